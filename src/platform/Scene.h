@@ -1,0 +1,127 @@
+#pragma once
+
+#include "platform/Color.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// A small tree of vector shapes, built fresh for every paint, print, copy or export and then
+// dropped. Back-ends (the QPainter renderer, the EMF and PDF writers) walk it; tests assert on it.
+// Opacities are percentages 0..100. A property a builder leaves unset keeps the value of the
+// defaults table (shapeDefaults()).
+namespace scene {
+
+enum class ShapeKind { Group, Figure, Segment, Oval, Rectangle, RoundRectangle, Arc, Pixmap, Text };
+
+enum class TextAlign { Left, Center, Right };
+
+struct ShapeDefaults {
+    Color borderColor;
+    double borderWidth;
+    double borderOpacity;
+    Color fillColor;
+    double fillOpacity;
+};
+
+// The one table of defaults, by kind.
+const ShapeDefaults& shapeDefaults(ShapeKind kind);
+
+struct Shape {
+    explicit Shape(ShapeKind k);
+    virtual ~Shape() = default;
+    ShapeKind kind() const { return kind_; }
+
+    double x = 0; // position
+    double y = 0;
+    Color borderColor;
+    double borderWidth;
+    double borderOpacity;
+    Color fillColor;
+    double fillOpacity;
+
+private:
+    ShapeKind kind_;
+};
+
+using ShapePtr = std::shared_ptr<Shape>;
+
+// Members are drawn in the order added, later ones on top. The group's own opacities are a
+// property of the group, kept for exporters; members are drawn with their own opacities, which
+// are not multiplied by the group's, so an opacity given to both applies once.
+struct Group : Shape {
+    Group() : Shape(ShapeKind::Group) {}
+    void append(ShapePtr shape) { items.push_back(std::move(shape)); }
+    std::vector<ShapePtr> items;
+    double scale = 1; // members are drawn scaled about the group's position
+};
+
+// A polygon made of straight segments, each given by its two end points. Closed and filled;
+// builders add the closing segment themselves.
+struct Figure : Shape {
+    struct Line {
+        float x1, y1, x2, y2;
+    };
+    Figure() : Shape(ShapeKind::Figure) {}
+    void addLine(float x1, float y1, float x2, float y2) { lines.push_back({x1, y1, x2, y2}); }
+    std::vector<Line> lines;
+};
+
+// A straight line from the position (x, y) to (x2, y2).
+struct Segment : Shape {
+    Segment() : Shape(ShapeKind::Segment) {}
+    double x2 = 0;
+    double y2 = 0;
+};
+
+// An ellipse centred on the position.
+struct Oval : Shape {
+    Oval() : Shape(ShapeKind::Oval) {}
+    double width = 0;
+    double height = 0;
+};
+
+// A rectangle with its top-left corner at the position.
+struct Rectangle : Shape {
+    Rectangle() : Shape(ShapeKind::Rectangle) {}
+    double width = 0;
+    double height = 0;
+};
+
+struct RoundRectangle : Shape {
+    RoundRectangle() : Shape(ShapeKind::RoundRectangle) {}
+    double width = 0;
+    double height = 0;
+    double cornerWidth = 10;
+    double cornerHeight = 10;
+};
+
+// An elliptical arc centred on the position; angles in degrees, counter-clockwise from 3 o'clock.
+struct Arc : Shape {
+    Arc() : Shape(ShapeKind::Arc) {}
+    double width = 0;
+    double height = 0;
+    double startAngle = 0;
+    double arcAngle = 90;
+};
+
+// An image with its top-left corner at the position.
+struct Pixmap : Shape {
+    Pixmap() : Shape(ShapeKind::Pixmap) {}
+    QImage image;
+};
+
+// Text whose baseline passes through the position; the horizontal alignment says which point
+// of the text lies on it. The text colour is the fill colour.
+struct Text : Shape {
+    Text() : Shape(ShapeKind::Text) {}
+    QString text;
+    QString fontName = QStringLiteral("Helvetica");
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+    TextAlign alignment = TextAlign::Center;
+};
+
+} // namespace scene
