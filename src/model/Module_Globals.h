@@ -3,6 +3,7 @@
 #include "model/Records.h"
 #include "platform/Array.h"
 
+#include <QString>
 #include <cstdint>
 
 // The whole strain model. Every subsystem reads and writes these directly; there is no model
@@ -100,5 +101,14 @@ void EllipseFit(double& maxAxisLength, double& minAxisLength, double& maxStretch
 
 // Measures every bisector and line at step nstep and adds the step's row to the step table.
 void AddtoAllLines();
+
+// Back to step 0 from the undeformed copies, opening a new run in the log.
+void RevertModel();
+// Fits freshly imported fossil outlines to the plot canvas and makes them the undeformed state.
+void Rescalefossil();
+
+// The model file. Both report success; the reader changes nothing unless the whole file is valid.
+bool WriteBinaryStream(const QString& path);
+bool OpenBinaryStream(const QString& path);
 
 } // namespace Module_Globals
