@@ -1,0 +1,38 @@
+#include "model/Module_Globals.h"
+
+#include <cmath>
+
+namespace Module_Globals {
+
+namespace {
+
+// Measures the object from p to q at step nstep into allLines(m, nstep).
+void measure(std::int64_t m, const Vertex& p, const Vertex& q) {
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    LineData& entry = allLines(m, nstep);
+    entry.length = std::sqrt(dx * dx + dy * dy);
+    // Screen y grows downwards, so the slope is negated; a vertical object is always +90.
+    entry.angle = q.x != p.x ? -std::atan(dy / dx) * kDegreesPerRadian : 90;
+    if (nstep < 1) {
+        entry.finiteExt = 0;
+        entry.incrExt = 0;
+    } else {
+        const double first = allLines(m, 0).length;
+        const double previous = allLines(m, nstep - 1).length;
+        entry.finiteExt = (entry.length - first) / first;
+        entry.incrExt = (entry.length - previous) / previous;
+    }
+}
+
+} // namespace
+
+void AddtoAllLines() {
+    allLines.resize(nlines + 3, nstep);
+    for (int k = 1; k <= 3; ++k)
+        measure(k, TriCoords(2 * k + 2), TriCoords(2 * k + 3));
+    for (std::int64_t i = 1; i <= nlines; ++i)
+        measure(3 + i, LnCoords(i, 1), LnCoords(i, 2));
+}
+
+} // namespace Module_Globals
