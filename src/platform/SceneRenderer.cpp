@@ -1,0 +1,282 @@
+#include "platform/SceneRenderer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace scene;
+
+template <typename... T> bool allFinite(T... values) { return (std::isfinite(values) && ...); }
+
+bool propertiesFinite(const Shape& s) {
+    return allFinite(s.x, s.y, s.borderWidth, s.borderOpacity, s.fillOpacity);
+}
+
+QColor withOpacity(Color color, double percent) {
+    QColor c = toQColor(color);
+    c.setAlpha(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 2.55)));
+    return c;
+}
+
+// What the pen is made of; a pen is only rebuilt when this changes, which matters for scenes
+// of tens of thousands of short segments in a handful of styles.
+struct PenStyle {
+    Color color;
+    double width;
+    double opacity;
+    bool visible() const { return width > 0 && opacity > 0; }
+    bool operator==(const PenStyle&) const = default;
+};
+
+struct BrushStyle {
+    Color color;
+    double opacity;
+    bool visible() const { return opacity > 0; }
+    bool operator==(const BrushStyle&) const = default;
+};
+
+PenStyle borderOf(const Shape& s) { return {s.borderColor, s.borderWidth, s.borderOpacity}; }
+BrushStyle fillOf(const Shape& s) { return {s.fillColor, s.fillOpacity}; }
+
+class Renderer {
+public:
+    explicit Renderer(QPainter& painter) : p_(painter) {
+        // Buffers live as long as the thread, so repeated paints allocate nothing per point.
+        thread_local std::vector<QLineF> lines;
+        thread_local std::vector<QPointF> points;
+        lines_ = &lines;
+        points_ = &points;
+        lines_->clear();
+        points_->clear();
+    }
+
+    void draw(const Shape& shape, double dx, double dy) {
+        if (!propertiesFinite(shape))
+            return;
+        switch (shape.kind()) {
+        case ShapeKind::Group:
+            drawGroup(static_cast<const Group&>(shape), dx, dy);
+            break;
+        case ShapeKind::Figure:
+            drawFigure(static_cast<const Figure&>(shape), dx, dy);
+            break;
+        case ShapeKind::Segment:
+            addSegment(static_cast<const Segment&>(shape), dx, dy);
+            flushSegments();
+            break;
+        case ShapeKind::Oval:
+            drawOval(static_cast<const Oval&>(shape), dx, dy);
+            break;
+        case ShapeKind::Rectangle:
+            drawRectangle(static_cast<const Rectangle&>(shape), dx, dy);
+            break;
+        case ShapeKind::RoundRectangle:
+            drawRoundRectangle(static_cast<const RoundRectangle&>(shape), dx, dy);
+            break;
+        case ShapeKind::Arc:
+            drawArc(static_cast<const Arc&>(shape), dx, dy);
+            break;
+        case ShapeKind::Pixmap:
+            drawPixmap(static_cast<const Pixmap&>(shape), dx, dy);
+            break;
+        case ShapeKind::Text:
+            drawText(static_cast<const Text&>(shape), dx, dy);
+            break;
+        }
+    }
+
+private:
+    void usePen(const PenStyle& style) {
+        if (pen_ == style)
+            return;
+        pen_ = style;
+        if (!style.visible()) {
+            p_.setPen(Qt::NoPen);
+            return;
+        }
+        p_.setPen(QPen(withOpacity(style.color, style.opacity), style.width, Qt::SolidLine,
+                       Qt::RoundCap, Qt::RoundJoin));
+    }
+
+    void useBrush(const BrushStyle& style) {
+        if (brush_ == style)
+            return;
+        brush_ = style;
+        if (style.visible())
+            p_.setBrush(withOpacity(style.color, style.opacity));
+        else
+            p_.setBrush(Qt::NoBrush);
+    }
+
+    // Sets pen and brush for a closed shape; false when it would leave no mark.
+    bool useOutlineAndFill(const Shape& s) {
+        if (!borderOf(s).visible() && !fillOf(s).visible())
+            return false;
+        usePen(borderOf(s));
+        useBrush(fillOf(s));
+        return true;
+    }
+
+    void drawGroup(const Group& group, double dx, double dy) {
+        if (!std::isfinite(group.scale))
+            return;
+        const double originX = dx + group.x;
+        const double originY = dy + group.y;
+        const bool scaled = group.scale != 1;
+        QTransform saved;
+        if (scaled) {
+            // Members keep their own coordinates; the group's position stays where it is.
+            saved = p_.worldTransform();
+            p_.translate(originX, originY);
+            p_.scale(group.scale, group.scale);
+            p_.translate(-group.x, -group.y);
+            dx = 0;
+            dy = 0;
+        }
+        for (const ShapePtr& item : group.items) {
+            if (!item)
+                continue;
+            if (item->kind() == ShapeKind::Segment) {
+                if (propertiesFinite(*item))
+                    addSegment(static_cast<const Segment&>(*item), dx, dy);
+                continue;
+            }
+            flushSegments();
+            draw(*item, dx, dy);
+        }
+        flushSegments();
+        if (scaled)
+            p_.setWorldTransform(saved);
+    }
+
+    // Consecutive segments of one style are drawn with a single drawLines call.
+    void addSegment(const Segment& s, double dx, double dy) {
+        const PenStyle style = borderOf(s);
+        if (!allFinite(s.x2, s.y2) || !style.visible())
+            return;
+        if (!lines_->empty() && !(pendingStyle_ == style))
+            flushSegments();
+        pendingStyle_ = style;
+        lines_->emplace_back(s.x + dx, s.y + dy, s.x2 + dx, s.y2 + dy);
+    }
+
+    void flushSegments() {
+        if (lines_->empty())
+            return;
+        usePen(pendingStyle_);
+        p_.drawLines(lines_->data(), static_cast<int>(lines_->size()));
+        lines_->clear();
+    }
+
+    void drawFigure(const Figure& figure, double dx, double dy) {
+        if (figure.lines.empty())
+            return;
+        for (const Figure::Line& l : figure.lines)
+            if (!allFinite(l.x1, l.y1, l.x2, l.y2))
+                return;
+        const double ox = figure.x + dx;
+        const double oy = figure.y + dy;
+        std::vector<QPointF>& points = *points_;
+        points.clear();
+        for (const Figure::Line& l : figure.lines) {
+            const QPointF start(l.x1 + ox, l.y1 + oy);
+            if (points.empty() || points.back() != start)
+                points.push_back(start);
+            points.emplace_back(l.x2 + ox, l.y2 + oy);
+        }
+        if (points.size() > 1 && points.back() == points.front())
+            points.pop_back(); // the closing line the builder added; the polygon closes itself
+        if (useOutlineAndFill(figure))
+            p_.drawPolygon(points.data(), static_cast<int>(points.size()));
+    }
+
+    void drawOval(const Oval& oval, double dx, double dy) {
+        if (!allFinite(oval.width, oval.height) || !useOutlineAndFill(oval))
+            return;
+        p_.drawEllipse(QPointF(oval.x + dx, oval.y + dy), oval.width / 2, oval.height / 2);
+    }
+
+    void drawRectangle(const Rectangle& r, double dx, double dy) {
+        if (!allFinite(r.width, r.height) || !useOutlineAndFill(r))
+            return;
+        p_.drawRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized());
+    }
+
+    // The corner sizes are the width and height of the ellipse that rounds each corner.
+    void drawRoundRectangle(const RoundRectangle& r, double dx, double dy) {
+        if (!allFinite(r.width, r.height, r.cornerWidth, r.cornerHeight) || !useOutlineAndFill(r))
+            return;
+        p_.drawRoundedRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized(),
+                           std::fabs(r.cornerWidth) / 2, std::fabs(r.cornerHeight) / 2);
+    }
+
+    // The fill is the pie slice, the outline only the curved part.
+    void drawArc(const Arc& arc, double dx, double dy) {
+        if (!allFinite(arc.width, arc.height, arc.startAngle, arc.arcAngle))
+            return;
+        const QRectF bounds(arc.x + dx - arc.width / 2, arc.y + dy - arc.height / 2, arc.width,
+                            arc.height);
+        const int start = static_cast<int>(std::lround(std::fmod(arc.startAngle, 360.0) * 16));
+        const int span =
+            static_cast<int>(std::lround(std::clamp(arc.arcAngle, -360.0, 360.0) * 16));
+        if (fillOf(arc).visible()) {
+            usePen(PenStyle{0, 0, 0});
+            useBrush(fillOf(arc));
+            p_.drawPie(bounds.normalized(), start, span);
+        }
+        if (borderOf(arc).visible()) {
+            usePen(borderOf(arc));
+            p_.drawArc(bounds.normalized(), start, span);
+        }
+    }
+
+    void drawPixmap(const Pixmap& pixmap, double dx, double dy) {
+        if (!pixmap.image.isNull())
+            p_.drawImage(QPointF(pixmap.x + dx, pixmap.y + dy), pixmap.image);
+    }
+
+    void drawText(const Text& text, double dx, double dy) {
+        if (!std::isfinite(text.size) || text.size <= 0 || text.text.isEmpty() ||
+            !fillOf(text).visible())
+            return;
+        QFont font(text.fontName);
+        font.setStyleHint(QFont::SansSerif); // a family the system lacks falls back to a sans
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.size))));
+        font.setBold(text.bold);
+        font.setItalic(text.italic);
+        const double width = QFontMetricsF(font).horizontalAdvance(text.text);
+        double left = text.x + dx;
+        if (text.alignment == TextAlign::Center)
+            left -= width / 2;
+        else if (text.alignment == TextAlign::Right)
+            left -= width;
+        p_.setFont(font);
+        p_.setPen(withOpacity(text.fillColor, text.fillOpacity));
+        pen_.reset(); // the pen now holds the text colour
+        p_.drawText(QPointF(left, text.y + dy), text.text);
+    }
+
+    QPainter& p_;
+    std::optional<PenStyle> pen_;
+    std::optional<BrushStyle> brush_;
+    PenStyle pendingStyle_{};
+    std::vector<QLineF>* lines_;
+    std::vector<QPointF>* points_;
+};
+
+} // namespace
+
+void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
+    if (!allFinite(x, y))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Renderer(painter).draw(shape, x, y);
+    painter.restore();
+}
