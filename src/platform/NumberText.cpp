@@ -98,14 +98,16 @@ QString formatNumber(double value, const QString& pattern) {
         integerPart.insert(0, places.requiredIntegerDigits - integerPart.size(), '0');
     while (static_cast<int>(fraction.size()) > places.requiredDecimals && fraction.back() == '0')
         fraction.pop_back();
-    if (integerPart.empty() && fraction.empty())
-        integerPart = "0"; // a value must never show as nothing at all
-
-    const bool anyNonZero = (integerPart + fraction).find_first_not_of('0') != std::string::npos;
+    const bool anyNonZero = integerPart.find_first_not_of('0') != std::string::npos ||
+                            fraction.find_first_not_of('0') != std::string::npos;
     std::string text = value < 0 && anyNonZero ? "-" : "";
-    text += integerPart;
-    if (!fraction.empty())
-        text += '.' + fraction;
+    if (integerPart.empty() && fraction.empty())
+        text.push_back('0'); // a value must never show as nothing at all
+    text.append(integerPart);
+    if (!fraction.empty()) {
+        text.push_back('.');
+        text.append(fraction);
+    }
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -43,17 +43,28 @@ struct BrushStyle {
 PenStyle borderOf(const Shape& s) { return {s.borderColor, s.borderWidth, s.borderOpacity}; }
 BrushStyle fillOf(const Shape& s) { return {s.fillColor, s.fillOpacity}; }
 
+// Kept for the thread's lifetime, so repeated paints allocate nothing per point.
+struct Buffers {
+    std::vector<QPointF> polygon;       // the figure being drawn
+    std::vector<QPointF> path;          // pending segments, as runs of connected points
+    std::vector<std::size_t> runStarts; // where each run begins in path
+    std::vector<QLineF> lines;          // pending runs of a single segment
+    void clear() {
+        polygon.clear();
+        path.clear();
+        runStarts.clear();
+        lines.clear();
+    }
+};
+
+Buffers& buffers() {
+    thread_local Buffers b;
+    return b;
+}
+
 class Renderer {
 public:
-    explicit Renderer(QPainter& painter) : p_(painter) {
-        // Buffers live as long as the thread, so repeated paints allocate nothing per point.
-        thread_local std::vector<QLineF> lines;
-        thread_local std::vector<QPointF> points;
-        lines_ = &lines;
-        points_ = &points;
-        lines_->clear();
-        points_->clear();
-    }
+    explicit Renderer(QPainter& painter) : p_(painter), b_(buffers()) { b_.clear(); }
 
     void draw(const Shape& shape, double dx, double dy) {
         if (!propertiesFinite(shape))
@@ -154,23 +165,42 @@ private:
             p_.setWorldTransform(saved);
     }
 
-    // Consecutive segments of one style are drawn with a single drawLines call.
+    // Consecutive segments of one style are collected and drawn together: a segment that starts
+    // where the previous one ended extends a polyline (a particle path), the rest are drawn with
+    // one drawLines call. This keeps scenes of tens of thousands of segments fast.
     void addSegment(const Segment& s, double dx, double dy) {
         const PenStyle style = borderOf(s);
         if (!allFinite(s.x2, s.y2) || !style.visible())
             return;
-        if (!lines_->empty() && !(pendingStyle_ == style))
+        if (!b_.path.empty() && !(pendingStyle_ == style))
             flushSegments();
         pendingStyle_ = style;
-        lines_->emplace_back(s.x + dx, s.y + dy, s.x2 + dx, s.y2 + dy);
+        const QPointF start(s.x + dx, s.y + dy);
+        if (b_.path.empty() || b_.path.back() != start) {
+            b_.runStarts.push_back(b_.path.size());
+            b_.path.push_back(start);
+        }
+        b_.path.emplace_back(s.x2 + dx, s.y2 + dy);
     }
 
     void flushSegments() {
-        if (lines_->empty())
+        if (b_.path.empty())
             return;
         usePen(pendingStyle_);
-        p_.drawLines(lines_->data(), static_cast<int>(lines_->size()));
-        lines_->clear();
+        b_.runStarts.push_back(b_.path.size());
+        for (std::size_t r = 0; r + 1 < b_.runStarts.size(); ++r) {
+            const std::size_t start = b_.runStarts[r];
+            const std::size_t count = b_.runStarts[r + 1] - start;
+            if (count == 2)
+                b_.lines.emplace_back(b_.path[start], b_.path[start + 1]);
+            else
+                p_.drawPolyline(b_.path.data() + start, static_cast<int>(count));
+        }
+        if (!b_.lines.empty())
+            p_.drawLines(b_.lines.data(), static_cast<int>(b_.lines.size()));
+        b_.path.clear();
+        b_.runStarts.clear();
+        b_.lines.clear();
     }
 
     void drawFigure(const Figure& figure, double dx, double dy) {
@@ -181,7 +211,7 @@ private:
                 return;
         const double ox = figure.x + dx;
         const double oy = figure.y + dy;
-        std::vector<QPointF>& points = *points_;
+        std::vector<QPointF>& points = b_.polygon;
         points.clear();
         for (const Figure::Line& l : figure.lines) {
             const QPointF start(l.x1 + ox, l.y1 + oy);
@@ -191,8 +221,23 @@ private:
         }
         if (points.size() > 1 && points.back() == points.front())
             points.pop_back(); // the closing line the builder added; the polygon closes itself
-        if (useOutlineAndFill(figure))
-            p_.drawPolygon(points.data(), static_cast<int>(points.size()));
+        const int count = static_cast<int>(points.size());
+        const PenStyle border = borderOf(figure);
+        if (fillOf(figure).visible() && border.visible() && border.opacity >= 100 &&
+            border.width >= 1) {
+            // An opaque outline covers the fill's edge, so the fill can skip antialiasing,
+            // which for translucent fills costs several times more.
+            usePen(PenStyle{0, 0, 0});
+            useBrush(fillOf(figure));
+            p_.setRenderHint(QPainter::Antialiasing, false);
+            p_.drawPolygon(points.data(), count);
+            p_.setRenderHint(QPainter::Antialiasing, true);
+            usePen(border);
+            useBrush(BrushStyle{0, 0});
+            p_.drawPolygon(points.data(), count);
+        } else if (useOutlineAndFill(figure)) {
+            p_.drawPolygon(points.data(), count);
+        }
     }
 
     void drawOval(const Oval& oval, double dx, double dy) {
@@ -265,8 +310,7 @@ private:
     std::optional<PenStyle> pen_;
     std::optional<BrushStyle> brush_;
     PenStyle pendingStyle_{};
-    std::vector<QLineF>* lines_;
-    std::vector<QPointF>* points_;
+    Buffers& b_;
 };
 
 } // namespace
