@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The application object: the program's version data, its open and open-document events, and
+// the 29 menu commands handled at application level. Each handler returns true when it handled
+// the command and false when it declined (a guard refused, a dialog was cancelled, the chosen
+// tab was already shown).
+class App : public QObject {
+    Q_OBJECT
+public:
+    // The one application object, created on first use.
+    static App& instance();
+
+    // Version data.
+    static constexpr int MajorVersion = 3;
+    static constexpr int MinorVersion = 6;
+    static constexpr int BugVersion = 5;
+    static constexpr int NonReleaseVersion = 0;
+    static constexpr int StageCode = 3; // final release
+    static QString ShortVersion() { return QStringLiteral("3.6.5"); }
+    static QString LongVersion() { return QStringLiteral("Quorvalin 3.6.5, finite strain tutor"); }
+
+    // Binds the 29 handlers below to the menu items of their names.
+    void BindMenuHandlers();
+
+    void Event_Open();
+    // A model file handed over by the system shell (or on the command line).
+    void Event_OpenDocument(const QString& path);
+
+    bool _WindowsAbout_Action();
+    bool _ModelAddObjects_Action();
+    bool _PlotBox_Action();
+    bool _PlotCircle_Action();
+    bool _PlotLines_Action();
+    bool _PlotLNFE_Action();
+    bool _PlotPrincipalAxes_Action();
+    bool _PlotTriangle_Action();
+    bool _PlotShowOriginalObjects_Action();
+    bool _ModelSimpleShear_Action();
+    bool _ModelPureShear_Action();
+    bool _WindowsInspector_Action();
+    bool _EditCopy_Action();
+    bool _ModelAnnimate_Action();
+    bool _PlotParticlePaths_Action();
+    bool _WindowsPlotTab_Action();
+    bool _WindowsInfoTab_Action();
+    bool _FileImportTextFile_Action();
+    bool _Plotfossil_Action();
+    bool _ModelRotateObjects_Action();
+    bool _FileSaveModel_Action();
+    bool _FileOpen_Action();
+    bool _ModelRescaleObjects_Action();
+    bool _PlotHideDeformedObjects_Action();
+    bool _ModelReverttoUndeformed_Action();
+    bool _HelpQuorvalinHelp_Action();
+    bool _ModelGeneralShear_Action();
+    bool _ModelRepeatwithPreviousParams_Action();
+    bool _WindowsMohrsCircleTab_Action();
+
+private:
+    App() = default;
+};

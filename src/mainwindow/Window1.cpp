@@ -1,0 +1,263 @@
+#include "mainwindow/Window1.h"
+
+#include "app/MenuBar1.h"
+#include "platform/AnchoredPanel.h"
+#include "platform/CanvasWidget.h"
+#include "platform/ListBox.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+// The layout's content size, and the smallest the window may be made.
+constexpr QSize kDesignSize(1290, 747);
+constexpr QSize kMinimumSize(640, 400);
+
+Window1* current = nullptr;
+
+constexpr int L = AnchoredPanel::Left;
+constexpr int T = AnchoredPanel::Top;
+constexpr int R = AnchoredPanel::Right;
+constexpr int B = AnchoredPanel::Bottom;
+
+} // namespace
+
+Window1* Window1::instance() {
+    if (!current) {
+        current = new Window1();
+        current->show();
+    }
+    return current;
+}
+
+Window1* Window1::existing() { return current; }
+
+Window1::Window1() {
+    // Closing discards the window; the next request builds a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+Window1::~Window1() {
+    if (current == this)
+        current = nullptr;
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+    if (current == this)
+        current = nullptr;
+    QMainWindow::closeEvent(event);
+}
+
+void Window1::Layout() {
+    MenuBar1::instance().installOn(*this);
+    setWindowTitle(QStringLiteral("Untitled"));
+    auto* panel = new AnchoredPanel(kDesignSize, this);
+    panel->setMinimumSize(kMinimumSize);
+    setCentralWidget(panel);
+    SetContentSize(kDesignSize.width(), kDesignSize.height());
+}
+
+void Window1::SetContentSize(int width, int height) {
+    width = std::max(width, kMinimumSize.width());
+    height = std::max(height, kMinimumSize.height());
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - size();
+        width = std::min(width, available.width() - frame.width());
+        height = std::min(height,
+                          available.height() - frame.height() - menuBar()->heightForWidth(width));
+        width = std::max(width, kMinimumSize.width());
+        height = std::max(height, kMinimumSize.height());
+    }
+    resize(width, height + menuBar()->heightForWidth(width));
+}
+
+void Window1::CreateControls() { _CreateControls0(); }
+
+void Window1::_CreateControls0() {
+    auto* panel = static_cast<AnchoredPanel*>(centralWidget());
+
+    tabPanel1_ = new QTabWidget(panel);
+    tabPanel1_->setObjectName(QStringLiteral("TabPanel1"));
+    for (const char* title : {"Plot", "Mohrs Circle", "Info"})
+        tabPanel1_->addTab(new QWidget(), QString::fromLatin1(title));
+    tabPanel1_->setCurrentIndex(kPlotTab);
+    panel->place(tabPanel1_, QRect(20, 14, 1250, 713), L | T | R | B);
+
+    // The pages' controls lie on the panel above the tab panel, so they keep the window's
+    // coordinates; each is shown only while its page is selected.
+    QList<QPair<QWidget*, int>> onPage;
+    auto add = [&](QWidget* control, const char* name, int page, QRect rect, int edges) {
+        control->setObjectName(QString::fromLatin1(name));
+        panel->place(control, rect, edges);
+        control->raise();
+        onPage.append({control, page});
+    };
+
+    textField1_ = new QLineEdit(panel);
+    add(textField1_, "TextField1", kPlotTab, QRect(21, 703, 239, 22), L | B);
+    textField2_ = new QLineEdit(panel);
+    add(textField2_, "TextField2", kPlotTab, QRect(266, 703, 292, 22), L | B);
+
+    canvas1_ = new CanvasWidget(panel);
+    add(canvas1_, "Canvas1", kPlotTab, QRect(21, 50, 1247, 650), L | T | R | B);
+    canvas1_->onPaint = [this](QPainter& g) { Canvas1_Paint(g); };
+    canvas1_->onMouseDown = [this](std::int64_t x, std::int64_t y) {
+        return Canvas1_MouseDown(x, y);
+    };
+    canvas1_->onMouseDrag = [this](std::int64_t x, std::int64_t y) { Canvas1_MouseDrag(x, y); };
+    canvas1_->onMouseUp = [this](std::int64_t x, std::int64_t y) { Canvas1_MouseUp(x, y); };
+    canvas1_->onMouseMove = [this](std::int64_t x, std::int64_t y) { Canvas1_MouseMove(x, y); };
+    canvas1_->onMouseEnter = [this] { Canvas1_MouseEnter(); };
+
+    textArea1_ = new QTextEdit(panel);
+    textArea1_->setAcceptRichText(false);
+    textArea1_->setTabChangesFocus(false);
+    textArea1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    add(textArea1_, "TextArea1", kInfoTab, QRect(21, 52, 683, 673), L | T | R | B);
+
+    textField3_ = new QLineEdit(panel);
+    add(textField3_, "TextField3", kPlotTab, QRect(564, 703, 704, 22), L | R | B);
+
+    listbox1_ =
+        new ListBox({QStringLiteral("Step"), QStringLiteral("Length"), QStringLiteral("Angle"),
+                     QStringLiteral("Incr. Ext."), QStringLiteral("Finite Ext.")},
+                    panel);
+    add(listbox1_, "Listbox1", kInfoTab, QRect(724, 94, 544, 631), T | R | B);
+    listbox1_->onCellBackgroundPaint = [this](QPainter& g, QSize cell, std::int64_t row,
+                                              std::int64_t column) {
+        return Listbox1_CellBackgroundPaint(g, cell, row, column);
+    };
+    Listbox1_Open();
+
+    popupMenu1_ = new QComboBox(panel);
+    popupMenu1_->addItems({QStringLiteral("Triangular bisector 1"),
+                           QStringLiteral("Triangular bisector 2"),
+                           QStringLiteral("Triangular bisector 3")});
+    popupMenu1_->setCurrentIndex(0);
+    add(popupMenu1_, "PopupMenu1", kInfoTab, QRect(836, 52, 179, 20), T | R);
+    connect(popupMenu1_, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+
+    label1_ = new QLabel(QStringLiteral("Line to display:"), panel);
+    add(label1_, "Label1", kInfoTab, QRect(724, 53, 100, 20), T | R);
+
+    mohrCanvas_ = new CanvasWidget(panel);
+    add(mohrCanvas_, "MohrCanvas", kMohrsCircleTab, QRect(21, 50, 1247, 650), L | T | R | B);
+    mohrCanvas_->onPaint = [this](QPainter& g) { MohrCanvas_Paint(g); };
+    mohrCanvas_->onMouseDown = [this](std::int64_t x, std::int64_t y) {
+        return MohrCanvas_MouseDown(x, y);
+    };
+    mohrCanvas_->onMouseDrag = [this](std::int64_t x, std::int64_t y) {
+        MohrCanvas_MouseDrag(x, y);
+    };
+    mohrCanvas_->onMouseUp = [this](std::int64_t x, std::int64_t y) { MohrCanvas_MouseUp(x, y); };
+    mohrCanvas_->onMouseMove = [this](std::int64_t x, std::int64_t y) {
+        MohrCanvas_MouseMove(x, y);
+    };
+    mohrCanvas_->onMouseEnter = [this] { MohrCanvas_MouseEnter(); };
+
+    textField5_ = new QLineEdit(panel);
+    add(textField5_, "TextField5", kMohrsCircleTab, QRect(266, 703, 292, 22), L | B);
+    textField4_ = new QLineEdit(panel);
+    add(textField4_, "TextField4", kMohrsCircleTab, QRect(21, 703, 239, 22), L | B);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(100);
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+
+    auto showPage = [onPage](int page) {
+        for (const auto& [control, itsPage] : onPage)
+            control->setVisible(itsPage == page);
+    };
+    showPage(kPlotTab);
+    connect(tabPanel1_, &QTabWidget::currentChanged, this, [this, showPage](int page) {
+        showPage(page);
+        TabPanel1_Change();
+    });
+}
+
+QAction* Window1::menuItem(const char* name) const {
+    return MenuBar1::instance().item(QString::fromLatin1(name));
+}
+
+QAction* Window1::HelpMenu() const { return menuItem("HelpMenu"); }
+QAction* Window1::HelpQuorvalinHelp() const { return menuItem("HelpQuorvalinHelp"); }
+QAction* Window1::WindowsMenu() const { return menuItem("WindowsMenu"); }
+QAction* Window1::WindowsAbout() const { return menuItem("WindowsAbout"); }
+QAction* Window1::WindowsInspector() const { return menuItem("WindowsInspector"); }
+QAction* Window1::UntitledSeparator5() const { return menuItem("UntitledSeparator5"); }
+QAction* Window1::WindowsInfoTab() const { return menuItem("WindowsInfoTab"); }
+QAction* Window1::WindowsMohrsCircleTab() const { return menuItem("WindowsMohrsCircleTab"); }
+QAction* Window1::WindowsPlotTab() const { return menuItem("WindowsPlotTab"); }
+QAction* Window1::PlotMenu() const { return menuItem("PlotMenu"); }
+QAction* Window1::PlotHideDeformedObjects() const { return menuItem("PlotHideDeformedObjects"); }
+QAction* Window1::PlotShowOriginalObjects() const { return menuItem("PlotShowOriginalObjects"); }
+QAction* Window1::UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
+QAction* Window1::PlotParticlePaths() const { return menuItem("PlotParticlePaths"); }
+QAction* Window1::PlotLNFE() const { return menuItem("PlotLNFE"); }
+QAction* Window1::PlotPrincipalAxes() const { return menuItem("PlotPrincipalAxes"); }
+QAction* Window1::UntitledSeparator() const { return menuItem("UntitledSeparator"); }
+QAction* Window1::PlotFossil() const { return menuItem("PlotFossil"); }
+QAction* Window1::PlotLines() const { return menuItem("PlotLines"); }
+QAction* Window1::PlotTriangle() const { return menuItem("PlotTriangle"); }
+QAction* Window1::PlotBox() const { return menuItem("PlotBox"); }
+QAction* Window1::PlotCircle() const { return menuItem("PlotCircle"); }
+QAction* Window1::ModelMenu() const { return menuItem("ModelMenu"); }
+QAction* Window1::ModelRepeatwithPreviousParams() const {
+    return menuItem("ModelRepeatwithPreviousParams");
+}
+QAction* Window1::ModelAnnimate() const { return menuItem("ModelAnnimate"); }
+QAction* Window1::UntitledSeparator2() const { return menuItem("UntitledSeparator2"); }
+QAction* Window1::ModelGeneralShear() const { return menuItem("ModelGeneralShear"); }
+QAction* Window1::ModelSimpleShear() const { return menuItem("ModelSimpleShear"); }
+QAction* Window1::ModelPureShear() const { return menuItem("ModelPureShear"); }
+QAction* Window1::UntitledSeparator1() const { return menuItem("UntitledSeparator1"); }
+QAction* Window1::ModelReverttoUndeformed() const { return menuItem("ModelReverttoUndeformed"); }
+QAction* Window1::ModelRescaleObjects() const { return menuItem("ModelRescaleObjects"); }
+QAction* Window1::ModelRotateObjects() const { return menuItem("ModelRotateObjects"); }
+QAction* Window1::ModelAddObjects() const { return menuItem("ModelAddObjects"); }
+QAction* Window1::EditMenu() const { return menuItem("EditMenu"); }
+QAction* Window1::EditSelectAll() const { return menuItem("EditSelectAll"); }
+QAction* Window1::UntitledMenu0() const { return menuItem("UntitledMenu0"); }
+QAction* Window1::EditClear() const { return menuItem("EditClear"); }
+QAction* Window1::EditPaste() const { return menuItem("EditPaste"); }
+QAction* Window1::EditCopy() const { return menuItem("EditCopy"); }
+QAction* Window1::EditCut() const { return menuItem("EditCut"); }
+QAction* Window1::UntitledMenu1() const { return menuItem("UntitledMenu1"); }
+QAction* Window1::EditUndo() const { return menuItem("EditUndo"); }
+QAction* Window1::FileMenu() const { return menuItem("FileMenu"); }
+QAction* Window1::FileQuit() const { return menuItem("FileQuit"); }
+QAction* Window1::FilePrint() const { return menuItem("FilePrint"); }
+QAction* Window1::UntitledSeparator3() const { return menuItem("UntitledSeparator3"); }
+QAction* Window1::FileSavePlot() const { return menuItem("FileSavePlot"); }
+QAction* Window1::SavePlotSVG() const { return menuItem("SavePlotSVG"); }
+QAction* Window1::SavePlotPDF() const { return menuItem("SavePlotPDF"); }
+QAction* Window1::SavePlotPICT() const { return menuItem("SavePlotPICT"); }
+QAction* Window1::FileSaveModel() const { return menuItem("FileSaveModel"); }
+QAction* Window1::UntitledSeparator4() const { return menuItem("UntitledSeparator4"); }
+QAction* Window1::FileImportTextFile() const { return menuItem("FileImportTextFile"); }
+QAction* Window1::FileOpen() const { return menuItem("FileOpen"); }
+QAction* Window1::FileNew() const { return menuItem("FileNew"); }
+
+void Window1::AddMenuHandlers() {
+    // Bound through the accessor, so the commands always reach the window that is open now.
+    MenuItemRegistry& registry = MenuBar1::instance().handlers();
+    registry.bind(QStringLiteral("FilePrint"), [] { return instance()->_FilePrint_Action(); });
+    registry.bind(QStringLiteral("SavePlotPICT"),
+                  [] { return instance()->_SavePlotPICT_Action(); });
+    registry.bind(QStringLiteral("SavePlotSVG"), [] { return instance()->_SavePlotSVG_Action(); });
+}

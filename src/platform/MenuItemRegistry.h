@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class QAction;
+
+// Menu items found by name without regard to case, and command handlers bound to them by name.
+// Every command item can carry a check mark, but choosing it does not toggle the mark: Qt's
+// automatic toggle is undone before the handler runs, so each handler sets its own mark. A
+// handler reports whether it handled the command; one that throws has its message shown and
+// the program keeps running.
+class MenuItemRegistry {
+public:
+    using Handler = std::function<bool()>;
+
+    // Makes item findable under its objectName and routes its triggers to the bound handler.
+    void add(QAction* item);
+
+    // The item of that name, or nullptr.
+    QAction* find(const QString& name) const;
+
+    // Binds (or rebinds) the handler of the item with that name; false when there is no such item.
+    bool bind(const QString& name, Handler handler);
+    bool isBound(const QString& name) const;
+
+    // Runs the handler bound to the item with that name, as choosing the item does (without the
+    // check-mark toggle). False when no handler is bound, the handler declined, or it threw.
+    bool run(const QString& name);
+
+private:
+    QHash<QString, QAction*> items_;
+    QHash<QString, Handler> handlers_;
+};
