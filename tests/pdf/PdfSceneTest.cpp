@@ -1,0 +1,98 @@
+#include "PdfCheck.h"
+#include "pdf/pdfFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace scene;
+
+template <typename T> std::shared_ptr<T> make(double x, double y) {
+    auto shape = std::make_shared<T>();
+    shape->x = x;
+    shape->y = y;
+    return shape;
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
+}
+
+TEST(PdfScene, DrawObjectPaintsTheSceneWhereTheCanvasShowsIt) {
+    auto root = std::make_shared<Group>();
+    auto rect = make<Rectangle>(20, 20);
+    rect->width = 60;
+    rect->height = 40;
+    rect->fillColor = 0xFF0000;
+    rect->fillOpacity = 100;
+    rect->borderOpacity = 0;
+    root->append(rect);
+    auto oval = make<Oval>(150, 50); // centred
+    oval->width = oval->height = 40;
+    oval->fillColor = 0x0000FF;
+    oval->fillOpacity = 100;
+    oval->borderOpacity = 0;
+    root->append(oval);
+    auto segment = make<Segment>(10, 150);
+    segment->x2 = 190;
+    segment->y2 = 150;
+    segment->borderColor = 0x00AA00;
+    segment->borderWidth = 6;
+    segment->borderOpacity = 100;
+    root->append(segment);
+    auto figure = make<Figure>(0, 0);
+    figure->addLine(220, 20, 280, 20);
+    figure->addLine(280, 20, 250, 80);
+    figure->addLine(250, 80, 220, 20);
+    figure->fillColor = 0xFFAA00;
+    figure->fillOpacity = 100;
+    figure->borderOpacity = 0;
+    root->append(figure);
+    // A group drawn at half size about its position (200, 100).
+    auto half = make<Group>(200, 100);
+    half->scale = 0.5;
+    auto inner = make<Rectangle>(200, 100);
+    inner->width = inner->height = 80;
+    inner->fillColor = 0x800080;
+    inner->fillOpacity = 100;
+    inner->borderOpacity = 0;
+    half->append(inner);
+    root->append(half);
+    auto text = make<Text>(150, 190);
+    text->text = "Strain";
+    text->fillColor = 0;
+    text->fillOpacity = 100;
+    root->append(text);
+
+    pdfFile pdf(300, 200);
+    pdf.textFont = "Helvetica";
+    pdf.textSize = 12;
+    pdf.foreColor = 0xFFFFFF;
+    pdf.fillRect(0, 0, 300, 200);
+    pdf.foreColor = 0;
+    pdf.drawObject(*root, 0, 0);
+    const PdfReading reading = checkPdf(pdf.data());
+    const QImage& page = reading.page1;
+    ASSERT_EQ(page.size(), QSize(300, 200));
+    const struct {
+        int x, y;
+        QColor colour;
+    } probes[] = {
+        {50, 40, Qt::red},
+        {150, 50, Qt::blue},
+        {100, 150, QColor(0, 170, 0)},
+        {250, 40, QColor(255, 170, 0)},
+        {215, 115, QColor(128, 0, 128)},
+        {5, 5, Qt::white},
+        {150, 25, Qt::white},
+        {100, 140, Qt::white},
+        {245, 125, Qt::white},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(page.pixelColor(p.x, p.y), p.colour))
+            << p.x << "," << p.y << " is " << page.pixelColor(p.x, p.y).name().toStdString();
+    EXPECT_TRUE(reading.text.contains("Strain"));
+}
+
+} // namespace
