@@ -1,0 +1,31 @@
+#include "app/FileTypes1.h"
+#include "mainwindow/Window1.h"
+#include "pdf/pdfFile.h"
+#include "platform/CanvasWidget.h"
+#include "platform/Services.h"
+
+#include <QSaveFile>
+
+// Writes the plot as a one-page PDF document the size of the plot canvas.
+void Window1::DoSavePlotAsPDF() {
+    const float width = float(Canvas1()->width());
+    const float height = float(Canvas1()->height());
+    pdfFile pdf(width, height);
+    pdf.textFont = QStringLiteral("Helvetica");
+    pdf.textSize = 12;
+    pdf.foreColor = 0xFFFFFF;
+    pdf.fillRect(0, 0, width, height);
+    pdf.foreColor = 0x000000;
+    pdf.drawObject(*GetMyPlot(), 0, 0);
+
+    const QString path = services().chooseSaveFile(FileTypes1::Pdf()->filter(),
+                                                   QStringLiteral("Quorvalin Plot.pdf"));
+    if (path.isEmpty())
+        return;
+    // Written aside and renamed over the old file only when complete, so a failure keeps it.
+    QSaveFile file(path);
+    const QByteArray bytes = pdf.data();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        services().showMessage(QStringLiteral(
+            "The file is already in use or you do not have permission to write to that directory"));
+}
