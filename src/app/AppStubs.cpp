@@ -3,8 +3,6 @@
 // file when it is empty.
 #include "app/App.h"
 
-void App::Event_OpenDocument(const QString&) {}
-
 bool App::_ModelAddObjects_Action() { return false; }
 bool App::_PlotBox_Action() { return false; }
 bool App::_PlotCircle_Action() { return false; }
@@ -16,17 +14,12 @@ bool App::_PlotShowOriginalObjects_Action() { return false; }
 bool App::_ModelSimpleShear_Action() { return false; }
 bool App::_ModelPureShear_Action() { return false; }
 bool App::_WindowsInspector_Action() { return false; }
-bool App::_EditCopy_Action() { return false; }
 bool App::_ModelAnnimate_Action() { return false; }
 bool App::_PlotParticlePaths_Action() { return false; }
-bool App::_FileImportTextFile_Action() { return false; }
 bool App::_Plotfossil_Action() { return false; }
 bool App::_ModelRotateObjects_Action() { return false; }
-bool App::_FileSaveModel_Action() { return false; }
-bool App::_FileOpen_Action() { return false; }
 bool App::_ModelRescaleObjects_Action() { return false; }
 bool App::_PlotHideDeformedObjects_Action() { return false; }
 bool App::_ModelReverttoUndeformed_Action() { return false; }
-bool App::_HelpQuorvalinHelp_Action() { return false; }
 bool App::_ModelGeneralShear_Action() { return false; }
 bool App::_ModelRepeatwithPreviousParams_Action() { return false; }

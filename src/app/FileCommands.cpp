@@ -1,0 +1,94 @@
+#include "app/App.h"
+#include "app/FileTypes1.h"
+#include "dialogs/objects/Window_WaitingForDrag.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "model/OutlineImport.h"
+#include "platform/CanvasWidget.h"
+#include "platform/Services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+const QString kPlacementPending =
+    QStringLiteral("You must drag to add the objects before doing anything else!");
+
+// A model that is replaced must not keep being deformed by a running animation.
+void stopAnimation() { Window1::instance()->Timer1()->stop(); }
+
+// Reads a model file; a model that was read replaces the current one, so a running animation
+// and a placement still waiting for its drag both end. The window takes the file's name.
+bool openModelFile(const QString& path) {
+    if (!Module_Globals::OpenBinaryStream(path))
+        return false;
+    stopAnimation();
+    Module_Globals::draggingObjects = false;
+    if (Window_WaitingForDrag* prompt = Window_WaitingForDrag::existing())
+        prompt->close();
+    return true;
+}
+
+void nameWindowAfter(const QString& path) {
+    Window1* window = Window1::instance();
+    window->setWindowTitle(QFileInfo(path).fileName());
+    window->setWindowModified(false);
+}
+
+} // namespace
+
+bool App::_FileOpen_Action() {
+    const QString path =
+        services().chooseOpenFile(FileTypes1::filterFor(QStringLiteral("Quorvalin/binary")));
+    if (path.isEmpty())
+        return false;
+    const bool opened = openModelFile(path);
+    Window1::instance()->Canvas1()->refresh();
+    if (opened)
+        nameWindowAfter(path);
+    return opened;
+}
+
+void App::Event_OpenDocument(const QString& path) {
+    if (openModelFile(path))
+        nameWindowAfter(path);
+    Window1::instance()->Canvas1()->refresh();
+}
+
+bool App::_FileSaveModel_Action() {
+    if (Module_Globals::draggingObjects) {
+        services().showMessage(kPlacementPending);
+        return false;
+    }
+    const QString title = Window1::instance()->windowTitle();
+    const QString defaultName = title.endsWith(QStringLiteral(".qvln"), Qt::CaseInsensitive)
+                                    ? title
+                                    : title + QStringLiteral(".qvln");
+    const QString path = services().chooseSaveFile(
+        FileTypes1::filterFor(QStringLiteral("Quorvalin/binary")), defaultName);
+    if (path.isEmpty() || !Module_Globals::WriteBinaryStream(path))
+        return false;
+    nameWindowAfter(path);
+    return true;
+}
+
+bool App::_FileImportTextFile_Action() {
+    const QString path =
+        services().chooseOpenFile(FileTypes1::filterFor(QStringLiteral("text/plain")));
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    std::optional<OutlineImport::Outlines> outlines;
+    if (file.open(QIODevice::ReadOnly))
+        outlines = OutlineImport::parse(file.readAll());
+    if (!outlines) {
+        services().showMessage(OutlineImport::kRefusal);
+        return false;
+    }
+    stopAnimation();
+    OutlineImport::store(*outlines);
+    Module_Globals::Rescalefossil();
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "model/ModelFileLayout.h"
+
+namespace ModelFile {
+
+namespace {
+
+// Hands each model property of the image to f together with the model's own, so copying in
+// and copying out list them once.
+template <typename F> void pairWithModel(Image& m, F&& f) {
+    namespace G = Module_Globals;
+    f(m.box, G::box);
+    f(m.circle, G::circle);
+    f(m.triangle, G::triangle);
+    f(m.lines, G::lines);
+    f(m.FossilEntered, G::FossilEntered);
+    f(m.nlines, G::nlines);
+    f(m.nstep, G::nstep);
+    f(m.nFossil, G::nFossil);
+    f(m.BoxCoords, G::BoxCoords);
+    f(m.circCoords, G::circCoords);
+    f(m.TriCoords, G::TriCoords);
+    f(m.InitBoxCoords, G::InitBoxCoords);
+    f(m.InitTriCoords, G::InitTriCoords);
+    f(m.CircCenter, G::CircCenter);
+    f(m.circRad, G::circRad);
+    f(m.LnCoords, G::LnCoords);
+    f(m.InitLnCoords, G::InitLnCoords);
+    f(m.ParticlePaths, G::ParticlePaths);
+    f(m.fossil, G::fossil);
+    f(m.initfossil, G::initfossil);
+    f(m.nVertFossil, G::nVertFossil);
+    f(m.firstTriLength, G::firstTriLength);
+    f(m.prevTriLength, G::prevTriLength);
+    f(m.firstLength, G::firstLength);
+    f(m.prevLength, G::prevLength);
+    f(m.allLines, G::allLines);
+    f(m.ex, G::ex);
+    f(m.ey, G::ey);
+    f(m.gam, G::gam);
+    f(m.UnDeformedOpacity, G::UnDeformedOpacity);
+    f(m.nFrames, G::nFrames);
+    f(m.pureShear, G::pureShear);
+    f(m.TriBisectors, G::TriBisectors);
+    f(m.ShowUndeformed, G::ShowUndeformed);
+    f(m.noColorByStrain, G::noColorByStrain);
+    f(m.undeformedGray, G::undeformedGray);
+    f(m.boxStyle, G::boxStyle);
+    f(m.fossilStyle, G::fossilStyle);
+    f(m.circleStyle, G::circleStyle);
+    f(m.triStyle, G::triStyle);
+    f(m.PaxesStyle, G::PaxesStyle);
+    f(m.LNFEstyle, G::LNFEstyle);
+    f(m.shortStyle, G::shortStyle);
+    f(m.lengStyle, G::lengStyle);
+    f(m.longStyle, G::longStyle);
+    f(m.lineStyle, G::lineStyle);
+}
+
+} // namespace
+
+Image Image::fromModel() {
+    Image m;
+    pairWithModel(m, [](auto& mine, const auto& model) { mine = model; });
+    m.fossilSlots = m.fossil.ubound(1);
+    m.vertexSlots = m.fossil.ubound(2);
+    m.objectsInTable = m.allLines.ubound(1);
+    m.stepsInTable = m.allLines.ubound(2);
+    return m;
+}
+
+void Image::toModel() {
+    pairWithModel(*this, [](const auto& mine, auto& model) { model = mine; });
+}
+
+} // namespace ModelFile

@@ -1,0 +1,86 @@
+#include "model/OutlineImport.h"
+
+#include "model/Module_Globals.h"
+#include "platform/NumberText.h"
+#include "platform/TextLines.h"
+
+#include <algorithm>
+
+namespace OutlineImport {
+
+namespace {
+
+std::optional<QChar> delimiterOf(const QString& firstLine) {
+    for (QChar candidate : {QChar(u'\t'), QChar(u','), QChar(u' ')})
+        if (firstLine.contains(candidate))
+            return candidate;
+    return std::nullopt;
+}
+
+// Fields are cut at every delimiter, so two in a row enclose an empty field; a missing or
+// non-numeric field reads as 0.
+Vertex vertexOf(const QString& line, QChar delimiter) {
+    const QStringList fields = line.split(delimiter);
+    return {leadingNumber(fields.value(0)), leadingNumber(fields.value(1))};
+}
+
+bool hasTwoDistinctPoints(const Outlines& outlines) {
+    const Vertex* first = nullptr;
+    for (const auto& outline : outlines)
+        for (const Vertex& v : outline) {
+            if (!first)
+                first = &v;
+            else if (v.x != first->x || v.y != first->y)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::optional<Outlines> parse(const QByteArray& bytes) {
+    QStringList lines = textLines(bytes);
+    // Empty lines at the end carry nothing and separate nothing.
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return std::nullopt;
+    const std::optional<QChar> delimiter = delimiterOf(lines.front());
+    if (!delimiter)
+        return std::nullopt;
+
+    Outlines outlines(1);
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            outlines.emplace_back(); // each further empty line adds an outline without vertices
+        else
+            outlines.back().push_back(vertexOf(line, *delimiter));
+    }
+    if (!hasTwoDistinctPoints(outlines))
+        return std::nullopt;
+    return outlines;
+}
+
+void store(const Outlines& outlines) {
+    using namespace Module_Globals;
+    const auto count = static_cast<std::int64_t>(outlines.size());
+    std::int64_t longest = 0;
+    for (const auto& outline : outlines)
+        longest = std::max(longest, static_cast<std::int64_t>(outline.size()));
+
+    // Elements beyond the new counts keep what an earlier import left; nothing reads them.
+    nVertFossil.resize(count);
+    fossil.resize(count, longest);
+    initfossil.resize(count, longest);
+    for (std::int64_t f = 1; f <= count; ++f) {
+        const auto& outline = outlines[static_cast<std::size_t>(f - 1)];
+        nVertFossil(f) = static_cast<std::int64_t>(outline.size());
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v)
+            fossil(f, v) = outline[static_cast<std::size_t>(v - 1)];
+        if (nVertFossil(f) >= 4)
+            FossilEntered = true;
+    }
+    nFossil = count;
+}
+
+} // namespace OutlineImport

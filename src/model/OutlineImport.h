@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Fossil outlines from a plain text file: one vertex a line as x and y separated by a tab, a
+// comma or a blank (whichever the first line holds, in that order of preference), and an empty
+// line between outlines.
+namespace OutlineImport {
+
+inline const QString kRefusal = QStringLiteral(
+    "File either does not have enought fields or does not use tab, space, or comma as a field "
+    "delimiter. Can't read this file");
+
+using Outlines = std::vector<std::vector<Vertex>>;
+
+// The outlines of a file's bytes, or nothing when the file is refused: its first line holds no
+// delimiter, or the whole file holds fewer than two distinct points.
+std::optional<Outlines> parse(const QByteArray& bytes);
+
+// Puts the outlines into the fossil arrays and counts of the model (sizing fossil and initfossil
+// to the outline count and the longest outline) and sets FossilEntered when some outline has at
+// least four vertices. The fitting to the plot is Module_Globals::Rescalefossil's.
+void store(const Outlines& outlines);
+
+} // namespace OutlineImport

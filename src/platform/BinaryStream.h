@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cstdint>
+
+// Little-endian binary fields over bytes in memory: 64-bit floats, 32-bit integers, Booleans of
+// one byte, short texts behind a one-byte length, and raw bytes. Files are read whole and written
+// whole, so a reader can check a count against the bytes that remain before it trusts it.
+
+class BinaryWriter {
+public:
+    void writeDouble(double value);
+    void writeInt32(std::int32_t value);
+    void writeBool(bool value);
+    // At most 255 bytes; a longer text is cut there.
+    void writeShortText(QByteArrayView text);
+    void writeRaw(QByteArrayView bytes);
+
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+// Reads the same fields back. Running out of bytes does not read past the end: the reader goes
+// into a failed state, every later read gives zero, and ok() stays false from then on.
+class BinaryReader {
+public:
+    explicit BinaryReader(QByteArrayView bytes) : bytes_(bytes) {}
+
+    double readDouble();
+    std::int32_t readInt32();
+    bool readBool(); // any byte but 0 is true
+    QByteArray readShortText();
+    // Everything from here to the end.
+    QByteArray readRest();
+
+    bool ok() const { return ok_; }
+    qsizetype remaining() const { return ok_ ? bytes_.size() - position_ : 0; }
+
+private:
+    // The next n bytes, or nothing (and the failed state) when fewer remain.
+    const char* take(qsizetype n);
+
+    QByteArrayView bytes_;
+    qsizetype position_ = 0;
+    bool ok_ = true;
+};

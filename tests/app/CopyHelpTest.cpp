@@ -1,0 +1,100 @@
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "model/PlaceModel.h"
+#include "platform/CanvasWidget.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+class CopyHelpTest : public WindowTest {
+protected:
+    ScopedFakeServices fake;
+};
+
+TEST_F(CopyHelpTest, CopyPutsThePlotOnTheClipboardAtCanvasSize) {
+    using namespace Module_Globals;
+    circle = true;
+    placeModel(200, 150, 60);
+    PlotCircle()->setChecked(true);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(App::instance()._EditCopy_Action());
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), Window1::instance()->Canvas1()->size());
+    const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("<svg"));
+
+    // The SVG must be a document another program can read.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("copy.svg"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(svg);
+    out.close();
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
+
+TEST_F(CopyHelpTest, CopyDoesNothingWhileThePlotCanvasIsInactive) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    Window1::instance()->Canvas1()->setEnabled(false);
+    EXPECT_TRUE(App::instance()._EditCopy_Action());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
+    const QString manual =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("Quorvalin3Manual.pdf");
+    ASSERT_FALSE(QFile::exists(manual));
+    EXPECT_TRUE(App::instance()._HelpQuorvalinHelp_Action());
+    EXPECT_TRUE(fake->launched.empty());
+    EXPECT_EQ(fake->messages,
+              std::vector<QString>{QStringLiteral(
+                  "The \"Quorvalin3Manual\" pdf file needs to be in the same directory as the "
+                  "Quorvalin program to use Help!")});
+
+    // A manual put there while the program runs is found at the next try.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALIN_MANUAL), manual));
+    fake->messages.clear();
+    EXPECT_TRUE(App::instance()._HelpQuorvalinHelp_Action());
+    QFile::remove(manual);
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_EQ(fake->launched, std::vector<QString>{manual});
+}
+
+// The manual built beside the program is a sound PDF that names every menu command.
+TEST(Manual, NamesEveryMenuCommand) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral(QUORVALIN_MANUAL), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    ASSERT_EQ(pdftotext.exitCode(), 0);
+    EXPECT_TRUE(pdftotext.readAllStandardError().isEmpty());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+
+    for (QMenu* menu : MenuBar1::instance().menus())
+        for (QAction* item : menu->findChildren<QAction*>()) {
+            const QString name = item->text().remove(u'&');
+            if (item->isSeparator() || name.isEmpty())
+                continue;
+            EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        }
+}
+
+} // namespace

@@ -1,0 +1,299 @@
+#include "model/ModelFileFixture.h"
+#include "model/ModelFileLayout.h"
+#include "platform/CanvasWidget.h"
+#include "platform/ListBox.h"
+#include "support/FakeServices.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QtEndian>
+#include <cstring>
+
+using namespace Module_Globals;
+
+namespace {
+
+const QString kNotAModel = QStringLiteral("File is not a Quorvalin 3 binary file.");
+const QString kCannotWrite = QStringLiteral(
+    "The file is already in use or you do not have permission to write to that directory");
+
+// The file's length from its layout: fixed groups plus the repeated ones.
+qsizetype layoutLength(std::int64_t N, std::int64_t S, std::initializer_list<std::int64_t> V,
+                       std::int64_t M, std::int64_t T, qsizetype logBytes) {
+    const qsizetype point = 16, dbl = 8, i32 = 4, boolean = 1, colour = 12;
+    qsizetype fossils = 0;
+    for (std::int64_t v : V)
+        fossils += i32 + v * point;
+    return (1 + 20) + boolean + 5 * point + boolean + dbl + point + 72 * point + boolean +
+           9 * point + boolean + i32 + 2 * N * point // header and marker objects
+           + i32 + 2 * N * (S + 1) * point + boolean + 3 * i32 + fossils // history, fossils
+           + 5 * point + 9 * point + 3 * 2 * dbl + 2 * N * point + N * 2 * dbl +
+           fossils                                                // undeformed copies and lengths
+           + 2 * i32 + M * (T + 1) * 4 * dbl                      // measurement table
+           + 2 * i32 + 4 * dbl + i32 + 5 * boolean + 12 * boolean // window and options
+           + 4 * (3 * dbl + 2 * colour) + (N + 1) * (2 * dbl + colour) + 2 * (2 * dbl + colour) +
+           3 * i32 + 3 * colour // styles
+           + logBytes;
+}
+
+std::int32_t int32At(const QByteArray& bytes, qsizetype offset) {
+    return qFromLittleEndian<std::int32_t>(bytes.constData() + offset);
+}
+
+void setInt32At(QByteArray& bytes, qsizetype offset, std::int32_t value) {
+    qToLittleEndian(value, bytes.data() + offset);
+}
+
+class ModelFileTest : public WindowTest {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Everything a read could change: the file the current state saves to (model, canvas size,
+    // check marks, log), the title, the line selector, the step table and the window size.
+    QByteArray state() {
+        const QString snapshot = path("state.qvln");
+        EXPECT_TRUE(WriteBinaryStream(snapshot));
+        Window1* w = Window1::instance();
+        return readAll(snapshot) + w->windowTitle().toUtf8() +
+               QByteArray::number(w->PopupMenu1()->count()) +
+               QByteArray::number(w->PopupMenu1()->currentIndex()) +
+               QByteArray::number(w->Listbox1()->rowCount()) + QByteArray::number(w->width()) +
+               QByteArray::number(w->height()) + QByteArray::number(draggingObjects);
+    }
+
+    QTemporaryDir dir;
+    ScopedFakeServices fake;
+};
+
+TEST_F(ModelFileTest, RoundTripRestoresEveryStoredField) {
+    buildRichModel();
+    const QString first = path("run1.qvln");
+    ASSERT_TRUE(WriteBinaryStream(first));
+    QByteArray saved = readAll(first);
+    const qsizetype logBytes = Window1::instance()->TextArea1()->toPlainText().toUtf8().size();
+    CanvasWidget* canvas = Window1::instance()->Canvas1();
+
+    // Little-endian, Booleans of one byte, the header behind its length byte.
+    EXPECT_EQ(saved.left(21), QByteArray("\x14Quorvalin3binaryfile"));
+    EXPECT_EQ(saved.size(), layoutLength(2, 2, {5}, 5, 2, logBytes));
+    EXPECT_EQ(int32At(saved, 1425), 2); // the line count, after the fixed marker data
+    const qsizetype canvasAt = 2726;    // after the measurement table
+    EXPECT_EQ(int32At(saved, canvasAt), canvas->width());
+    EXPECT_EQ(int32At(saved, canvasAt + 4), canvas->height());
+
+    // A plot size that fits on any screen is taken again exactly.
+    setInt32At(saved, canvasAt, 700);
+    setInt32At(saved, canvasAt + 4, 400);
+    writeAll(first, saved);
+
+    // Forget everything, then read it back.
+    ResetToCreation();
+    clearCheckMarks();
+    Window1::instance()->TextArea1()->clear();
+    ASSERT_TRUE(OpenBinaryStream(first));
+    EXPECT_TRUE(fake->messages.empty());
+
+    EXPECT_EQ(nlines, 2);
+    EXPECT_EQ(nstep, 2);
+    EXPECT_EQ(nFossil, 1);
+    EXPECT_EQ(fossil(1, 5).y, 250.5 - 75);
+    EXPECT_EQ(initfossil(1, 5).y, 245.25);
+    EXPECT_EQ(boxStyle.lineWeight, 1.5f);
+    EXPECT_EQ(boxStyle.lineColor, 0xFF8000u);
+    EXPECT_EQ(boxStyle.fillColor, 0x123456u);
+    EXPECT_EQ(shortStyle.lineDash, 1);
+    EXPECT_EQ(longStyle.lineColor, 0xABCDEFu);
+    EXPECT_TRUE(PlotFossil()->isChecked());
+    EXPECT_TRUE(WindowsInfoTab()->isChecked());
+    EXPECT_FALSE(PlotCircle()->isChecked());
+    EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(),
+              QStringLiteral("Start of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
+    EXPECT_EQ(Window1::instance()->PopupMenu1()->count(), 5);
+    EXPECT_EQ(Window1::instance()->PopupMenu1()->itemText(4), QStringLiteral("Line 2"));
+    EXPECT_EQ(Window1::instance()->Listbox1()->rowCount(), 3);
+    EXPECT_EQ(canvas->size(), QSize(700, 400));
+
+    // Saving the model read back writes the same bytes: every stored field came back.
+    const QString second = path("run2.qvln");
+    ASSERT_TRUE(WriteBinaryStream(second));
+    const QByteArray again = readAll(second);
+    ASSERT_EQ(again.size(), saved.size());
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        ASSERT_EQ(again[i], saved[i]) << "first difference at byte " << i;
+}
+
+TEST_F(ModelFileTest, EmptyModelWritesItsFixedFieldsAndOneLineStyle) {
+    const QString file = path("empty.qvln");
+    ASSERT_TRUE(WriteBinaryStream(file));
+    // The start-up measurement table has the bounds 3 and 1.
+    EXPECT_EQ(readAll(file).size(), layoutLength(0, 0, {}, 3, 1, 0));
+}
+
+TEST_F(ModelFileTest, ReadingAppendsTheStoredLogToTheCurrentOne) {
+    buildRichModel();
+    const QString file = path("log.qvln");
+    ASSERT_TRUE(WriteBinaryStream(file));
+    Window1::instance()->TextArea1()->setPlainText(QStringLiteral("earlier\n"));
+    ASSERT_TRUE(OpenBinaryStream(file));
+    ASSERT_TRUE(OpenBinaryStream(file));
+    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("earlier\nStart of Run\n")));
+    EXPECT_EQ(log.count(QStringLiteral("Start of Run")), 2);
+}
+
+// Damaged and foreign files: refused with the message, and nothing at all changes.
+TEST_F(ModelFileTest, HostileFilesChangeNothing) {
+    buildRichModel();
+    const QString good = path("good.qvln");
+    ASSERT_TRUE(WriteBinaryStream(good));
+    const QByteArray valid = readAll(good);
+
+    // Offsets of the counts in this model's file (2 lines, 2 steps, one fossil of 5 vertices).
+    const qsizetype nlinesAt = 1425, nstepAt = nlinesAt + 4 + 2 * 2 * 16;
+    const qsizetype nFossilAt = nstepAt + 4 + 4 * 3 * 16 + 1;
+    const qsizetype slotsAt = nFossilAt + 4, vertexSlotsAt = slotsAt + 4, verticesAt = slotsAt + 8;
+    const qsizetype secondVerticesAt = verticesAt + 4 + 5 * 16 + 80 + 144 + 48 + 64 + 32;
+    const qsizetype tableAt = secondVerticesAt + 4 + 5 * 16;
+    ASSERT_EQ(int32At(valid, nlinesAt), 2);
+    ASSERT_EQ(int32At(valid, nstepAt), 2);
+    ASSERT_EQ(int32At(valid, nFossilAt), 1);
+    ASSERT_EQ(int32At(valid, verticesAt), 5);
+    ASSERT_EQ(int32At(valid, secondVerticesAt), 5);
+    ASSERT_EQ(int32At(valid, tableAt), 5);
+    ASSERT_EQ(int32At(valid, tableAt + 4), 2);
+
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bytes;
+    };
+    auto patched = [&](qsizetype offset, std::int32_t value) {
+        return [&valid, offset, value] {
+            QByteArray b = valid;
+            setInt32At(b, offset, value);
+            return b;
+        };
+    };
+    const std::int32_t huge = 0x7FFFFFFF;
+    const Case cases[] = {
+        {"empty file", [] { return QByteArray(); }},
+        {"header only", [&] { return valid.left(21); }},
+        {"other header",
+         [&] {
+             QByteArray b = valid;
+             b[1] = 'X';
+             return b;
+         }},
+        {"short header length",
+         [&] {
+             QByteArray b = valid;
+             b[0] = 19;
+             return b;
+         }},
+        {"some other file", [] { return QByteArray("%PDF-1.3\nnot a model at all\n"); }},
+        {"five lines", patched(nlinesAt, 5)},
+        {"negative lines", patched(nlinesAt, -1)},
+        {"negative steps", patched(nstepAt, -1)},
+        {"huge step count", patched(nstepAt, huge)},
+        {"more steps than the file holds", patched(nstepAt, 40)},
+        {"negative fossils", patched(nFossilAt, -1)},
+        {"huge fossil count", patched(nFossilAt, huge)},
+        {"huge fossil slots", patched(slotsAt, huge)},
+        {"huge vertex slots", patched(vertexSlotsAt, huge)},
+        {"fewer slots than fossils", patched(slotsAt, 0)},
+        {"huge vertex count", patched(verticesAt, huge)},
+        {"negative vertex count", patched(verticesAt, -1)},
+        {"more vertices than slots", patched(vertexSlotsAt, 4)},
+        {"huge second vertex count", patched(secondVerticesAt, huge)},
+        {"table without the lines' rows", patched(tableAt, 4)},
+        {"table shorter than the steps", patched(tableAt + 4, 1)},
+        {"huge table", patched(tableAt + 4, huge)},
+        {"cut before the styles", [&] { return valid.left(valid.size() - 200); }},
+    };
+
+    // A different model is on screen while the hostile files come in.
+    ResetToCreation();
+    clearCheckMarks();
+    placeModel(500, 320, 80, {10});
+    PlotCircle()->setChecked(true);
+    Window1::instance()->TextArea1()->setPlainText(QStringLiteral("my own run\n"));
+    Window1::instance()->RefillLineSelector();
+    const QByteArray before = state();
+
+    const QString hostile = path("hostile.qvln");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(hostile, c.bytes());
+        fake->messages.clear();
+        EXPECT_FALSE(OpenBinaryStream(hostile));
+        EXPECT_EQ(fake->messages, std::vector<QString>{kNotAModel});
+        EXPECT_EQ(state(), before);
+    }
+
+    fake->messages.clear();
+    EXPECT_FALSE(OpenBinaryStream(path("no such file.qvln")));
+    EXPECT_EQ(fake->messages, std::vector<QString>{kNotAModel});
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(ModelFileTest, EveryShortenedFileIsRefusedAndTheFullFieldsAreEnough) {
+    buildRichModel();
+    Window1::instance()->TextArea1()->clear();
+    const QString good = path("good.qvln");
+    ASSERT_TRUE(WriteBinaryStream(good));
+    const QByteArray valid = readAll(good);
+
+    // Every prefix through the parser, which never reads past the end...
+    for (qsizetype n = 0; n < valid.size(); ++n) {
+        ModelFile::Image image = ModelFile::Image::fromModel();
+        ModelFile::Reader reader(QByteArrayView(valid).first(n));
+        ASSERT_FALSE(ModelFile::modelFileLayout(reader, image)) << "prefix of " << n << " bytes";
+    }
+
+    // ...and a sample of them through the whole reader, which then changes nothing.
+    ResetToCreation();
+    const QByteArray before = state();
+    const QString cut = path("cut.qvln");
+    for (qsizetype n = 0; n < valid.size(); n += 97) {
+        writeAll(cut, valid.left(n));
+        ASSERT_FALSE(OpenBinaryStream(cut)) << "prefix of " << n << " bytes";
+    }
+    EXPECT_EQ(state(), before);
+    writeAll(cut, valid);
+    EXPECT_TRUE(OpenBinaryStream(cut)); // the log may be empty
+}
+
+TEST_F(ModelFileTest, HeaderIsComparedWithoutRegardToCase) {
+    buildRichModel();
+    const QString file = path("case.qvln");
+    ASSERT_TRUE(WriteBinaryStream(file));
+    QByteArray bytes = readAll(file);
+    bytes.replace(1, 20, "QUORVALIN3BINARYFILE");
+    writeAll(file, bytes);
+    ResetToCreation();
+    EXPECT_TRUE(OpenBinaryStream(file));
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_EQ(nlines, 2);
+}
+
+TEST_F(ModelFileTest, FailedSaveKeepsWhatWasThereAndSaysSo) {
+    // Tests may run as root, so the failures are ones no permission lifts.
+    const QString asDirectory = path("taken.qvln");
+    ASSERT_TRUE(QDir().mkpath(asDirectory + "/inside"));
+    const QString noParent = path("missing/folder/run.qvln");
+    for (const QString& target : {asDirectory, noParent}) {
+        SCOPED_TRACE(target.toStdString());
+        fake->messages.clear();
+        EXPECT_FALSE(WriteBinaryStream(target));
+        EXPECT_EQ(fake->messages, std::vector<QString>{kCannotWrite});
+    }
+    EXPECT_TRUE(QFileInfo(asDirectory + "/inside").isDir());
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
+
+    // Saving over an existing file replaces it completely.
+    const QString file = path("over.qvln");
+    writeAll(file, QByteArray(100000, 'x'));
+    ASSERT_TRUE(WriteBinaryStream(file));
+    EXPECT_EQ(readAll(file).size(), layoutLength(0, 0, {}, 3, 1, 0));
+}
+
+} // namespace

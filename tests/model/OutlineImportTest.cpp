@@ -1,0 +1,113 @@
+#include "model/OutlineImport.h"
+#include "support/ModelFixture.h"
+
+using namespace Module_Globals;
+using OutlineImport::Outlines;
+
+namespace {
+
+bool same(const Outlines& a, const Outlines& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t f = 0; f < a.size(); ++f) {
+        if (a[f].size() != b[f].size())
+            return false;
+        for (std::size_t v = 0; v < a[f].size(); ++v)
+            if (a[f][v].x != b[f][v].x || a[f][v].y != b[f][v].y)
+                return false;
+    }
+    return true;
+}
+
+std::string show(const std::optional<Outlines>& outlines) {
+    if (!outlines)
+        return "refused";
+    std::string s;
+    for (const auto& outline : *outlines) {
+        s += "[";
+        for (const Vertex& v : outline)
+            s += "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
+        s += "]";
+    }
+    return s;
+}
+
+TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        Outlines expected;
+    };
+    const Case cases[] = {
+        {"tab", "1\t2\n3\t4\n", {{{1, 2}, {3, 4}}}},
+        {"comma, blanks after it skipped", "1, 2\n3,4.5\n", {{{1, 2}, {3, 4.5}}}},
+        {"blank", "1 2\n3 4", {{{1, 2}, {3, 4}}}},
+        {"comma wins over blank, so later blank lines give y = 0",
+         "3,4\n5 6\n",
+         {{{3, 4}, {5, 0}}}},
+        {"tab wins over comma; a decimal comma ends the number",
+         "1,5\t2,5\n3\t4\n",
+         {{{1, 2}, {3, 4}}}},
+        {"two blanks enclose an empty field", "1 2\n5  6\n", {{{1, 2}, {5, 0}}}},
+        {"a leading delimiter empties the first field", "1,2\n,7\n", {{{1, 2}, {0, 7}}}},
+        {"fields after the second are ignored", "1,2,9\n3,4,9,9\n", {{{1, 2}, {3, 4}}}},
+        {"non-numbers read as 0", "1,2\nx,y\n", {{{1, 2}, {0, 0}}}},
+        {"a line of blanks is a vertex", "1 2\n   \n", {{{1, 2}, {0, 0}}}},
+        {"empty line separates outlines",
+         "1,1\n2,1\n2,2\n1,2\n\n5,5\n6,5\n7,7\n",
+         {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}, {{5, 5}, {6, 5}, {7, 7}}}},
+        {"two empty lines make an empty outline",
+         "1,1\n2,2\n\n\n3,3\n",
+         {{{1, 1}, {2, 2}}, {}, {{3, 3}}}},
+        {"empty lines at the end add nothing", "1,1\n2,2\n\n\n", {{{1, 1}, {2, 2}}}},
+        {"CRLF", "1,1\r\n2,2\r\n\r\n3,3\r\n", {{{1, 1}, {2, 2}}, {{3, 3}}}},
+        {"CR", "1,1\r2,2\r\r3,3\r", {{{1, 1}, {2, 2}}, {{3, 3}}}},
+        {"byte-order mark",
+         "\xEF\xBB\xBF"
+         "10\t20\n30\t40\n",
+         {{{10, 20}, {30, 40}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = OutlineImport::parse(c.text);
+        EXPECT_TRUE(got && same(*got, c.expected)) << show(got);
+    }
+}
+
+TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutExtent) {
+    for (const char* text : {"", "\n1,2\n3,4\n", "12\n3,4\n", "10\t20\n",
+                             "10\t20\n10\t20\n\n10\t20.0\n", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(OutlineImport::parse(text).has_value());
+    }
+}
+
+class OutlineImportStore : public ModelTest {};
+
+TEST_F(OutlineImportStore, SizesTheArraysToTheOutlines) {
+    FossilEntered = false;
+    fossil(1, 7) = {99, 99}; // left over from an earlier import
+    OutlineImport::store({{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{6, 6}, {7, 7}, {8, 8}}});
+    EXPECT_EQ(nFossil, 2);
+    EXPECT_EQ(nVertFossil.ubound(), 2);
+    EXPECT_EQ(nVertFossil(1), 5);
+    EXPECT_EQ(nVertFossil(2), 3);
+    EXPECT_EQ(fossil.ubound(1), 2);
+    EXPECT_EQ(fossil.ubound(2), 5);
+    EXPECT_EQ(initfossil.ubound(1), 2);
+    EXPECT_EQ(initfossil.ubound(2), 5);
+    EXPECT_EQ(fossil(2, 3).x, 8);
+    // Some outline has four vertices or more, though not the last one.
+    EXPECT_TRUE(FossilEntered);
+}
+
+TEST_F(OutlineImportStore, FossilFlagIsSetButNeverCleared) {
+    OutlineImport::store({{{1, 1}, {2, 2}, {3, 3}}});
+    EXPECT_FALSE(FossilEntered);
+    FossilEntered = true;
+    OutlineImport::store({{{1, 1}, {2, 2}}});
+    EXPECT_TRUE(FossilEntered);
+    EXPECT_EQ(nFossil, 1);
+}
+
+} // namespace
