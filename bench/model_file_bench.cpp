@@ -1,3 +1,4 @@
+#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ void BM_SaveLongRun(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("run.qvln"));
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteBinaryStream(path));
+    delete Window1::existing(); // before the menu bar goes at exit
 }
 BENCHMARK(BM_SaveLongRun)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +65,7 @@ void BM_OpenLongRun(benchmark::State& state) {
     WriteBinaryStream(path);
     for (auto _ : state)
         benchmark::DoNotOptimize(OpenBinaryStream(path));
+    delete Window1::existing();
 }
 BENCHMARK(BM_OpenLongRun)->Unit(benchmark::kMillisecond);
 
