@@ -1,3 +1,74 @@
 #include "app/App.h"
 
-void App::Event_Open() {}
+#include "app/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/CanvasWidget.h"
+
+#include <QAction>
+
+using namespace Module_Globals;
+
+namespace {
+
+void setStyle(Style& style, float weight, Color fill, double fillOpacity, Color line,
+              double lineOpacity) {
+    style.lineWeight = weight;
+    style.fillColor = fill;
+    style.fillOpacity = fillOpacity;
+    style.lineColor = line;
+    style.lineOpacity = lineOpacity;
+}
+
+void setLine(Style& style, float weight, Color line, double lineOpacity) {
+    style.lineWeight = weight;
+    style.lineColor = line;
+    style.lineOpacity = lineOpacity;
+}
+
+void setStrainColor(Style& style, Color line) {
+    style.lineColor = line;
+    style.lineDash = 0;
+}
+
+} // namespace
+
+// The model starts empty, with the default styles and options.
+void App::Event_Open() {
+    nlines = 0;
+    ex = 0.0;
+    ey = 0.0;
+    gam = 0.0;
+    box = false;
+    circle = false;
+    lines = false;
+    triangle = false;
+    pureShear = false;
+    TriBisectors = true;
+    nFrames = 100;
+    nstep = 0;
+    ShowUndeformed = true;
+    UnDeformedOpacity = 20.0;
+    noColorByStrain = false;
+
+    WindowsPlotTab()->setChecked(true);
+
+    FossilEntered = false;
+    undeformedGray = true;
+
+    const CanvasWidget* canvas = Window1::instance()->Canvas1();
+    BoxCoords(0).x = canvas->width() * 0.5;
+    BoxCoords(0).y = canvas->height() * 0.5;
+
+    setStyle(boxStyle, 1.0f, 0xB3B3B3, 50, 0x000000, 100);
+    setStyle(fossilStyle, 1.0f, 0x800000, 50, 0x000000, 100);
+    setStyle(circleStyle, 1.0f, 0xB3B3B3, 50, 0x000000, 100);
+    setStyle(triStyle, 1.0f, 0xB3B3B3, 50, 0x000000, 100);
+    for (int i = 0; i <= 4; ++i)
+        setLine(lineStyle(i), 1.0f, 0x000000, 100);
+    setLine(PaxesStyle, 3.0f, 0x8000FF, 30);
+    setLine(LNFEstyle, 3.0f, 0x4C4C4C, 30);
+    setStrainColor(shortStyle, 0x0000FF);
+    setStrainColor(lengStyle, 0x00FF00);
+    setStrainColor(longStyle, 0xFF0000);
+}

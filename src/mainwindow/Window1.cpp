@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -66,22 +67,23 @@ void Window1::Layout() {
     auto* panel = new AnchoredPanel(kDesignSize, this);
     panel->setMinimumSize(kMinimumSize);
     setCentralWidget(panel);
-    SetContentSize(kDesignSize.width(), kDesignSize.height());
+    resizeContent(kDesignSize.width(), kDesignSize.height());
 }
 
 void Window1::SetContentSize(int width, int height) {
-    width = std::max(width, kMinimumSize.width());
-    height = std::max(height, kMinimumSize.height());
     if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize frame = frameGeometry().size() - size();
-        width = std::min(width, available.width() - frame.width());
-        height = std::min(height,
-                          available.height() - frame.height() - menuBar()->heightForWidth(width));
-        width = std::max(width, kMinimumSize.width());
-        height = std::max(height, kMinimumSize.height());
+        const QSize room =
+            screen->availableGeometry().size() - frameGeometry().size() + centralWidget()->size();
+        width = std::min(width, room.width());
+        height = std::min(height, room.height());
     }
-    resize(width, height + menuBar()->heightForWidth(width));
+    resizeContent(std::max(width, kMinimumSize.width()), std::max(height, kMinimumSize.height()));
+}
+
+void Window1::resizeContent(int width, int height) {
+    // What the menu bar (and any frame) adds to the content, as laid out now.
+    layout()->activate();
+    resize(QSize(width, height) + size() - centralWidget()->size());
 }
 
 void Window1::CreateControls() { _CreateControls0(); }

@@ -45,8 +45,9 @@ public:
     // Properties
     std::int64_t initX = 0; // last press on either canvas
     std::int64_t initY = 0;
-    bool draggingLine = false; // a measuring drag on the plot canvas
-    std::int64_t Xnow = 0;     // current point of a drag on either canvas
+    bool draggingLine = false;   // a measuring drag on the plot canvas
+    bool placementSized = false; // this press has dragged a placement square of side > 0
+    std::int64_t Xnow = 0;       // current point of a drag on either canvas
     std::int64_t Ynow = 0;
     double scaleFactor = 1.0; // Mohr diagram: pixels per unit
     double xOffset = 0;       // Mohr diagram: origin
@@ -190,6 +191,7 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    void resizeContent(int width, int height);
     QAction* menuItem(const char* name) const;
 
     QTabWidget* tabPanel1_ = nullptr;

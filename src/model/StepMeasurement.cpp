@@ -1,5 +1,7 @@
 #include "model/Module_Globals.h"
 
+#include "mainwindow/Window1.h"
+
 #include <cmath>
 
 namespace Module_Globals {
@@ -33,6 +35,8 @@ void AddtoAllLines() {
         measure(k, TriCoords(2 * k + 2), TriCoords(2 * k + 3));
     for (std::int64_t i = 1; i <= nlines; ++i)
         measure(3 + i, LnCoords(i, 1), LnCoords(i, 2));
+    // The step table shows this step's row of the object the line selector names.
+    Window1::instance()->AppendStepTableRow();
 }
 
 } // namespace Module_Globals

@@ -1,0 +1,109 @@
+#include "app/About_Window.h"
+
+#include "app/App.h"
+#include "app/Resources.h"
+#include "mainwindow/Window1.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace {
+
+About_Window* current = nullptr;
+
+const char* const kReferenceText =
+    "The first version of Quorvalin was built on the ideas of the journal article on the "
+    "graphical analysis of finite strain that is cited in the Quorvalin manual.\n"
+    "\n"
+    "Journal article: finite strain, strain markers and the Mohr circle (full citation in the "
+    "manual).\n"
+    "\n"
+    "This rewritten version follows more closely the textbook on strain analysis in structural "
+    "geology that the manual cites.\n"
+    "\n"
+    "Textbook: structural geology and strain analysis (full citation in the manual).\n"
+    "\n"
+    "If you use Quorvalin in publications or in teaching, please refer to both references.";
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect rect, int points,
+              bool bold) {
+    auto* control = new QLabel(text, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(rect);
+    control->setAlignment(Qt::AlignCenter);
+    QFont font = control->font();
+    if (points > 0)
+        font.setPointSize(points);
+    font.setBold(bold);
+    control->setFont(font);
+    // Presses on a label reach the window, so a click anywhere closes it.
+    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return control;
+}
+
+} // namespace
+
+About_Window* About_Window::instance() {
+    if (!current) {
+        current = new About_Window();
+        current->show();
+    }
+    return current;
+}
+
+About_Window* About_Window::existing() { return current; }
+
+About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About Quorvalin"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFixedSize(296, 423);
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        move(screen->geometry().center() - rect().center());
+
+    label1_ = label(this, "Label1", QStringLiteral("Quorvalin"), QRect(95, 226, 100, 20), 18, true);
+    label2_ = label(this, "Label2", QStringLiteral("v. 3.6.5"), QRect(12, 258, 264, 20), 11, false);
+    Label2_Open();
+    label3_ = label(this, "Label3", QStringLiteral("Written by the Quorvalin developers"),
+                    QRect(20, 282, 256, 20), 0, false);
+
+    imageWell1_ = new QLabel(this);
+    imageWell1_->setObjectName(QStringLiteral("ImageWell1"));
+    imageWell1_->setGeometry(20, 36, 256, 151);
+    imageWell1_->setAlignment(Qt::AlignCenter);
+    imageWell1_->setPixmap(QuorvalinLogo());
+    imageWell1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    textArea1_ = new QTextEdit(this);
+    textArea1_->setObjectName(QStringLiteral("TextArea1"));
+    textArea1_->setGeometry(0, 314, 296, 89);
+    QFont font = textArea1_->font();
+    font.setPointSize(11);
+    textArea1_->setFont(font);
+    textArea1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textArea1_->setTabChangesFocus(true);
+    textArea1_->setPlainText(QString::fromUtf8(kReferenceText));
+    TextArea1_Open();
+}
+
+About_Window::~About_Window() {
+    if (current == this)
+        current = nullptr;
+}
+
+void About_Window::Label2_Open() {
+    label2_->setText(QStringLiteral("v. ") + App::ShortVersion() + QStringLiteral(" (64 bit)"));
+}
+
+void About_Window::TextArea1_Open() { textArea1_->setReadOnly(true); }
+
+void About_Window::mousePressEvent(QMouseEvent*) { close(); }
+
+void About_Window::closeEvent(QCloseEvent* event) {
+    if (current == this)
+        current = nullptr;
+    QWidget::closeEvent(event);
+}

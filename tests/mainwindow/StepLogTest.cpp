@@ -1,0 +1,229 @@
+#include "../model/PlaceModel.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/NumberText.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace Module_Globals;
+
+namespace {
+
+const QString kBlanks(32, u' ');
+
+class StepLogTest : public WindowTest {
+protected:
+    ScopedFakeServices fake;
+
+    QString log() { return Window1::instance()->TextArea1()->toPlainText(); }
+
+    QString header() {
+        const QLocale locale;
+        return kBlanks + "Start of Run | " +
+               locale.toString(fake->clock.date(), QLocale::ShortFormat) + " at " +
+               locale.toString(fake->clock.time(), QLocale::ShortFormat) + kBlanks;
+    }
+
+    // The principal-axis rows and the LNFE line as the fit gives them now.
+    struct Fit {
+        double maxL = 0, minL = 0, maxS = 0, minS = 0, maxA = 0, minA = 0, l1 = 0, l2 = 0;
+    };
+    static Fit fit() {
+        Fit f;
+        EllipseFit(f.maxL, f.minL, f.maxS, f.minS, f.maxA, f.minA, f.l1, f.l2);
+        return f;
+    }
+    static QString lnfe(const Fit& f) {
+        return "     Angles of Lines of No Finite Elongation:  " + formatNumber(f.l1, "-#0.0#") +
+               "\t" + formatNumber(f.l2, "-#0.0#");
+    }
+
+    // A sheared model whose one line and three bisectors have simple, known measurements.
+    void shearedModel() {
+        placeModel(300, 300, 100, {45});
+        gam = 0.5;
+        ++nstep;
+        SimpleT();
+        LnCoords(1, 1) = {0, 0};
+        LnCoords(1, 2) = {30, -40}; // 50 long, rising at 53.13°
+        TriCoords(4) = {5, 0};
+        TriCoords(5) = {5, 10}; // vertical: 90, never -90
+        TriCoords(6) = {0, 0};
+        TriCoords(7) = {10, 0};
+        TriCoords(8) = {0, 0};
+        TriCoords(9) = {3, 4}; // falling to the right: negative
+        BoxCoords(1) = {210, 100};
+        BoxCoords(4) = {200, 200}; // cumulative psi atan(0.1)
+    }
+};
+
+TEST_F(StepLogTest, StartOfRunWithoutTriangleOrLinesIsHeaderAndRadius) {
+    circRad = 123.45;
+    Window1::instance()->RecordStep("Start of Run");
+    EXPECT_EQ(log(), "\n" + header() + "\ncircle radius = 123.5\n");
+}
+
+TEST_F(StepLogTest, StartOfRunListsTheStoredFirstLengthsAndAngles) {
+    struct Case {
+        int nlines;
+        QString expectedLines;
+    };
+    const Case cases[] = {
+        {1, "Initial line lengths and angles:   200.0,  30.0\u00B0\n"},
+        {4, "Initial line lengths and angles:   200.0,  30.0\u00B0\t201.0,  -31.0\u00B0\t202.0,  "
+            "32.0\u00B0\t203.0,  -33.0\u00B0\n"},
+    };
+    for (const Case& c : cases) {
+        Window1::instance()->TextArea1()->clear();
+        circRad = 100;
+        triangle = true;
+        nlines = c.nlines;
+        firstTriLength(1) = 150;
+        firstTriLength(2) = 150.04;
+        firstTriLength(3) = 0.5;
+        for (int i = 1; i <= 4; ++i) {
+            firstLength(i) = 199 + i;
+            Langle(i) = (i % 2 ? 1 : -1) * (29 + i);
+        }
+        Window1::instance()->RecordStep("start of run");
+        EXPECT_EQ(log(), "\n" + header() +
+                             "\ncircle radius = 100.0\nTriangular bisectors:   150.0\t150.0\t.5\n" +
+                             c.expectedLines);
+    }
+}
+
+// The header run is bold, underlined and red wherever the user left the caret, and appending
+// leaves the caret where it was.
+TEST_F(StepLogTest, TheHeaderIsStyledWhereverTheCaretIs) {
+    QTextEdit* area = Window1::instance()->TextArea1();
+    area->setPlainText("earlier notes");
+    QTextCursor caret = area->textCursor();
+    caret.setPosition(0);
+    area->setTextCursor(caret);
+    Window1::instance()->RecordStep("Start of Run");
+    EXPECT_EQ(area->textCursor().position(), 0);
+
+    const int start = static_cast<int>(log().indexOf("Start of Run")) - 32;
+    const int length = static_cast<int>(header().size());
+    auto formatAt = [&](int position) {
+        QTextCursor c(area->document());
+        c.setPosition(position + 1); // the format of the character before the position
+        return c.charFormat();
+    };
+    for (int p : {start, start + 40, start + length - 1}) {
+        const QTextCharFormat f = formatAt(p);
+        EXPECT_EQ(f.fontWeight(), QFont::Bold) << p;
+        EXPECT_TRUE(f.fontUnderline()) << p;
+        EXPECT_EQ(f.foreground().color(), QColor(0xFF, 0x02, 0x02)) << p;
+    }
+    for (int p : {2, start + length, start + length + 5}) {
+        const QTextCharFormat f = formatAt(p);
+        EXPECT_NE(f.fontWeight(), QFont::Bold) << p;
+        EXPECT_FALSE(f.fontUnderline()) << p;
+    }
+}
+
+TEST_F(StepLogTest, ASingleStepReportsTheFitTheStatusLineAndTheMeasuredObjects) {
+    shearedModel();
+    lines = true;
+    triangle = true;
+    SimpleShear = true;
+    Window1::instance()->RecordStep("Single Step");
+    const Fit f = fit();
+    const QString expected =
+        "\n1.  Simple shear:   incremental psi = 26.6\u00B0;   cumulative psi = 5.7\u00B0\n" +
+        QString(6, u'\t') + "Length\t  Stretch\t  Angle\n" + "     Largest Principal Axis:\t  " +
+        formatNumber(f.maxL, "#####.0#") + "\t  " + formatNumber(f.maxS, "###.0##") + "\t  " +
+        formatNumber(f.maxA, "-#0.0#") + "\n" + "     Smallest Principal Axis:\t  " +
+        formatNumber(f.minL, "#####.0#") + "\t  " + formatNumber(f.minS, "###.0##") + "\t  " +
+        formatNumber(f.minA, "-#0.0#") + "\n" + lnfe(f) + "\n" +
+        "     Line lengths and angles: 50.0,  53.1\u00B0\t\n" +
+        "     Triangle bisector lengths and angles: 10.0,  90.0\u00B0\t10.0,  .0\u00B0\t5.0,  "
+        "-53.1\u00B0\t\n";
+    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(Window1::instance()->TextField3()->text(), "Step " + lnfe(f));
+}
+
+TEST_F(StepLogTest, TheStepLineNamesTheFirstKindFlagSet) {
+    struct Case {
+        bool pure, simple, general;
+        QString stepLine;
+    };
+    const QString psi = "incremental psi = 26.6\u00B0;   cumulative psi = 5.7\u00B0";
+    const Case cases[] = {
+        {true, true, true, "1.  Pure shear:   extension parallel to Horizontal-axis = -12.5 %"},
+        {false, true, true, "1.  Simple shear:   " + psi},
+        {false, false, true,
+         "1.  General Shear:   extension parallel to Horizontal-axis = -12.5 %\n" +
+             QString(17, u' ') + psi},
+        {false, false, false, "1.  "},
+    };
+    for (const Case& c : cases) {
+        Window1::instance()->TextArea1()->clear();
+        shearedModel();
+        ex = -0.125;
+        pureShear = c.pure;
+        SimpleShear = c.simple;
+        GeneralShear = c.general;
+        lines = false;
+        triangle = false;
+        Window1::instance()->RecordStep("Single step");
+        EXPECT_TRUE(log().startsWith("\n" + c.stepLine + "\n\t\t\t\t\t\tLength"))
+            << log().toStdString();
+        // Without the lines and triangle flags the report ends with the LNFE line.
+        EXPECT_TRUE(log().endsWith(lnfe(fit()) + "\n"));
+        ResetToCreation();
+    }
+}
+
+TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
+    shearedModel();
+    nstep = 13;
+    kFrame = 3;
+    lines = true;
+    nlines = 0; // the list title alone
+    triangle = false;
+    GeneralShear = true; // not looked at: without pure shear it is a simple-shear run
+    Window1::instance()->RecordStep("animation");
+    const Fit f = fit();
+    const QString expected =
+        "\nSimple shear animation:  3 frames, steps 10 to 13; increment of angular shear = "
+        "26.6\u00B0\n" +
+        QString(42, u' ') + "\tLength\tStretch\tAngle\n" + "     Largest Principal Axis;   \t" +
+        formatNumber(f.maxL, "#####.0#") + "\t" + formatNumber(f.maxS, "###.0##") + "\t" +
+        formatNumber(f.maxA, "-#0.0#") + "\n" + "     Smallest Principal Axis;  \t" +
+        formatNumber(f.minL, "#####.0#") + "\t" + formatNumber(f.minS, "###.0##") + "\t" +
+        formatNumber(f.minA, "-#0.0#") + "\n" + lnfe(f) + "\n" +
+        "     Final line lengths and angles: \n";
+    EXPECT_EQ(log(), expected);
+    EXPECT_EQ(Window1::instance()->TextField3()->text(), lnfe(f));
+
+    Window1::instance()->TextArea1()->clear();
+    pureShear = true;
+    ex = 0.02;
+    triangle = true;
+    lines = false;
+    Window1::instance()->RecordStep("Animation");
+    EXPECT_TRUE(log().startsWith(
+        "\nPure shear animation:  3 frames, steps 10 to 13; increment of horiz ext = 2.0 %\n"));
+    EXPECT_TRUE(
+        log().endsWith("     final triangle bisector lengths and angles: 10.0,  90.0\u00B0\t"
+                       "10.0,  .0\u00B0\t5.0,  -53.1\u00B0\t\n"));
+}
+
+TEST_F(StepLogTest, OtherKindsLogNothing) {
+    shearedModel();
+    Window1::instance()->TextField3()->setText("kept");
+    for (const char* kind : {"Rotate Objects", "Rescale Objects", ""})
+        Window1::instance()->RecordStep(QString::fromLatin1(kind));
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_EQ(Window1::instance()->TextField3()->text(), "kept");
+}
+
+} // namespace
