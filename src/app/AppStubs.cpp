@@ -13,7 +13,6 @@ bool App::_PlotTriangle_Action() { return false; }
 bool App::_PlotShowOriginalObjects_Action() { return false; }
 bool App::_ModelSimpleShear_Action() { return false; }
 bool App::_ModelPureShear_Action() { return false; }
-bool App::_WindowsInspector_Action() { return false; }
 bool App::_ModelAnnimate_Action() { return false; }
 bool App::_PlotParticlePaths_Action() { return false; }
 bool App::_Plotfossil_Action() { return false; }
