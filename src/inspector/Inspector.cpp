@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,10 +21,11 @@ namespace {
 
 Inspector* current = nullptr;
 
-// Where the tab panel puts the top-left corner of its pages, in window coordinates, and how big
-// they are. Controls are laid out in window coordinates and moved into the page's frame.
+// Where the tab panel puts its pages, in window coordinates, with the window's 11-pixel tabs
+// (measured; a style that differs by a pixel or two only shifts each page's contents a little).
+// Controls are laid out in window coordinates and moved into the page's frame.
 constexpr QRect kTabPanel(13, 14, 286, 389);
-constexpr QRect kPage(15, 43, 282, 358);
+constexpr QRect kPage(15, 39, 282, 362);
 
 constexpr QRgb kLayoutEdge = 0x979CA0;
 
@@ -51,16 +53,16 @@ template <typename T> T* placed(T* control, const char* name, const Place& at, c
     return control;
 }
 
-// pointSize 0 keeps the window's size.
+// size 0 is the application's usual type size.
 QGroupBox* groupBox(const Place& at, const char* name, QRect rect, const QString& caption,
-                    int pointSize) {
+                    int size) {
     auto* group = new QGroupBox(caption, at.parent);
     // The layout lets a group reach the panel's edges; keep it inside the page instead.
     placed(group, name, at, rect.intersected(kPage));
-    QFont font = group->window()->font();
+    QFont font = size > 0 ? group->window()->font() : QApplication::font();
     font.setBold(true);
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
+    if (size > 0)
+        font.setPixelSize(size);
     group->setFont(font);
     return group;
 }
@@ -172,7 +174,9 @@ void Inspector::Layout() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(312, 417);
     QFont font = this->font();
-    font.setPointSize(11);
+    // The layout's type sizes are points of 1/72 inch on a 72-dpi screen, so pixels; taken as
+    // points on a denser screen the texts would overflow their fixed places.
+    font.setPixelSize(11);
     setFont(font);
     // Out of the way of the plot: near the top right of the screen rather than centred.
     if (const QScreen* screen = parentWidget()->screen()) {
