@@ -1,0 +1,130 @@
+#include "app/MenuBar1.h"
+#include "export/svg/SvgDocuments.h"
+#include "export/svg/svg_Module.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/NumberText.h"
+#include "platform/Scene.h"
+#include "plot/MohrGeometry.h"
+
+#include <QAction>
+#include <cmath>
+
+namespace svg_Module {
+
+namespace {
+
+using namespace Module_Globals;
+
+constexpr Color kBlack = 0x000000;
+constexpr Color kWhite = 0xFFFFFF;
+// The export's own colour for a line longer than at step 0 that shortened in the last increment.
+constexpr Color kYellow = 0xFFFF00;
+constexpr int kMaxTicks = 100;
+
+void blackLine(double x1, double y1, double x2, double y2) {
+    writeSVGLine(x1, y1, x2, y2, kBlack, 100, 1);
+}
+
+void label(const QString& text, double x, double y) {
+    writeSVGText(text, x, y, QStringLiteral("Helvetica"), 12, kBlack);
+}
+
+// The colour of an object's point by the signs of its finite and last incremental extension.
+Color classColor(const LineData& r) {
+    if (r.finiteExt > 0 && r.incrExt > 0)
+        return longStyle.lineColor;
+    if (r.finiteExt < 0 && r.incrExt > 0)
+        return lengStyle.lineColor;
+    if (r.finiteExt < 0 && r.incrExt < 0)
+        return shortStyle.lineColor;
+    if (r.finiteExt > 0 && r.incrExt < 0)
+        return kYellow;
+    return scene::shapeDefaults(scene::ShapeKind::Segment).borderColor;
+}
+
+void writeAxes(const MohrGeometry& g, int height) {
+    const double x0 = g.xOffset;
+    const double y0 = g.yOffset;
+    const double s = g.scaleFactor;
+
+    const double axisEnd = s * g.lambdaPrime2 + x0 + 50;
+    blackLine(x0 - 50, y0, axisEnd, y0);
+    writeSVGText(QStringLiteral("λ' = 1/λ"), axisEnd + 5, y0 - 10, QStringLiteral("Times"), 24,
+                 kBlack);
+    writeSVGText(QStringLiteral("γ' = γ/λ"), x0 - 7, 80, QStringLiteral("Times"), 24, kBlack);
+    for (int k = 1; k <= kMaxTicks; ++k) {
+        const double v = k * g.tickStep;
+        if (v > g.lambdaPrime2 + 50 / s)
+            break;
+        blackLine(s * v + x0, y0 - 3, s * v + x0, y0 + 3);
+        label(numberToText(v), s * v + x0 - 2, y0 + 15);
+    }
+
+    blackLine(x0, 100, x0, height - 100);
+    for (int k = 1; k <= kMaxTicks; ++k) {
+        const double v = k * g.tickStep;
+        if (v > g.mohrRadius)
+            break;
+        blackLine(x0 - 3, y0 - s * v, x0 + 3, y0 - s * v);
+        label(numberToText(v), x0 - 25, y0 - s * v + 3);
+        blackLine(x0 - 3, y0 + s * v, x0 + 3, y0 + s * v);
+        label(QStringLiteral("-") + numberToText(v), x0 - 25, y0 + s * v + 3);
+    }
+}
+
+// One point per measured object at its last step: bisectors (while the triangle is shown),
+// then the marker lines.
+void writeObjectPoints(const MohrGeometry& g, const Array1<double>& center) {
+    const bool triangleShown = PlotTriangle()->isChecked();
+    const double s = g.scaleFactor;
+    const double middle = (g.lambdaPrime2 + g.lambdaPrime1) / 2;
+    const long long lastStep = allLines.ubound(2);
+    for (long long i = triangleShown ? 1 : 4; i <= allLines.ubound(1); ++i) {
+        const LineData& r = allLines(i, lastStep);
+        const double phi = 2 * (r.angle - g.maxAxisAngle) / kDegreesPerRadian;
+        const double px = s * (middle - g.mohrRadius * std::cos(phi)) + g.xOffset;
+        const double py = g.yOffset - s * g.mohrRadius * std::sin(phi);
+        const Color color = classColor(r);
+        writeSVGLine(center(1), center(2), px, py, color, 100, 1);
+        // The label sits further out from the centre than its point, on both axes.
+        const double lx = center(1) <= px ? px + 15 : px - 15;
+        const double ly = center(2) <= py ? py + 15 : py - 15;
+        label(triangleShown && i <= 3 ? QStringLiteral("TB") + QString::number(i)
+                                      : QString::number(i - 3),
+              lx, ly);
+        writeSVGCircle(px, py, 4, color, 100, kWhite, 100, 2);
+    }
+}
+
+void writeLnfeLines(const MohrGeometry& g, const Array1<double>& center) {
+    for (double a : {g.lnfeAngle1, g.lnfeAngle2}) {
+        const double y = g.yOffset - g.scaleFactor * g.mohrRadius *
+                                         std::sin(2 * (a - g.maxAxisAngle) / kDegreesPerRadian);
+        writeSVGLine(center(1), center(2), g.scaleFactor * 1 + g.xOffset, y, LNFEstyle.lineColor,
+                     LNFEstyle.lineOpacity, 1);
+    }
+}
+
+} // namespace
+
+void writeMohrDocument(int width, int height) {
+    writeSVGHeader(width, height);
+    // Laid out exactly as the screen lays it out now, not as the last paint left it.
+    const MohrGeometry g = mohrGeometryOfModel(width, height);
+    writeAxes(g, height);
+
+    Array1<double>& center = Window1::instance()->MohrCenter;
+    center(1) = g.centerX;
+    center(2) = g.centerY;
+    // A rejected fit has no circle, so nothing lies on it.
+    if (!g.hasCircle)
+        return;
+    writeSVGCircle(center(1), center(2), g.scaleFactor * g.mohrRadius, kBlack, 0, kBlack, 100, 1);
+    writeObjectPoints(g, center);
+    if (PlotLNFE()->isChecked())
+        writeLnfeLines(g, center);
+    writeSVGCircle(center(1) + 1, center(2) + 1, 3.5, kBlack, 100, kWhite, 100, 2);
+}
+
+} // namespace svg_Module

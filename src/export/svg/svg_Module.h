@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Array.h"
+#include "platform/Color.h"
+
+#include <QString>
+#include <cstdint>
+
+class QTextStream;
+
+// The SVG export: writes the plot or the Mohr's circle diagram, drawn afresh from the model
+// state, as an SVG 1.1 document with one attribute per text line. Coordinates are canvas pixels
+// (x to the right, y downwards), colours 0x00RRGGBB, opacities percentages.
+namespace svg_Module {
+
+// The document being written. SaveSVG points it at the file for the length of one export; the
+// element writers append to it and need it set.
+inline QTextStream* t = nullptr;
+
+// Element writers. A shape with a number that is not finite is left out whole, so the document
+// stays readable whatever the model holds. Outlines take their points from index 1 of `points`,
+// x at the odd and y at the even indices; n is the index of the last value, and an outline
+// without a point writes nothing.
+void writeSVGHeader(double width, double height);
+void writeSVGLine(double x1, double y1, double x2, double y2, Color color, double opacity,
+                  double width);
+void writeSVGPolyline(const Array1<double>& points, std::int64_t n, Color fillColor,
+                      double fillOpacity, Color strokeColor, double strokeOpacity, double width);
+void writeSVGPolygon(const Array1<double>& points, std::int64_t n, Color fillColor,
+                     double fillOpacity, Color strokeColor, double strokeOpacity, double width);
+void writeSVGCircle(double cx, double cy, double r, Color fillColor, double fillOpacity,
+                    Color strokeColor, double strokeOpacity, double width);
+void writeSVGText(const QString& text, double x, double y, const QString& fontFamily,
+                  double fontSize, Color color);
+
+// File > Save Plot > SVG: asks for a file and writes the tab the main window shows. Refuses with
+// a message (before any dialog) on the Info tab, and on the Mohrs Circle tab while there is no
+// object. True when the file was written or the dialog cancelled; false when refused or when
+// the file could not be written (the old file, if any, is then left as it was).
+bool SaveSVG();
+
+} // namespace svg_Module

@@ -1,0 +1,266 @@
+#include "app/App.h"
+#include "app/FileTypes1.h"
+#include "app/MenuBar1.h"
+#include "export/svg/SvgCheck.h"
+#include "export/svg/svg_Module.h"
+#include "mainwindow/Window1.h"
+#include "model/PlaceModel.h"
+#include "platform/CanvasWidget.h"
+#include "plot/MohrGeometry.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cmath>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+using namespace Module_Globals;
+
+const char* const kLayerItems[] = {"PlotShowOriginalObjects",
+                                   "PlotBox",
+                                   "PlotCircle",
+                                   "PlotTriangle",
+                                   "PlotFossil",
+                                   "PlotLines",
+                                   "PlotPrincipalAxes",
+                                   "PlotLNFE",
+                                   "PlotParticlePaths"};
+
+void tick(const char* item, bool on = true) { MenuBar1::instance().item(item)->setChecked(on); }
+void tickAllLayers() {
+    for (const char* item : kLayerItems)
+        tick(item);
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void pureShear(double exValue, double eyValue) {
+    ++nstep;
+    ex = exValue;
+    ey = eyValue;
+    PureT();
+}
+
+void simpleShear(double gamma) {
+    ++nstep;
+    gam = gamma;
+    SimpleT();
+}
+
+// Three small outlines about the model, entered as an outline import leaves them.
+void enterFossils() {
+    FossilEntered = true;
+    nFossil = 3;
+    nVertFossil.resize(3);
+    fossil.resize(3, 5);
+    initfossil.resize(3, 5);
+    const Vertex c = BoxCoords(0);
+    for (std::int64_t f = 1; f <= 3; ++f) {
+        nVertFossil(f) = 3 + f - 1;
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v) {
+            const double a = 2 * M_PI * double(v) / double(nVertFossil(f));
+            fossil(f, v) = {c.x - 250 + 120 * double(f) + 30 * std::cos(a),
+                            c.y + 220 + 30 * std::sin(a)};
+            initfossil(f, v) = fossil(f, v);
+        }
+    }
+}
+
+class SvgExportTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        FileTypes1::_Initialize();
+        window = Window1::instance();
+        App::instance().Event_Open();
+    }
+
+    // Places the markers at the plot canvas's centre, with the given lines.
+    void place(std::initializer_list<double> angles) {
+        placeModel(BoxCoords(0).x, BoxCoords(0).y, 150, angles);
+        box = triangle = true;
+        lines = nlines >= 1;
+        // Wide enough that the rendered colour is the stroke's, not a blend.
+        lineStyle(1).lineWeight = 5;
+    }
+
+    // Saves the tab through the menu command; returns the file's bytes ("" when none).
+    QByteArray exportTab(int tab, bool* result = nullptr) {
+        window->TabPanel1()->setCurrentIndex(tab);
+        ScopedFakeServices services;
+        const QString path = dir.filePath(QStringLiteral("plot.svg"));
+        QFile::remove(path);
+        services->answerSaveFile(path);
+        const bool handled = MenuBar1::instance().handlers().run(QStringLiteral("SavePlotSVG"));
+        if (result)
+            *result = handled;
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_EQ(services->saveRequests.at(0).filter, FileTypes1::ImageSvg()->filter());
+        EXPECT_EQ(services->saveRequests.at(0).defaultName, QString());
+        return readAll(path);
+    }
+
+    QTemporaryDir dir;
+    Window1* window = nullptr;
+};
+
+struct Probe {
+    const char* what;
+    double x, y;
+    QColor color;
+};
+
+struct ModelState {
+    const char* name;
+    std::function<void()> setUp;
+    // Pixels of the plot and of the Mohr document, worked out once the state is set up.
+    std::function<std::vector<Probe>()> plotProbes;
+};
+
+// A point a quarter of the way along line 1.
+Probe onLine1(QColor color) {
+    const Vertex a = LnCoords(1, 1), b = LnCoords(1, 2);
+    return {"line 1", a.x + (b.x - a.x) / 4, a.y + (b.y - a.y) / 4, color};
+}
+
+TEST_F(SvgExportTest, EveryModelStateGivesReadableDocumentsOfBothTabs) {
+    const ModelState states[] = {
+        {"undeformed, every layer on",
+         [&] {
+             place({30, 120});
+             tickAllLayers();
+         },
+         [] { return std::vector<Probe>{onLine1(Qt::black)}; }},
+        {"pure shear, every layer on",
+         [&] {
+             place({30, 120});
+             tickAllLayers();
+             pureShear(0.5, -0.3);
+         },
+         [] { return std::vector<Probe>{onLine1(QColor(0xFF0000))}; }},
+        {"pure shear, every layer off",
+         [&] {
+             place({30, 120});
+             pureShear(0.5, -0.3);
+         },
+         [] { return std::vector<Probe>{onLine1(Qt::white)}; }},
+        {"rejected fit",
+         [&] {
+             place({30});
+             tickAllLayers();
+             pureShear(0.5, -0.3);
+             for (int k = 1; k <= 72; ++k)
+                 circCoords(k) = CircCenter;
+         },
+         {}},
+        {"no line of no finite elongation",
+         [&] {
+             place({30, 120});
+             tickAllLayers();
+             pureShear(0.2, 0.2);
+         },
+         [] { return std::vector<Probe>{onLine1(QColor(0xFF0000))}; }},
+        {"general shear that changed nothing",
+         [&] {
+             place({30, 120});
+             tickAllLayers();
+             ++nstep;
+             ex = 0;
+             gam = 0;
+             GeneralT();
+         },
+         [] { return std::vector<Probe>{onLine1(Qt::black)}; }},
+        {"four lines and three fossils",
+         [&] {
+             place({45, 0, 90, 135});
+             enterFossils();
+             tickAllLayers();
+             simpleShear(0.5);
+             simpleShear(0.5);
+         },
+         [] { return std::vector<Probe>{onLine1(QColor(0xFF0000))}; }},
+    };
+
+    for (const ModelState& state : states) {
+        SCOPED_TRACE(state.name);
+        Module_Globals::ResetToCreation();
+        clearCheckMarks();
+        App::instance().Event_Open();
+        state.setUp();
+        for (int tab : {Window1::kPlotTab, Window1::kMohrsCircleTab}) {
+            SCOPED_TRACE(tab == Window1::kPlotTab ? "plot" : "Mohr");
+            bool handled = false;
+            const QByteArray bytes = exportTab(tab, &handled);
+            EXPECT_TRUE(handled);
+            const QString path = dir.filePath(QStringLiteral("check.svg"));
+            {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            }
+            EXPECT_EQ(svgProblems(path), QString());
+            QString error;
+            const QImage image = renderSvg(path, &error);
+            ASSERT_EQ(error, QString());
+            const CanvasWidget* canvas =
+                tab == Window1::kPlotTab ? window->Canvas1() : window->MohrCanvas();
+            EXPECT_EQ(image.size(), canvas->size());
+            EXPECT_TRUE(bytes.endsWith("</svg>\n"));
+
+            std::vector<Probe> probes;
+            if (tab == Window1::kPlotTab && state.plotProbes)
+                probes = state.plotProbes();
+            if (tab == Window1::kMohrsCircleTab && std::isfinite(window->MohrCenter(1)) &&
+                mohrGeometryOfModel(canvas->width(), canvas->height()).hasCircle)
+                probes.push_back({"Mohr centre marker", window->MohrCenter(1) + 1,
+                                  window->MohrCenter(2) + 1, Qt::black});
+            for (const Probe& p : probes)
+                EXPECT_EQ(image.pixelColor(int(p.x), int(p.y)), p.color)
+                    << p.what << " at " << p.x << "," << p.y;
+
+            // The same bytes whatever the user's locale.
+            QLocale::setDefault(QLocale::German);
+            const char* previous = std::setlocale(LC_ALL, nullptr);
+            const std::string saved = previous ? previous : "C";
+            std::setlocale(LC_ALL, "de_DE.UTF-8");
+            EXPECT_EQ(exportTab(tab), bytes);
+            std::setlocale(LC_ALL, saved.c_str());
+            QLocale::setDefault(QLocale::c());
+        }
+    }
+}
+
+TEST_F(SvgExportTest, TheDeformedCircleOutlineRendersWhereTheModelHoldsIt) {
+    place({});
+    tick("PlotCircle");
+    circleStyle.lineWeight = 5;
+    circleStyle.lineColor = 0x0000FF;
+    pureShear(0.5, -0.3);
+    const QString path = dir.filePath(QStringLiteral("circle.svg"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(exportTab(Window1::kPlotTab));
+    }
+    QString error;
+    const QImage image = renderSvg(path, &error);
+    ASSERT_EQ(error, QString());
+    // On the outline at its vertices, and nothing drawn at the centre (fill 50 % grey over white).
+    for (int k : {1, 10, 19, 30, 55})
+        EXPECT_EQ(image.pixelColor(int(circCoords(k).x), int(circCoords(k).y)), QColor(Qt::blue))
+            << k;
+    EXPECT_EQ(image.pixelColor(int(CircCenter.x), int(CircCenter.y)), QColor(0xD9, 0xD9, 0xD9));
+}
+
+} // namespace
