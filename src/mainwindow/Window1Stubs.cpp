@@ -21,8 +21,6 @@ void Window1::MohrCanvas_MouseEnter() {}
 
 void Window1::Timer1_Action() {}
 
-bool Window1::_FilePrint_Action() { return false; }
-bool Window1::_SavePlotPICT_Action() { return false; }
 
 std::shared_ptr<scene::Figure> Window1::GetCircleShape() {
     return std::make_shared<scene::Figure>();

@@ -1,0 +1,108 @@
+#include "mainwindow/PrintAndPicture.h"
+
+#include "mainwindow/Window1.h"
+#include "platform/CanvasWidget.h"
+#include "platform/EmfWriter.h"
+#include "platform/SceneRenderer.h"
+#include "platform/Services.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+// The printed width of the plot's extent, and where the log stands, in points.
+constexpr double kPlotWidth = 544;
+constexpr double kLogLeft = 10;
+constexpr double kLogGap = 50;
+constexpr double kLogFontSize = 9;
+constexpr double kTabStop = 72;
+
+double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+} // namespace
+
+bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExtent& extent,
+                     const QString& log) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Device pixels per point; the printable area starts at the painter's origin.
+    const double k = printer.resolution() / 72.0;
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+
+    // On a printable area narrower than the plot, the plot's points shrink to fit its width.
+    const double plotPoint = std::min(k, page.width() / kPlotWidth);
+
+    const double width = extent.xMax - extent.xMin;
+    const double scale = std::isfinite(width) && width != 0 ? kPlotWidth / width : 1;
+    painter.save();
+    painter.scale(plotPoint * scale, plotPoint * scale);
+    painter.translate(-finiteOr(extent.xMin, 0), -finiteOr(extent.yMin, 0));
+    drawScene(painter, plot);
+    painter.restore();
+
+    if (!log.isEmpty()) {
+        QFont font(QStringLiteral("Helvetica"));
+        font.setPointSizeF(kLogFontSize);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTabStopDistance(kTabStop * k);
+        const double left = kLogLeft * k;
+        const double lineWidth = std::max(page.width() - 2 * left, 1.0);
+
+        // A plot too tall for the page (or with no finite height) sends the log to the next one.
+        double y =
+            finiteOr((extent.yMax - extent.yMin) * scale * plotPoint + kLogGap * k, page.height());
+        painter.setPen(Qt::black);
+        for (const QString& paragraph : log.split(QLatin1Char('\n'))) {
+            QTextLayout layout(paragraph, font, &printer);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(lineWidth);
+            layout.endLayout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                if (y + line.height() > page.height() && y > 0) {
+                    printer.newPage();
+                    y = 0;
+                }
+                line.draw(&painter, QPointF(left, y) - line.position());
+                y += line.height();
+            }
+        }
+    }
+    return painter.end();
+}
+
+bool Window1::_FilePrint_Action() {
+    PlotExtent extent;
+    GetMinMax(extent.xMin, extent.yMin, extent.xMax, extent.yMax);
+    QPrinter printer(QPrinter::HighResolution);
+    if (!services().choosePrinter(printer))
+        return true;
+    if (!printPlotAndLog(printer, *GetMyPlot(), extent, TextArea1()->toPlainText()))
+        services().showMessage(QStringLiteral("The printer could not be started."));
+    return true;
+}
+
+bool Window1::_SavePlotPICT_Action() {
+    const QByteArray picture = writeEmf(*GetMyPlot(), Canvas1()->width(), Canvas1()->height());
+    const QString path = services().chooseSaveFile(QString(), QStringLiteral("Untitled.emf"));
+    if (path.isEmpty())
+        return false;
+    // Written aside and renamed over the old file only when complete, so a failure keeps it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() ||
+        !file.commit()) {
+        services().showMessage(QStringLiteral(
+            "The file is already in use or you do not have permission to write to that directory"));
+        return false;
+    }
+    return true;
+}

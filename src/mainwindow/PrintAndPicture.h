@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+#include <QString>
+
+class QPrinter;
+
+// The plot's extent in canvas pixels, as Window1::GetMinMax gives it.
+struct PlotExtent {
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+
+// Prints the plot and the Info log on printer, which must be set up already. Page units are
+// points (1/72 inch) measured from the printable area's top-left corner. The extent's top-left
+// corner goes to that corner and the plot is scaled so the extent is 544 points wide (1 when
+// its width is 0 or not finite); a printable area narrower than 544 points shrinks the plot to
+// its width. The log follows in 9-point type 50 points under the printed
+// plot, 10 points from the left edge, and continues on further pages as long as it needs.
+// False when the printer could not be started.
+bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExtent& extent,
+                     const QString& log);

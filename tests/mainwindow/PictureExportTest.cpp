@@ -1,0 +1,106 @@
+#include "app/App.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "model/PlaceModel.h"
+#include "platform/CanvasWidget.h"
+#include "support/EmfReader.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+enum : quint32 { EMR_HEADER = 1, EMR_POLYGON16 = 86 };
+
+const QString kWriteFailure =
+    QStringLiteral("The file is already in use or you do not have permission to write to that "
+                   "directory");
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using PictureExportTest = WindowTest;
+
+TEST_F(PictureExportTest, SavesThePlotAsAMetafileOthersCanRead) {
+    App::instance().Event_Open(); // the program's own styles
+    clearCheckMarks();
+    placeModel(400, 300, 120);
+    Window1* w = Window1::instance();
+    w->PlotCircle()->setChecked(true);
+    ScopedFakeServices services;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plot.emf");
+    services->answerSaveFile(path);
+    EXPECT_TRUE(w->_SavePlotPICT_Action());
+    ASSERT_EQ(services->saveRequests.size(), 1u);
+    EXPECT_EQ(services->saveRequests[0].defaultName, "Untitled.emf");
+    EXPECT_EQ(services->saveRequests[0].filter, "");
+    EXPECT_TRUE(services->messages.empty());
+
+    const EmfFile emf = readEmf(readAll(path));
+    ASSERT_EQ(emf.error, "");
+    ASSERT_FALSE(emf.records.empty());
+    ASSERT_EQ(emf.records[0].type, EMR_HEADER);
+    // The bounds in the header are the canvas, in pixels.
+    const EmfRecord& header = emf.records[0];
+    EXPECT_EQ(header.i32(16) - header.i32(8) + 1, w->Canvas1()->width());
+    EXPECT_EQ(header.i32(20) - header.i32(12) + 1, w->Canvas1()->height());
+
+    // The circle is one closed polygon of its 72 points, where the model has them.
+    const auto polygons = emf.ofType(EMR_POLYGON16);
+    ASSERT_EQ(polygons.size(), 1u);
+    const EmfRecord& circle = polygons[0];
+    ASSERT_EQ(circle.u32(24), 72u);
+    for (int i = 0; i < 72; ++i) {
+        const Vertex& p = Module_Globals::circCoords(i + 1);
+        EXPECT_NEAR(circle.i16(28 + 4 * i) / 16.0, p.x, 1.0 / 16) << i;
+        EXPECT_NEAR(circle.i16(30 + 4 * i) / 16.0, p.y, 1.0 / 16) << i;
+    }
+
+    QProcess convert;
+    convert.start("emf2svg-conv", {"-i", path, "-o", dir.filePath("plot.svg")});
+    ASSERT_TRUE(convert.waitForStarted()) << "emf2svg-conv could not be run";
+    ASSERT_TRUE(convert.waitForFinished(30000));
+    EXPECT_EQ(convert.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    EXPECT_TRUE(readAll(dir.filePath("plot.svg")).contains("<svg"));
+}
+
+TEST_F(PictureExportTest, CancelWritesNothingAndReportsNotHandled) {
+    Window1* w = Window1::instance();
+    ScopedFakeServices services;
+    services->answerSaveFile(QString());
+    EXPECT_FALSE(w->_SavePlotPICT_Action());
+    EXPECT_TRUE(services->messages.empty());
+}
+
+TEST_F(PictureExportTest, AWriteFailureIsReportedAndKeepsWhatWasThere) {
+    // The chosen name is a folder: the picture cannot be written, and the folder with its file
+    // stays as it was.
+    Window1* w = Window1::instance();
+    ScopedFakeServices services;
+    QTemporaryDir dir;
+    const QString target = dir.filePath("plot.emf");
+    ASSERT_TRUE(QDir().mkdir(target));
+    {
+        QFile old(target + "/notes.txt");
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+    }
+    services->answerSaveFile(target);
+    EXPECT_FALSE(w->_SavePlotPICT_Action());
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_EQ(services->messages[0], kWriteFailure);
+    EXPECT_TRUE(QFileInfo(target).isDir());
+    EXPECT_EQ(readAll(target + "/notes.txt"), "kept");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+} // namespace

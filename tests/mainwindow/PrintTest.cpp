@@ -1,0 +1,298 @@
+#include "app/App.h"
+#include "mainwindow/PrintAndPicture.h"
+#include "mainwindow/Window1.h"
+#include "model/PlaceModel.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPageWidth = 595.28; // A4, points
+constexpr double kPageHeight = 841.89;
+
+struct Tool {
+    int exitCode;
+    QString out;
+    QString errors;
+};
+
+Tool run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(30000))
+        return {-1, {}, program + QStringLiteral(" could not be run")};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// Sets the printer up as a user printing to a PDF file on A4 paper would.
+void printToPdf(QPrinter& printer, const QString& path, double margin) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(margin, margin, margin, margin),
+                                      QPageLayout::Point));
+}
+
+struct Word {
+    int page; // from 1
+    QString text;
+    double yMin, yMax; // points from the paper's top edge
+};
+
+// What the independent readers make of a printed document: qpdf finds it sound, pdftotext
+// gives each page's text and every word's box, pdftoppm draws page 1 at one pixel per point.
+struct Printed {
+    QStringList pages;
+    std::vector<Word> words;
+    QImage page1;
+};
+
+Printed readPrinted(const QString& pdf) {
+    Printed printed;
+    const Tool check = run("qpdf", {"--check", pdf});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.errors.toStdString();
+    const Tool text = run("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_EQ(text.exitCode, 0) << text.errors.toStdString();
+    EXPECT_EQ(text.errors, "");
+    printed.pages = text.out.split(QLatin1Char('\f'));
+    if (printed.pages.size() > 1 && printed.pages.last().trimmed().isEmpty())
+        printed.pages.removeLast();
+
+    const Tool boxes = run("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_EQ(boxes.exitCode, 0) << boxes.errors.toStdString();
+    int page = 0;
+    static const QRegularExpression wordPattern(
+        R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
+    for (const QString& line : boxes.out.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("<page ")))
+            ++page;
+        const auto m = wordPattern.match(line);
+        if (m.hasMatch())
+            printed.words.push_back(
+                {page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("page");
+    const Tool draw = run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", pdf, prefix});
+    EXPECT_EQ(draw.exitCode, 0) << draw.errors.toStdString();
+    EXPECT_EQ(draw.errors, "");
+    const QStringList images = QDir(dir.path()).entryList({"page*.png"});
+    if (!images.isEmpty())
+        printed.page1 = QImage(dir.filePath(images.first()));
+    EXPECT_FALSE(printed.page1.isNull());
+    return printed;
+}
+
+bool isDark(const QImage& image, double x, double y) {
+    return qGray(image.pixel(int(x), int(y))) < 100;
+}
+
+// A black square of side 40 at the extent's top-left corner shows where the plot lands on the
+// page and at what scale.
+std::shared_ptr<scene::Group> cornerSquare(const PlotExtent& extent) {
+    auto plot = std::make_shared<scene::Group>();
+    auto square = std::make_shared<scene::Rectangle>();
+    square->x = extent.xMin;
+    square->y = extent.yMin;
+    square->width = square->height = 40;
+    square->fillColor = 0x000000;
+    square->borderOpacity = 0;
+    plot->append(square);
+    return plot;
+}
+
+struct LayoutCase {
+    const char* name;
+    PlotExtent extent;
+    double margin;
+    double side;   // the square's printed side, points
+    int logPage;   // the page on which the log starts
+    double logTop; // the top of its first line, points under the printable area's top
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(PrintLayoutTest, PlotAtThePageCornerAndTheLogUnderIt) {
+    const LayoutCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printToPdf(printer, pdf, c.margin);
+    ASSERT_TRUE(printPlotAndLog(printer, *cornerSquare(c.extent), c.extent,
+                                QStringLiteral("Start of Run\tstep 0")));
+
+    const Printed printed = readPrinted(pdf);
+    ASSERT_EQ(printed.pages.size(), c.logPage);
+    EXPECT_TRUE(printed.pages.last().contains(QLatin1String("Start of Run")));
+    const QImage& page = printed.page1;
+    const double m = c.margin;
+    const double s = c.side;
+    EXPECT_TRUE(isDark(page, m + 2, m + 2));
+    EXPECT_TRUE(isDark(page, m + s - 2, m + s - 2));
+    EXPECT_FALSE(isDark(page, m + s + 2, m + s / 2));
+    EXPECT_FALSE(isDark(page, m + s / 2, m + s + 2));
+    EXPECT_FALSE(isDark(page, m - 2, m + s / 2));
+    EXPECT_FALSE(isDark(page, m + s / 2, m - 2));
+
+    ASSERT_FALSE(printed.words.empty());
+    const Word& first = printed.words.front();
+    EXPECT_EQ(first.page, c.logPage);
+    EXPECT_EQ(first.text, "Start");
+    EXPECT_NEAR(first.yMin, m + c.logTop, 3);
+}
+
+// A4 is 595 × 842 points; 18-point margins leave room for the 544 points of the plot.
+INSTANTIATE_TEST_SUITE_P(
+    Extents, PrintLayoutTest,
+    ::testing::Values(
+        // 272 wide: scale 2; 300 high prints 600 high, the log 50 points under it.
+        LayoutCase{"Narrow", {100, 50, 372, 350}, 18, 80, 1, 650},
+        // 1088 wide: scale 0.5.
+        LayoutCase{"Wide", {0, 0, 1088, 600}, 18, 20, 1, 350},
+        // No width, no finite width: unscaled.
+        LayoutCase{"ZeroWidth", {200, 100, 200, 200}, 18, 40, 1, 150},
+        LayoutCase{"InfiniteWidth", {200, 100, kInf, 200}, 18, 40, 1, 150},
+        LayoutCase{"NaNWidth", {200, 100, kNaN, 200}, 18, 40, 1, 150},
+        // Printed 800 high: no room under the plot, so the log starts the next page.
+        LayoutCase{"Tall", {0, 0, 272, 400}, 18, 80, 2, 0},
+        // A printable area narrower than 544 points takes the plot at its full width.
+        LayoutCase{"NarrowPage",
+                   {100, 50, 372, 150},
+                   72,
+                   80 * (kPageWidth - 144) / 544,
+                   1,
+                   100 * 2 * (kPageWidth - 144) / 544 + 50}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintLayout, ALongLogRunsOnOverFurtherPagesLineByLine) {
+    QString log;
+    for (int i = 1; i <= 300; ++i)
+        log += QStringLiteral("Step %1\tlength 100.0, angle 45.0\n").arg(i);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    const double margin = 36;
+    printToPdf(printer, pdf, margin);
+    const PlotExtent extent{0, 0, 272, 100};
+    ASSERT_TRUE(printPlotAndLog(printer, *cornerSquare(extent), extent, log));
+
+    const Printed printed = readPrinted(pdf);
+    // 300 lines of 9-point type need at least four pages of 770 points.
+    ASSERT_GE(printed.pages.size(), 4);
+    QStringList steps;
+    for (const QString& page : printed.pages)
+        for (const auto& m : QRegularExpression(R"(Step (\d+))").globalMatch(page))
+            steps << m.captured(1);
+    ASSERT_EQ(steps.size(), 300);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(steps[i].toInt(), i + 1);
+    int lastPage = 0;
+    for (const Word& w : printed.words) {
+        // No line is cut at the page's foot; each further page starts at the top.
+        EXPECT_LE(w.yMax, kPageHeight - margin + 0.5) << w.text.toStdString();
+        if (w.page != lastPage && w.page > 1) {
+            EXPECT_NEAR(w.yMin, margin, 3) << "page " << w.page;
+        }
+        lastPage = w.page;
+    }
+}
+
+using PrintCommandTest = WindowTest;
+
+TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
+    // The circle fills the extent: its leftmost point lands on the page's left edge, its
+    // rightmost 544 points further.
+    App::instance().Event_Open(); // the program's own styles
+    clearCheckMarks();
+    placeModel(300, 250, 100);
+    Window1* w = Window1::instance();
+    w->PlotCircle()->setChecked(true);
+    w->TextArea1()->setPlainText(QStringLiteral("Start of Run\nSingle step"));
+    ScopedFakeServices services;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    const double margin = 18;
+    services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, pdf, margin); });
+    EXPECT_TRUE(w->_FilePrint_Action());
+    EXPECT_TRUE(services->messages.empty());
+
+    const Printed printed = readPrinted(pdf);
+    ASSERT_EQ(printed.pages.size(), 1);
+    EXPECT_TRUE(printed.pages[0].contains(QLatin1String("Start of Run")));
+    EXPECT_TRUE(printed.pages[0].contains(QLatin1String("Single step")));
+    // Radius 100 on the canvas is 272 points on paper.
+    const double centre = margin + 272;
+    auto inkNear = [&](double x, double y) {
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (isDark(printed.page1, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkNear(margin, centre));
+    EXPECT_TRUE(inkNear(margin + 544, centre));
+    EXPECT_TRUE(inkNear(centre, margin));
+    EXPECT_TRUE(inkNear(centre, margin + 544));
+    EXPECT_FALSE(inkNear(centre, centre));
+    // The log's first line stands 50 points under the printed circle.
+    ASSERT_FALSE(printed.words.empty());
+    EXPECT_NEAR(printed.words.front().yMin, margin + 544 + 50, 3);
+}
+
+TEST_F(PrintCommandTest, CancelPrintsNothingAndReportsHandled) {
+    Window1* w = Window1::instance();
+    ScopedFakeServices services;
+    services->answerPrinter(false);
+    EXPECT_TRUE(w->_FilePrint_Action());
+    EXPECT_EQ(services->printerRequests, 1);
+    EXPECT_TRUE(services->messages.empty());
+}
+
+TEST_F(PrintCommandTest, APrinterThatCannotStartIsReported) {
+    Window1* w = Window1::instance();
+    ScopedFakeServices services;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("no such folder/print.pdf");
+    services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, pdf, 18); });
+    EXPECT_TRUE(w->_FilePrint_Action());
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_EQ(services->messages[0], "The printer could not be started.");
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintCommandTest, TheWindowsThreeCommandsAreBoundToTheirItems) {
+    Window1* w = Window1::instance();
+    ScopedFakeServices services;
+    services->answerPrinter(false);
+    services->answerSaveFile(QString());
+    w->FilePrint()->setEnabled(true);
+    w->FilePrint()->trigger();
+    EXPECT_EQ(services->printerRequests, 1);
+    w->SavePlotPICT()->setEnabled(true);
+    w->SavePlotPICT()->trigger();
+    ASSERT_EQ(services->saveRequests.size(), 1u);
+    EXPECT_EQ(services->saveRequests[0].defaultName, "Untitled.emf");
+    EXPECT_TRUE(MenuBar1::instance().handlers().isBound(QStringLiteral("SavePlotSVG")));
+}
+
+} // namespace
