@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
+#include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/CanvasWidget.h"
@@ -35,6 +36,11 @@ void setStrainColor(Style& style, Color line) {
 
 // The model starts empty, with the default styles and options.
 void App::Event_Open() {
+    // Creating the prompt only to close it would flash it on screen; closing any open one is
+    // the same end state.
+    if (Window_WaitingForDrag* prompt = Window_WaitingForDrag::existing())
+        prompt->close();
+
     nlines = 0;
     ex = 0.0;
     ey = 0.0;

@@ -10,18 +10,23 @@
 
 // For tests that use the main window: the model starts and ends as at program start, every menu
 // check mark starts cleared, and the main window is discarded afterwards so the next test builds
-// a fresh one.
+// a fresh one. A window left by an earlier test is discarded first.
 class WindowTest : public ModelTest {
 protected:
     void SetUp() override {
         ModelTest::SetUp();
+        discardWindow(); // a test without this fixture may have left one behind
         clearCheckMarks();
     }
     void TearDown() override {
-        delete Window1::existing();
-        QApplication::processEvents();
+        discardWindow();
         clearCheckMarks();
         ModelTest::TearDown();
+    }
+
+    static void discardWindow() {
+        delete Window1::existing();
+        QApplication::processEvents();
     }
 
     static void clearCheckMarks() {
