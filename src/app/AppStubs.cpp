@@ -11,14 +11,6 @@ bool App::_PlotLNFE_Action() { return false; }
 bool App::_PlotPrincipalAxes_Action() { return false; }
 bool App::_PlotTriangle_Action() { return false; }
 bool App::_PlotShowOriginalObjects_Action() { return false; }
-bool App::_ModelSimpleShear_Action() { return false; }
-bool App::_ModelPureShear_Action() { return false; }
-bool App::_ModelAnnimate_Action() { return false; }
 bool App::_PlotParticlePaths_Action() { return false; }
 bool App::_Plotfossil_Action() { return false; }
-bool App::_ModelRotateObjects_Action() { return false; }
-bool App::_ModelRescaleObjects_Action() { return false; }
 bool App::_PlotHideDeformedObjects_Action() { return false; }
-bool App::_ModelReverttoUndeformed_Action() { return false; }
-bool App::_ModelGeneralShear_Action() { return false; }
-bool App::_ModelRepeatwithPreviousParams_Action() { return false; }

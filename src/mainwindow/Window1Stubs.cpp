@@ -19,8 +19,6 @@ void Window1::MohrCanvas_MouseUp(std::int64_t, std::int64_t) {}
 void Window1::MohrCanvas_MouseMove(std::int64_t, std::int64_t) {}
 void Window1::MohrCanvas_MouseEnter() {}
 
-void Window1::Timer1_Action() {}
-
 
 std::shared_ptr<scene::Figure> Window1::GetCircleShape() {
     return std::make_shared<scene::Figure>();

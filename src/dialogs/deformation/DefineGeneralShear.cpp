@@ -1,0 +1,273 @@
+#include "dialogs/deformation/DefineGeneralShear.h"
+
+#include "dialogs/deformation/ShearText.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "model/PointMaps.h"
+#include "platform/CanvasWidget.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+using namespace Module_Globals;
+using namespace shear_text;
+
+namespace {
+
+SheetDialog* current = nullptr;
+
+} // namespace
+
+DefineGeneralShear* DefineGeneralShear::instance() {
+    if (!current) {
+        auto* dialog = new DefineGeneralShear();
+        current = dialog;
+        dialog->Event_Open();
+    }
+    return existing();
+}
+
+DefineGeneralShear* DefineGeneralShear::existing() {
+    return static_cast<DefineGeneralShear*>(current);
+}
+
+DefineGeneralShear::DefineGeneralShear()
+    : SheetDialog(QStringLiteral("Define General Shear"), QSize(353, 452), Frame::Fixed, &current) {
+    Layout();
+    CreateControls();
+}
+
+void DefineGeneralShear::Layout() { setObjectName(QStringLiteral("DefineGeneralShear")); }
+
+void DefineGeneralShear::CreateControls() { _CreateControls0(); }
+
+void DefineGeneralShear::_CreateControls0() {
+    constexpr int L = AnchoredPanel::Left, T = AnchoredPanel::Top, R = AnchoredPanel::Right,
+                  B = AnchoredPanel::Bottom;
+    pushButton1_ =
+        addButton("PushButton1", QStringLiteral("Okay"), QRect(253, 412, 80, 20), R | B, true);
+    pushButton2_ =
+        addButton("PushButton2", QStringLiteral("Cancel"), QRect(20, 412, 80, 20), L | B, false);
+    label1_ = addLabel("Label1",
+                       QStringLiteral("Define the general shear deformation to apply to the "
+                                      "objects. You can only apply a horizontal shear. Positive "
+                                      "angular shear or shear strain is right lateral shear."),
+                       QRect(20, 24, 313, 70), L | T | R);
+
+    groupBox1_ = addGroupBox("GroupBox1", QStringLiteral("Simple Shear"), QRect(20, 212, 313, 188));
+    QFont bold = groupBox1_->font();
+    bold.setBold(true);
+    groupBox1_->setFont(bold);
+    auto* shearRows = new QButtonGroup(this);
+    textField2_ = addField("TextField2", QRect(221, 271, 80, 22));
+    textField1_ = addField("TextField1", QRect(221, 240, 80, 22));
+    radioButton2_ = addRadio("RadioButton2", QStringLiteral("Shear strain:"),
+                             QRect(52, 273, 123, 20), shearRows);
+    radioButton1_ = addRadio("RadioButton1", QStringLiteral("Angular shear:"),
+                             QRect(52, 241, 123, 20), shearRows);
+    radioButton1_->setChecked(true);
+
+    groupBox3_ = addGroupBox("GroupBox3", QStringLiteral("Shear type"), QRect(20, 309, 313, 91));
+    QFont italic = groupBox3_->font();
+    italic.setItalic(true);
+    groupBox3_->setFont(italic);
+    groupBox3_->raise(); // drawn over the "Simple Shear" box that holds it
+    auto* shearTypes = new QButtonGroup(this);
+    radioButton5_ = addRadio("RadioButton5", QStringLiteral("pure, simple"),
+                             QRect(52, 336, 100, 20), shearTypes);
+    radioButton6_ = addRadio("RadioButton6", QStringLiteral("simple, pure"),
+                             QRect(196, 336, 100, 20), shearTypes);
+    radioButton7_ = addRadio("RadioButton7", QStringLiteral("effective shear strain"),
+                             QRect(52, 368, 158, 20), shearTypes);
+
+    groupBox2_ = addGroupBox("GroupBox2", QStringLiteral("Pure Shear"), QRect(20, 106, 313, 94));
+    groupBox2_->setFont(bold);
+    auto* stretchRows = new QButtonGroup(this);
+    textField3_ = addField("TextField3", QRect(221, 135, 80, 22));
+    radioButton3_ = addRadio("RadioButton3", QStringLiteral("Horizontal stretch:"),
+                             QRect(52, 136, 157, 20), stretchRows);
+    radioButton4_ = addRadio("RadioButton4", QStringLiteral("Vertical stretch:"),
+                             QRect(52, 167, 157, 20), stretchRows);
+    textField4_ = addField("TextField4", QRect(221, 166, 80, 22));
+    radioButton3_->setChecked(true);
+
+    QWidget* keyboardOrder[] = {pushButton1_,  pushButton2_,  radioButton1_, textField1_,
+                                radioButton2_, textField2_,   radioButton5_, radioButton6_,
+                                radioButton7_, radioButton3_, textField3_,   radioButton4_,
+                                textField4_};
+    for (std::size_t i = 1; i < std::size(keyboardOrder); ++i)
+        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
+
+    const auto bind = [this](auto* control, auto signal, void (DefineGeneralShear::*handler)()) {
+        connect(control, signal, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    bind(textField2_, &QLineEdit::textChanged, &DefineGeneralShear::TextField2_TextChange);
+    bind(textField1_, &QLineEdit::textChanged, &DefineGeneralShear::TextField1_TextChange);
+    bind(radioButton2_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton2_Action);
+    bind(radioButton1_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton1_Action);
+    bind(radioButton5_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton5_Action);
+    bind(radioButton6_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton6_Action);
+    bind(radioButton7_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton7_Action);
+    bind(textField3_, &QLineEdit::textChanged, &DefineGeneralShear::TextField3_TextChange);
+    bind(radioButton3_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton3_Action);
+    bind(radioButton4_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton4_Action);
+    bind(textField4_, &QLineEdit::textChanged, &DefineGeneralShear::TextField4_TextChange);
+}
+
+void DefineGeneralShear::Event_Open() {
+    TextField1()->setText(angleText(gam));
+    TextField2()->setText(numberToText(gam));
+    focusAll(TextField3());
+    RadioButton5()->setChecked(PS);
+    RadioButton6()->setChecked(SP);
+    RadioButton7()->setChecked(EF);
+}
+
+void DefineGeneralShear::Event_Activate() { focusAll(TextField3()); }
+
+void DefineGeneralShear::changeEvent(QEvent* event) {
+    SheetDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        guarded([this] { Event_Activate(); });
+}
+
+void DefineGeneralShear::RadioButton1_Action() {
+    if (RadioButton1()->isChecked())
+        focusAll(TextField1());
+}
+
+void DefineGeneralShear::RadioButton2_Action() {
+    if (RadioButton2()->isChecked())
+        focusAll(TextField2());
+}
+
+void DefineGeneralShear::RadioButton3_Action() {
+    if (RadioButton3()->isChecked())
+        focusAll(TextField3());
+}
+
+void DefineGeneralShear::RadioButton4_Action() {
+    if (RadioButton4()->isChecked())
+        focusAll(TextField4());
+}
+
+void DefineGeneralShear::linkStretches() {
+    if (RadioButton3()->isChecked())
+        TextField4()->setText(numberToText(1 / leadingNumber(TextField3()->text())));
+    else
+        TextField3()->setText(numberToText(1 / leadingNumber(TextField4()->text())));
+}
+
+void DefineGeneralShear::TextField1_TextChange() {
+    if (!RadioButton1()->isChecked())
+        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+    else if (!rejectNinety(TextField1()))
+        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+}
+
+void DefineGeneralShear::TextField2_TextChange() {
+    if (RadioButton2()->isChecked())
+        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+    else
+        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+}
+
+void DefineGeneralShear::CalcShears() {
+    if (TextField3()->text().isEmpty())
+        return;
+    const double g = RadioButton1()->isChecked()
+                         ? strainFromAngle(leadingNumber(TextField1()->text()))
+                         : leadingNumber(TextField2()->text());
+    stepGam = g;
+    sx = leadingNumber(TextField3()->text());
+    sy = leadingNumber(TextField4()->text());
+    stepEx = sx - 1;
+    stepEy = sy - 1;
+    if (PS) {
+        gammaPS = g;
+        gammaEF = g / sx;
+        gammaSP = gammaPS / (sx * sx);
+    } else if (SP) {
+        gammaSP = g;
+        gammaPS = sx * sx * gammaSP;
+        gammaEF = gammaPS / sx;
+    } else {
+        gammaEF = g;
+        gammaPS = g * sx;
+        gammaSP = g / sx;
+    }
+    if (sx == 1)
+        return;
+    // The shear strain of a simple shear that, acting at a steady rate together with the pure
+    // shear, gives the same deformation; the increment rebuilds the shear term gammaEF from it.
+    stepGam = 2 * std::log(sx) * gammaPS / (sx * sx - 1);
+}
+
+bool& DefineGeneralShear::typeFlag(const QRadioButton* button) {
+    return button == radioButton5_ ? PS : button == radioButton6_ ? SP : EF;
+}
+
+void DefineGeneralShear::chooseShearType(QRadioButton* button) {
+    if (TextField3()->text().isEmpty())
+        return;
+    CalcShears();
+    if (button->isChecked()) {
+        if (typeFlag(button))
+            return;
+        PS = SP = EF = false;
+        typeFlag(button) = true;
+        const double reading = PS ? gammaPS : SP ? gammaSP : gammaEF;
+        TextField2()->setText(numberToText(reading));
+        TextField1()->setText(angleText(reading));
+    }
+    CalcShears();
+    focusAll(RadioButton1()->isChecked() ? TextField1() : TextField2());
+}
+
+void DefineGeneralShear::PushButton1_Action() {
+    guarded([this] {
+        // The shear is read as the type the buttons show, whether or not it was in force yet.
+        PS = RadioButton5()->isChecked();
+        SP = RadioButton6()->isChecked();
+        EF = RadioButton7()->isChecked();
+        if (TextField3()->text().isEmpty()) {
+            services().showMessage(kGreaterThanZero);
+            return;
+        }
+        if (RadioButton1()->isChecked() && isRightAngleShear(leadingNumber(TextField1()->text()))) {
+            services().showMessage(kNinetyDegrees);
+            return;
+        }
+        CalcShears();
+        if (!(sx > 0) || !GeneralStepKeepsModelSound(stepEx, stepGam)) {
+            services().showMessage(kGreaterThanZero);
+            return;
+        }
+        ex = stepEx;
+        ey = stepEy;
+        gam = stepGam;
+        nstep = nstep + 1;
+        GeneralT();
+        pureShear = false;
+        SimpleShear = false;
+        GeneralShear = true;
+        Window1* window = Window1::instance();
+        window->RecordStep(QStringLiteral("Single Step"));
+        window->Canvas1()->invalidate();
+        window->MohrCanvas()->invalidate();
+        hide();
+    });
+}
+
+void DefineGeneralShear::PushButton2_Action() { DefineGeneralShear::instance()->close(); }

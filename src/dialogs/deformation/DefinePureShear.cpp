@@ -1,0 +1,193 @@
+#include "dialogs/deformation/DefinePureShear.h"
+
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "model/PointMaps.h"
+#include "platform/CanvasWidget.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+using namespace Module_Globals;
+
+namespace {
+
+SheetDialog* current = nullptr;
+
+// Rows 1, 3 and 5 are horizontal; 1 and 2 extensions, 3 and 4 stretches, 5 and 6 quadratic
+// elongations.
+bool horizontal(int row) { return row % 2 == 1; }
+int form(int row) { return (row - 1) / 2; }
+
+// The stretch along the chosen row's own axis when its field reads v.
+double ownStretch(int row, double v) {
+    switch (form(row)) {
+    case 0:
+        return v + 1;
+    case 1:
+        return v;
+    default:
+        return std::sqrt(v);
+    }
+}
+
+} // namespace
+
+DefinePureShear* DefinePureShear::instance() {
+    if (!current) {
+        auto* dialog = new DefinePureShear();
+        current = dialog;
+        dialog->Event_Open();
+    }
+    return existing();
+}
+
+DefinePureShear* DefinePureShear::existing() { return static_cast<DefinePureShear*>(current); }
+
+DefinePureShear::DefinePureShear()
+    : SheetDialog(QStringLiteral("Define Pure Shear"), QSize(335, 323), Frame::Fixed, &current) {
+    Layout();
+    CreateControls();
+}
+
+void DefinePureShear::Layout() { setObjectName(QStringLiteral("DefinePureShear")); }
+
+void DefinePureShear::CreateControls() { _CreateControls0(); }
+
+void DefinePureShear::_CreateControls0() {
+    constexpr int L = AnchoredPanel::Left, T = AnchoredPanel::Top, R = AnchoredPanel::Right,
+                  B = AnchoredPanel::Bottom;
+    pushButton1_ =
+        addButton("PushButton1", QStringLiteral("Okay"), QRect(235, 283, 80, 20), R | B, true);
+    pushButton2_ =
+        addButton("PushButton2", QStringLiteral("Cancel"), QRect(20, 283, 80, 20), L | B, false);
+    label1_ = addLabel("Label1",
+                       QStringLiteral("Define the pure shear deformation to apply to the objects."),
+                       QRect(20, 24, 295, 38), L | T | R);
+
+    rows_ = new QButtonGroup(this);
+    struct Row {
+        const char* radioName;
+        const char* caption;
+        int radioTop;
+        const char* fieldName;
+        int fieldTop;
+    };
+    const Row rows[6] = {
+        {"RadioButton1", "Horizontal extension", 75, "TextField1", 74},
+        {"RadioButton2", "Vertical extension:", 107, "TextField2", 105},
+        {"RadioButton3", "Horzontal stretch:", 141, "TextField3", 139},
+        {"RadioButton4", "Vertical stretch:", 172, "TextField4", 171},
+        {"RadioButton5", "Hz. quadratic elong:", 206, "TextField5", 204},
+        {"RadioButton6", "Vt. quadratic elong:", 239, "TextField6", 238},
+    };
+    // Created in the keyboard order: the first two radio buttons, then fields and buttons.
+    const auto makeRadio = [&](int i) {
+        radios_[i] = addRadio(rows[i].radioName, QString::fromLatin1(rows[i].caption),
+                              QRect(43, rows[i].radioTop, 157, 20), rows_);
+    };
+    const auto makeField = [&](int i) {
+        fields_[i] = addField(rows[i].fieldName, QRect(212, rows[i].fieldTop, 80, 22));
+    };
+    makeRadio(0);
+    makeRadio(1);
+    makeField(0);
+    makeField(1);
+    for (int i = 2; i < 6; ++i) {
+        makeField(i);
+        makeRadio(i);
+    }
+    radios_[0]->setChecked(true);
+
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    for (int row = 1; row <= 6; ++row) {
+        connect(radios_[static_cast<std::size_t>(row - 1)], &QRadioButton::clicked, this,
+                [this, row] { guarded([this, row] { chooseRow(row); }); });
+        connect(field(row), &QLineEdit::textChanged, this,
+                [this, row] { guarded([this, row] { linkField(row); }); });
+    }
+}
+
+void DefinePureShear::Event_Open() {
+    TextField1()->setText(numberToText(ex));
+    TextField2()->setText(numberToText(ey));
+    TextField3()->setText(numberToText(1 + ex));
+    TextField4()->setText(numberToText(1 + ey));
+    TextField5()->setText(numberToText(std::pow(1 + ex, 2)));
+    TextField6()->setText(numberToText(std::pow(1 + ey, 2)));
+    focusAll(TextField1());
+}
+
+double DefinePureShear::linkedValue(int row, double v, int column) {
+    const double own = ownStretch(row, v);
+    const double s = horizontal(row) == horizontal(column) ? own : 1 / own;
+    switch (form(column)) {
+    case 0:
+        return s - 1;
+    case 1:
+        return s;
+    default:
+        return std::pow(s, 2);
+    }
+}
+
+int DefinePureShear::chosenRow() const {
+    for (int row = 1; row <= 6; ++row)
+        if (radios_[static_cast<std::size_t>(row - 1)]->isChecked())
+            return row;
+    return 1;
+}
+
+void DefinePureShear::linkField(int n) {
+    const int chosen = chosenRow();
+    const double v = leadingNumber(field(chosen)->text());
+    if (n == chosen) {
+        for (int column = 1; column <= 6; ++column)
+            if (column != n)
+                field(column)->setText(numberToText(linkedValue(chosen, v, column)));
+    } else {
+        field(n)->setText(numberToText(linkedValue(chosen, v, n)));
+    }
+}
+
+void DefinePureShear::chooseRow(int n) {
+    if (radios_[static_cast<std::size_t>(n - 1)]->isChecked())
+        focusAll(field(n));
+}
+
+void DefinePureShear::PushButton1_Action() {
+    guarded([this] {
+        const int row = chosenRow();
+        const double v = leadingNumber(field(row)->text());
+        // The extension along the chosen row's own axis, then the other one at constant area.
+        const double own = form(row) == 0 ? v : ownStretch(row, v) - 1;
+        const double other = 1 / (1 + own) - 1;
+        const double newEx = horizontal(row) ? own : other;
+        const double newEy = horizontal(row) ? other : own;
+        if (!(1 + own > 0) || !PureStepKeepsModelSound(newEx, newEy)) {
+            services().showMessage(kGreaterThanZero);
+            return;
+        }
+        ex = newEx;
+        ey = newEy;
+        nstep = nstep + 1;
+        PureT();
+        pureShear = true;
+        SimpleShear = false;
+        GeneralShear = false;
+        Window1* window = Window1::instance();
+        window->RecordStep(QStringLiteral("Single Step"));
+        window->Canvas1()->invalidate();
+        window->MohrCanvas()->invalidate();
+        DefinePureShear::instance()->close();
+    });
+}
+
+void DefinePureShear::PushButton2_Action() { DefinePureShear::instance()->close(); }

@@ -1,0 +1,143 @@
+#include "dialogs/deformation/DefineSimpleShear.h"
+
+#include "dialogs/deformation/ShearText.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "model/PointMaps.h"
+#include "platform/CanvasWidget.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module_Globals;
+using namespace shear_text;
+
+namespace {
+
+SheetDialog* current = nullptr;
+
+} // namespace
+
+DefineSimpleShear* DefineSimpleShear::instance() {
+    if (!current) {
+        auto* dialog = new DefineSimpleShear();
+        current = dialog;
+        dialog->Event_Open();
+    }
+    return existing();
+}
+
+DefineSimpleShear* DefineSimpleShear::existing() {
+    return static_cast<DefineSimpleShear*>(current);
+}
+
+DefineSimpleShear::DefineSimpleShear()
+    : SheetDialog(QStringLiteral("Define Simple Shear"), QSize(353, 216), Frame::Fixed, &current) {
+    Layout();
+    CreateControls();
+}
+
+void DefineSimpleShear::Layout() { setObjectName(QStringLiteral("DefineSimpleShear")); }
+
+void DefineSimpleShear::CreateControls() { _CreateControls0(); }
+
+void DefineSimpleShear::_CreateControls0() {
+    constexpr int L = AnchoredPanel::Left, T = AnchoredPanel::Top, R = AnchoredPanel::Right,
+                  B = AnchoredPanel::Bottom;
+    pushButton1_ =
+        addButton("PushButton1", QStringLiteral("Okay"), QRect(253, 176, 80, 20), R | B, true);
+    pushButton2_ =
+        addButton("PushButton2", QStringLiteral("Cancel"), QRect(20, 176, 80, 20), L | B, false);
+    label1_ = addLabel("Label1",
+                       QStringLiteral("Define the simple shear deformation to apply to the "
+                                      "objects. You can only apply a horizontal shear. Positive "
+                                      "angular shear or shear strain is right lateral shear."),
+                       QRect(20, 24, 313, 70), L | T | R);
+    auto* rows = new QButtonGroup(this);
+    radioButton1_ =
+        addRadio("RadioButton1", QStringLiteral("Angular shear:"), QRect(41, 107, 123, 20), rows);
+    radioButton2_ =
+        addRadio("RadioButton2", QStringLiteral("Shear strain:"), QRect(41, 139, 123, 20), rows);
+    textField1_ = addField("TextField1", QRect(210, 106, 80, 22));
+    textField2_ = addField("TextField2", QRect(210, 137, 80, 22));
+    radioButton1_->setChecked(true);
+
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(radioButton1_, &QRadioButton::clicked, this,
+            [this] { guarded([this] { RadioButton1_Action(); }); });
+    connect(radioButton2_, &QRadioButton::clicked, this,
+            [this] { guarded([this] { RadioButton2_Action(); }); });
+    connect(textField1_, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { TextField1_TextChange(); }); });
+    connect(textField2_, &QLineEdit::textChanged, this,
+            [this] { guarded([this] { TextField2_TextChange(); }); });
+}
+
+void DefineSimpleShear::Event_Open() {
+    TextField1()->setText(angleText(gam));
+    TextField2()->setText(numberToText(gam));
+    focusAll(TextField1());
+}
+
+void DefineSimpleShear::RadioButton1_Action() {
+    if (RadioButton1()->isChecked())
+        focusAll(TextField1());
+}
+
+void DefineSimpleShear::RadioButton2_Action() {
+    if (RadioButton2()->isChecked())
+        focusAll(TextField2());
+}
+
+void DefineSimpleShear::TextField1_TextChange() {
+    if (!RadioButton1()->isChecked())
+        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+    else if (!rejectNinety(TextField1()))
+        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+}
+
+void DefineSimpleShear::TextField2_TextChange() {
+    if (RadioButton2()->isChecked())
+        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+    else
+        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+}
+
+void DefineSimpleShear::PushButton1_Action() {
+    guarded([this] {
+        double strain = 0;
+        if (RadioButton1()->isChecked()) {
+            const double degrees = leadingNumber(TextField1()->text());
+            if (isRightAngleShear(degrees)) {
+                services().showMessage(kNinetyDegrees);
+                return;
+            }
+            strain = strainFromAngle(degrees);
+        } else {
+            strain = leadingNumber(TextField2()->text());
+        }
+        if (!SimpleStepKeepsModelSound(strain)) {
+            services().showMessage(kGreaterThanZero);
+            return;
+        }
+        gam = strain;
+        nstep = nstep + 1;
+        SimpleT();
+        pureShear = false;
+        SimpleShear = true;
+        GeneralShear = false;
+        Window1* window = Window1::instance();
+        window->RecordStep(QStringLiteral("Single Step"));
+        window->Canvas1()->invalidate();
+        window->MohrCanvas()->invalidate();
+        DefineSimpleShear::instance()->close();
+    });
+}
+
+void DefineSimpleShear::PushButton2_Action() { DefineSimpleShear::instance()->close(); }

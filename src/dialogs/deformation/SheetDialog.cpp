@@ -1,0 +1,139 @@
+#include "dialogs/deformation/SheetDialog.h"
+
+#include "mainwindow/Window1.h"
+#include "platform/Services.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+const QString SheetDialog::kGreaterThanZero = QStringLiteral("Enter a number greater than zero.");
+const QString SheetDialog::kNinetyDegrees =
+    QStringLiteral("90 degrees will give you infinite shear. Enter a different number.");
+
+namespace {
+
+Qt::WindowFlags flagsFor(bool closeBox) {
+#ifdef Q_OS_MACOS
+    Qt::WindowFlags flags = Qt::Sheet;
+#else
+    Qt::WindowFlags flags = Qt::Dialog;
+#endif
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame, SheetDialog** slot)
+    : QDialog(Window1::instance(), flagsFor(frame == Frame::ResizableWithCloseBox)), slot_(slot),
+      panel_(new AnchoredPanel(contentSize, this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel_);
+    if (frame == Frame::Fixed) {
+        setFixedSize(contentSize);
+    } else {
+        setMinimumSize(64, 64);
+        resize(contentSize);
+    }
+}
+
+SheetDialog::~SheetDialog() { release(); }
+
+void SheetDialog::release() {
+    if (*slot_ == this)
+        *slot_ = nullptr;
+}
+
+void SheetDialog::showAttached() {
+    show();
+    activateWindow();
+}
+
+void SheetDialog::reject() {
+    guarded([this] { cancel(); });
+}
+
+void SheetDialog::closeEvent(QCloseEvent* event) {
+    release();
+    event->accept();
+}
+
+QPushButton* SheetDialog::addButton(const char* name, const QString& caption, QRect rect, int edges,
+                                    bool isDefault) {
+    auto* button = new QPushButton(caption, panel_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setDefault(isDefault);
+    button->setAutoDefault(isDefault);
+    panel_->place(button, rect, edges);
+    return button;
+}
+
+QLabel* SheetDialog::addLabel(const char* name, const QString& text, QRect rect, int edges) {
+    auto* label = new QLabel(text, panel_);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    panel_->place(label, rect, edges);
+    return label;
+}
+
+QLineEdit* SheetDialog::addField(const char* name, QRect rect) {
+    auto* field = new QLineEdit(panel_);
+    field->setObjectName(QString::fromLatin1(name));
+    panel_->place(field, rect, kLeftTop);
+    return field;
+}
+
+QRadioButton* SheetDialog::addRadio(const char* name, const QString& caption, QRect rect,
+                                    QButtonGroup* group) {
+    auto* radio = new QRadioButton(caption, panel_);
+    radio->setObjectName(QString::fromLatin1(name));
+    group->addButton(radio);
+    panel_->place(radio, rect, kLeftTop);
+    return radio;
+}
+
+QCheckBox* SheetDialog::addCheckBox(const char* name, const QString& caption, QRect rect) {
+    auto* box = new QCheckBox(caption, panel_);
+    box->setObjectName(QString::fromLatin1(name));
+    panel_->place(box, rect, kLeftTop);
+    return box;
+}
+
+QGroupBox* SheetDialog::addGroupBox(const char* name, const QString& caption, QRect rect) {
+    auto* box = new QGroupBox(caption, panel_);
+    box->setObjectName(QString::fromLatin1(name));
+    panel_->place(box, rect, kLeftTop);
+    box->lower();
+    return box;
+}
+
+void SheetDialog::guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        services().showMessage(QString::fromUtf8(e.what()));
+    }
+}
+
+void SheetDialog::focusAll(QLineEdit* field) {
+    field->setFocus();
+    field->selectAll();
+}
+
+bool isRightAngleShear(double degrees) { return std::fmod(std::abs(degrees), 180.0) == 90.0; }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/AnchoredPanel.h"
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// A dialog shown attached to the main window. It is modal for the main window only and is shown
+// without a nested event loop, so the animation timer and the rest of the program keep running
+// while it is open. Controls sit at fixed positions on an anchored panel. The Escape key and the
+// cancel button run the dialog's Cancel handler; a close box, where there is one, discards it.
+class SheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~SheetDialog() override;
+
+    // Attaches the dialog to the main window and shows it.
+    void showAttached();
+
+    // Shown when a step, rotation or rescale would make the model infinite or collapse it.
+    static const QString kGreaterThanZero;
+    // Shown for an angular shear of 90 degrees (or any odd multiple).
+    static const QString kNinetyDegrees;
+
+protected:
+    enum class Frame { Fixed, ResizableWithCloseBox };
+    // slot is the dialog class's accessor pointer, cleared as soon as the dialog closes so the
+    // accessor never returns a closed dialog.
+    SheetDialog(const QString& title, QSize contentSize, Frame frame, SheetDialog** slot);
+
+    // The Cancel handler, run by the cancel button and the Escape key.
+    virtual void cancel() = 0;
+
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Control factories: each control gets its name and its place for the design size.
+    static constexpr int kLeftTop = AnchoredPanel::Left | AnchoredPanel::Top;
+    QPushButton* addButton(const char* name, const QString& caption, QRect rect, int edges,
+                           bool isDefault);
+    QLabel* addLabel(const char* name, const QString& text, QRect rect, int edges = kLeftTop);
+    QLineEdit* addField(const char* name, QRect rect);
+    QRadioButton* addRadio(const char* name, const QString& caption, QRect rect,
+                           QButtonGroup* group);
+    QCheckBox* addCheckBox(const char* name, const QString& caption, QRect rect);
+    QGroupBox* addGroupBox(const char* name, const QString& caption, QRect rect);
+
+    // Runs a button's work; a failure's text is shown and the program goes on.
+    static void guarded(const std::function<void()>& work);
+
+    // Focuses field and selects all its text, so typing replaces it.
+    static void focusAll(QLineEdit* field);
+
+private:
+    void release();
+
+    SheetDialog** slot_;
+    AnchoredPanel* panel_;
+};
+
+// Whether an angle in degrees is an odd multiple of 90, where the tangent has no value.
+bool isRightAngleShear(double degrees);

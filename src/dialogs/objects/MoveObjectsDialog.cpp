@@ -1,0 +1,58 @@
+#include "dialogs/objects/MoveObjectsDialog.h"
+
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/CanvasWidget.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Module_Globals;
+
+MoveObjectsDialog::MoveObjectsDialog(const Texts& texts, QPoint field, int labelLeft,
+                                     SheetDialog** slot)
+    : SheetDialog(texts.title, QSize(353, 205), Frame::Fixed, slot), texts_(texts) {
+    constexpr int L = AnchoredPanel::Left, T = AnchoredPanel::Top, R = AnchoredPanel::Right,
+                  B = AnchoredPanel::Bottom;
+    pushButton1_ =
+        addButton("PushButton1", QStringLiteral("Okay"), QRect(253, 165, 80, 20), R | B, true);
+    pushButton2_ =
+        addButton("PushButton2", QStringLiteral("Cancel"), QRect(20, 165, 80, 20), L | B, false);
+    label1_ = addLabel("Label1", texts.explanation, QRect(20, 24, 313, texts.explanationHeight),
+                       L | T | R);
+    textField1_ = addField("TextField1", QRect(field, QSize(80, 22)));
+    label2_ = addLabel("Label2", texts.fieldLabel, QRect(labelLeft, field.y() + 1, 114, 20));
+    checkBox1_ =
+        addCheckBox("CheckBox1", texts.checkBox, QRect(labelLeft, field.y() + 33, 186, 20));
+    checkBox1_->setChecked(true);
+
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+}
+
+void MoveObjectsDialog::Event_Open() {
+    TextField1()->setText(texts_.initialValue);
+    focusAll(TextField1());
+}
+
+void MoveObjectsDialog::PushButton1_Action() {
+    guarded([this] {
+        const double v = leadingNumber(TextField1()->text());
+        const bool alsoUndeformed = CheckBox1()->isChecked();
+        const std::optional<PointMap> map = mapFor(v);
+        if (!map || !MapKeepsModelSound(*map, alsoUndeformed)) {
+            services().showMessage(kGreaterThanZero);
+            return;
+        }
+        alsoApply(v, alsoUndeformed);
+        MoveModelPoints(*map, alsoUndeformed);
+        Window1* window = Window1::instance();
+        window->RecordStep(texts_.logKind);
+        window->Canvas1()->invalidate();
+        close();
+    });
+}

@@ -1,0 +1,43 @@
+#include "mainwindow/Window1.h"
+
+#include "model/Module_Globals.h"
+#include "model/PointMaps.h"
+#include "platform/CanvasWidget.h"
+#include "platform/Services.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Module_Globals;
+
+void Window1::Timer1_Action() {
+    const auto endRun = [this] {
+        Timer1()->stop();
+        RecordStep(QStringLiteral("Animation"));
+        kFrame = 1;
+    };
+    // A run that has grown (or shrunk) the model as far as numbers go ends there, with the
+    // frames it made.
+    if (!(pureShear ? PureStepKeepsModelSound(ex, ey) : SimpleStepKeepsModelSound(gam))) {
+        endRun();
+        return;
+    }
+    nstep = nstep + 1;
+    kFrame = kFrame + 1;
+    if (pureShear)
+        PureT();
+    else
+        SimpleT();
+    switch (TabPanel1()->currentIndex()) {
+    case kPlotTab:
+        Canvas1()->invalidate();
+        break;
+    case kMohrsCircleTab:
+        MohrCanvas()->invalidate();
+        break;
+    default:
+        break;
+    }
+    if (services().mouseButtonDown() || kFrame >= nFrames)
+        endRun();
+}

@@ -1,0 +1,122 @@
+#include "model/PointMaps.h"
+
+#include "model/Module_Globals.h"
+
+#include <cmath>
+
+namespace Module_Globals {
+
+namespace {
+
+bool withinLimit(const Vertex& p) {
+    // Written so that a not-a-number fails too.
+    return std::abs(p.x) <= kCoordinateLimit && std::abs(p.y) <= kCoordinateLimit;
+}
+
+bool measurable(const Vertex& a, const Vertex& b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    return std::isfinite(length) && length > 0;
+}
+
+// Visits every point MoveModelPoints moves, with the current and the undeformed copies together;
+// withPaths adds the particle paths of steps 0 to nstep.
+template <typename Visit> void visitPoints(bool alsoUndeformed, bool withPaths, Visit visit) {
+    for (int i = 1; i <= 4; ++i) {
+        visit(BoxCoords(i));
+        if (alsoUndeformed)
+            visit(InitBoxCoords(i));
+    }
+    if (FossilEntered)
+        for (std::int64_t k = 1; k <= nFossil; ++k)
+            for (std::int64_t j = 1; j <= nVertFossil(k); ++j) {
+                visit(fossil(k, j));
+                if (alsoUndeformed)
+                    visit(initfossil(k, j));
+            }
+    for (int i = 1; i <= 72; ++i)
+        visit(circCoords(i));
+    if (nlines >= 1) {
+        for (std::int64_t i = 1; i <= nlines; ++i)
+            for (int e = 1; e <= 2; ++e) {
+                visit(LnCoords(i, e));
+                if (alsoUndeformed)
+                    visit(InitLnCoords(i, e));
+            }
+        if (withPaths)
+            for (std::int64_t p = 1; p <= 2 * nlines; ++p)
+                for (std::int64_t s = 0; s <= nstep; ++s)
+                    visit(ParticlePaths(p, s));
+    }
+    for (int k = 1; k <= 9; ++k) {
+        visit(TriCoords(k));
+        if (alsoUndeformed)
+            visit(InitTriCoords(k));
+    }
+}
+
+bool soundAfter(const PointMap& map, bool alsoUndeformed, bool withPaths) {
+    bool sound = true;
+    visitPoints(alsoUndeformed, withPaths,
+                [&](const Vertex& p) { sound = sound && withinLimit(map(p)); });
+    if (!sound)
+        return false;
+    for (int k = 1; k <= 3; ++k)
+        if (!measurable(map(TriCoords(2 * k + 2)), map(TriCoords(2 * k + 3))))
+            return false;
+    for (std::int64_t i = 1; i <= nlines; ++i)
+        if (!measurable(map(LnCoords(i, 1)), map(LnCoords(i, 2))))
+            return false;
+    return true;
+}
+
+// An increment moves the current points only; the particle paths gain the new line ends.
+bool stepKeepsModelSound(const PointMap& map) { return soundAfter(map, false, false); }
+
+} // namespace
+
+void MoveModelPoints(const PointMap& map, bool alsoUndeformed) {
+    visitPoints(alsoUndeformed, true, [&](Vertex& p) { p = map(p); });
+}
+
+bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed) {
+    return soundAfter(map, alsoUndeformed, true);
+}
+
+// The maps below are those of the increment routines; a stretch of 0 or less collapses or turns
+// the model over and is never sound.
+bool PureStepKeepsModelSound(double extensionX, double extensionY) {
+    const double fx = 1 + extensionX;
+    const double fy = 1 + extensionY;
+    if (!(fx > 0 && fy > 0))
+        return false;
+    const double cx = BoxCoords(0).x;
+    const double cy = BoxCoords(0).y;
+    return stepKeepsModelSound([&](const Vertex& p) {
+        return Vertex{(p.x - cx) * fx + cx, cy - (cy - p.y) * fy};
+    });
+}
+
+bool SimpleStepKeepsModelSound(double shearStrain) {
+    const double cy = BoxCoords(0).y;
+    return stepKeepsModelSound([&](const Vertex& p) {
+        return Vertex{(cy - p.y) * shearStrain + p.x, p.y};
+    });
+}
+
+bool GeneralStepKeepsModelSound(double extensionX, double shearStrain) {
+    const double k = 1 + extensionX;
+    if (k == 1)
+        return SimpleStepKeepsModelSound(shearStrain);
+    if (!(k > 0))
+        return false;
+    const double c = shearStrain * (k - 1 / k) / (std::log(k) * 2);
+    const double cx = BoxCoords(0).x;
+    const double cy = BoxCoords(0).y;
+    return stepKeepsModelSound([&](const Vertex& p) {
+        return Vertex{cx + k * (p.x - cx) - c * (p.y - cy), cy + (p.y - cy) / k};
+    });
+}
+
+} // namespace Module_Globals

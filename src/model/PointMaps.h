@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Records.h"
+
+#include <functional>
+
+// Maps of the whole model: moving every marker point by one map (a rotation or a rescale), and
+// testing beforehand whether a map or one more increment leaves the model sound. Sound means
+// every point that moves stays a finite number within kCoordinateLimit and every triangle bisector
+// and marker line keeps a finite, nonzero length, so that no later measurement, extension or
+// ellipse fit divides by zero or overflows.
+namespace Module_Globals {
+
+using PointMap = std::function<Vertex(const Vertex&)>;
+
+// Far beyond anything that can be drawn, yet small enough that the ellipse fit's products of
+// coordinates stay finite.
+inline constexpr double kCoordinateLimit = 1e15;
+
+// Moves the box corners, the fossil outlines (when entered), the circle's points, the line ends,
+// every particle-path point of every step and the triangle by map; with alsoUndeformed also the
+// undeformed copies of the box, outlines, lines and triangle. The centre BoxCoords(0) stays.
+void MoveModelPoints(const PointMap& map, bool alsoUndeformed);
+
+// Whether MoveModelPoints(map, alsoUndeformed) would leave the model sound.
+bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed);
+
+// Whether one more increment with these parameters would leave the model sound.
+bool PureStepKeepsModelSound(double extensionX, double extensionY);
+bool SimpleStepKeepsModelSound(double shearStrain);
+bool GeneralStepKeepsModelSound(double extensionX, double shearStrain);
+
+} // namespace Module_Globals

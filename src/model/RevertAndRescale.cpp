@@ -1,0 +1,101 @@
+#include "model/Module_Globals.h"
+
+#include "app/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "platform/CanvasWidget.h"
+#include "platform/ListBox.h"
+
+#include <QAction>
+#include <algorithm>
+#include <cmath>
+
+namespace Module_Globals {
+
+void RevertModel() {
+    for (int i = 1; i <= 4; ++i)
+        BoxCoords(i) = InitBoxCoords(i);
+    // The circle keeps no undeformed copy; its points are laid out again as the generator does.
+    for (int j = 1; j <= 72; ++j) {
+        const double t = (j - 1) * 0.08726646259968955;
+        circCoords(j) =
+            Vertex{CircCenter.x + circRad * std::sin(t), CircCenter.y - circRad * std::cos(t)};
+    }
+    for (int k = 1; k <= 9; ++k)
+        TriCoords(k) = InitTriCoords(k);
+    for (int m = 1; m <= 3; ++m)
+        prevTriLength(m) = firstTriLength(m);
+    if (nlines >= 1) {
+        for (std::int64_t i = 1; i <= nlines; ++i) {
+            LnCoords(i, 1) = InitLnCoords(i, 1);
+            LnCoords(i, 2) = InitLnCoords(i, 2);
+            prevLength(i) = firstLength(i);
+        }
+        ParticlePaths.resize(2 * nlines, 0);
+    }
+    for (std::int64_t f = 1; f <= nFossil; ++f)
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v)
+            fossil(f, v) = initfossil(f, v);
+    nstep = 0;
+    Window1* window = Window1::instance();
+    window->Listbox1()->deleteAllRows();
+    window->RecordStep(QStringLiteral("Start of Run"));
+    AddtoAllLines();
+}
+
+void Rescalefossil() {
+    // The extent of the outlines themselves, whatever their units and sign.
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool first = true;
+    for (std::int64_t f = 1; f <= nFossil; ++f)
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v) {
+            const Vertex& p = fossil(f, v);
+            xMin = first ? p.x : std::min(xMin, p.x);
+            xMax = first ? p.x : std::max(xMax, p.x);
+            yMin = first ? p.y : std::min(yMin, p.y);
+            yMax = first ? p.y : std::max(yMax, p.y);
+            first = false;
+        }
+    Window1* window = Window1::instance();
+    const double w = window->Canvas1()->width();
+    const double h = window->Canvas1()->height();
+    const double dx = xMax - xMin;
+    const double dy = yMax - yMin;
+    const double cx = (xMax + xMin) / 2;
+    const double cy = (yMax + yMin) / 2;
+    // A side of zero extent gives an infinite ratio and the other side decides; an outline with
+    // no extent at all is only centred.
+    double s = std::min(w / (2 * dx), h / (2 * dy));
+    if (!std::isfinite(s))
+        s = 1;
+    for (std::int64_t f = 1; f <= nFossil; ++f)
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v) {
+            Vertex& p = fossil(f, v);
+            p.x = p.x * s - (cx * s - w / 2);
+            p.y = p.y * s - (cy * s - h / 2);
+            initfossil(f, v) = p;
+        }
+
+    CircCenter = Vertex{w / 2, h / 2};
+    circRad = (dx > dy ? dx * s : dy * s) / 2;
+    LoadCircle();
+    const double r = circRad;
+    BoxCoords(0) = CircCenter;
+    BoxCoords(1) = Vertex{CircCenter.x - r, CircCenter.y - r};
+    BoxCoords(2) = Vertex{CircCenter.x + r, CircCenter.y - r};
+    BoxCoords(3) = Vertex{CircCenter.x + r, CircCenter.y + r};
+    BoxCoords(4) = Vertex{CircCenter.x - r, CircCenter.y + r};
+    for (int k = 0; k <= 4; ++k)
+        InitBoxCoords(k) = BoxCoords(k);
+    LoadTri();
+    nlines = 0;
+    nstep = 0;
+
+    window->Listbox1()->deleteAllRows();
+    window->RefillLineSelector();
+    window->Listbox1()->deleteAllRows();
+    AddtoAllLines();
+    PlotFossil()->setChecked(true);
+    window->Canvas1()->invalidate();
+}
+
+} // namespace Module_Globals

@@ -1,0 +1,160 @@
+#include "dialogs/deformation/AnimateDialog.h"
+#include "app/App.h"
+#include "platform/NumberText.h"
+#include "support/DeformationFixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Module_Globals;
+
+namespace {
+
+using AnimateDialogTest = DeformationTest;
+
+AnimateDialog* openDialog() {
+    EXPECT_TRUE(App::instance()._ModelAnnimate_Action());
+    return AnimateDialog::existing();
+}
+
+// Runs the animation timer's ticks by hand until it stops; returns the number of ticks.
+int runTicks(int atMost = 1000) {
+    QTimer* timer = Window1::instance()->Timer1();
+    int ticks = 0;
+    while (timer->isActive() && ticks < atMost) {
+        Window1::instance()->Timer1_Action();
+        ++ticks;
+    }
+    return ticks;
+}
+
+// Three steps of pure shear, as a class exercise might start.
+void threeSteps() {
+    ex = 0.1;
+    ey = 1 / 1.1 - 1;
+    for (int i = 0; i < 3; ++i) {
+        nstep = nstep + 1;
+        PureT();
+    }
+}
+
+TEST_F(AnimateDialogTest, OpensOnTheSimpleRowAtMediumSpeedAfterStartUp) {
+    nFrames = 100;
+    AnimateDialog* dialog = openDialog();
+    EXPECT_EQ(dialog->windowTitle(), "Animate Dialog");
+    EXPECT_TRUE(dialog->RadioButton1()->isChecked());
+    EXPECT_EQ(dialog->TextField1()->text(), "100");
+    EXPECT_EQ(dialog->TextField1()->selectedText(), "100");
+    EXPECT_EQ(dialog->TextField2()->text(), "0");
+    EXPECT_TRUE(dialog->TextField3()->text().isEmpty());
+    EXPECT_TRUE(dialog->RadioButton4()->isChecked());
+}
+
+TEST_F(AnimateDialogTest, APureShearRunOfTenFramesFromStepThreeEndsAtStepThirteen) {
+    threeSteps();
+    Window1::instance()->RefillLineSelector();
+    AnimateDialog* dialog = openDialog();
+    dialog->RadioButton2()->click();
+    retype(dialog->TextField3(), QStringLiteral("10"));
+    retype(dialog->TextField4(), QStringLiteral("0.1"));
+    dialog->RadioButton5()->click();
+    dialog->PushButton1()->click();
+
+    QTimer* timer = Window1::instance()->Timer1();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), AnimateDialog::kFastPeriod);
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_EQ(nFrames, 10);
+    EXPECT_EQ(ex, 0.1);
+    EXPECT_DOUBLE_EQ(ey, -0.09090909090909091);
+    EXPECT_TRUE(pureShear);
+    EXPECT_FALSE(SimpleShear || GeneralShear);
+
+    EXPECT_EQ(runTicks(), 10);
+    EXPECT_EQ(nstep, 13);
+    EXPECT_EQ(kFrame, 1);
+    expectStepsAndRowsInStep();
+    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    EXPECT_TRUE(log.contains("Pure shear animation:  10 frames, steps 3 to 13"))
+        << log.toStdString();
+}
+
+TEST_F(AnimateDialogTest, AMousePressEndsASimpleShearRunAtTheNextTick) {
+    AnimateDialog* dialog = openDialog();
+    retype(dialog->TextField1(), QStringLiteral("50"));
+    retype(dialog->TextField2(), QStringLiteral("45"));
+    dialog->PushButton1()->click();
+    EXPECT_EQ(gam, 0.9999999999995152);
+    EXPECT_TRUE(SimpleShear);
+    EXPECT_FALSE(pureShear || GeneralShear);
+    EXPECT_EQ(runTicks(3), 3);
+    fake->mouseDown = true;
+    EXPECT_EQ(runTicks(), 1) << "that tick's increment is still applied";
+    EXPECT_EQ(nstep, 4);
+    EXPECT_EQ(kFrame, 1);
+    expectStepsAndRowsInStep();
+    EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains(
+        "Simple shear animation:  4 frames, steps 0 to 4"));
+}
+
+TEST_F(AnimateDialogTest, RunsThatCouldNotEndOrWouldBreakTheModelAreRefused) {
+    struct Case {
+        bool pure;
+        const char* frames;
+        const char* increment;
+        const char* message;
+    };
+    const char* const kZero = "Enter a number greater than zero.";
+    const char* const kNinety =
+        "90 degrees will give you infinite shear. Enter a different number.";
+    const Case refused[] = {
+        {false, "0", "10", kZero},    {false, "-2.5", "10", kZero}, {false, "abc", "10", kZero},
+        {false, "", "10", kZero},     {false, "10", "90", kNinety}, {false, "10", "-270", kNinety},
+        {true, "10", "-1", kZero},    {true, "10", "-3", kZero},    {true, "0.5", "0.1", kZero},
+        {true, "10", "1e300", kZero},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(std::string(c.frames) + " / " + c.increment);
+        AnimateDialog* dialog = openDialog();
+        (c.pure ? dialog->RadioButton2() : dialog->RadioButton1())->click();
+        (c.pure ? dialog->TextField3() : dialog->TextField1())->setText(c.frames);
+        (c.pure ? dialog->TextField4() : dialog->TextField2())->setText(c.increment);
+        const QByteArray before = modelSnapshot();
+        fake->messages.clear();
+        dialog->PushButton1()->click();
+        EXPECT_EQ(fake->messages, std::vector<QString>{c.message});
+        EXPECT_EQ(modelSnapshot(), before);
+        EXPECT_FALSE(Window1::instance()->Timer1()->isActive());
+        EXPECT_FALSE(dialog->isHidden());
+    }
+}
+
+TEST_F(AnimateDialogTest, TheDialogKeepsItsEntriesUntilItsCloseBoxDiscardsIt) {
+    AnimateDialog* dialog = openDialog();
+    dialog->RadioButton2()->click();
+    retype(dialog->TextField3(), QStringLiteral("12.9"));
+    retype(dialog->TextField4(), QStringLiteral("-0.5"));
+    dialog->RadioButton3()->click();
+    dialog->PushButton1()->click();
+    Window1::instance()->Timer1()->stop();
+    EXPECT_EQ(nFrames, 12);
+    EXPECT_EQ(ey, 1.0);
+    EXPECT_EQ(openDialog(), dialog);
+    EXPECT_EQ(dialog->TextField3()->text(), "12.9");
+    dialog->PushButton2()->click();
+    EXPECT_TRUE(dialog->isHidden());
+    EXPECT_EQ(AnimateDialog::existing(), dialog);
+
+    dialog = openDialog();
+    dialog->close(); // the close box
+    EXPECT_EQ(AnimateDialog::existing(), nullptr);
+    dialog = openDialog();
+    EXPECT_TRUE(dialog->RadioButton2()->isChecked());
+    EXPECT_EQ(dialog->TextField3()->text(), "12");
+    EXPECT_EQ(dialog->TextField4()->text(), "-0.5");
+    EXPECT_TRUE(dialog->RadioButton3()->isChecked()) << "the last speed";
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "dialogs/objects/RescaleDialog.h"
+#include "app/App.h"
+#include "support/DeformationFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Module_Globals;
+
+namespace {
+
+using RescaleDialogTest = DeformationTest;
+
+RescaleDialog* openDialog() {
+    EXPECT_TRUE(App::instance()._ModelRescaleObjects_Action());
+    return RescaleDialog::existing();
+}
+
+void rescale(const char* percent, bool alsoUndeformed) {
+    RescaleDialog* dialog = openDialog();
+    DeformationTest::retype(dialog->TextField1(), QString::fromLatin1(percent));
+    dialog->CheckBox1()->setChecked(alsoUndeformed);
+    dialog->PushButton1()->click();
+}
+
+void pureStep(double extension) {
+    ex = extension;
+    ey = 1 / (1 + ex) - 1;
+    nstep = nstep + 1;
+    PureT();
+}
+
+TEST_F(RescaleDialogTest, HalvingWithTheBoxTickedKeepsLaterExtensionsTrue) {
+    RescaleDialog* dialog = openDialog();
+    EXPECT_EQ(dialog->windowTitle(), "Rescale Objects");
+    EXPECT_EQ(dialog->TextField1()->selectedText(), "100");
+    EXPECT_EQ(dialog->Label3()->text(), "%");
+    dialog->PushButton2()->click();
+
+    pureStep(0.2);
+    const LineData lineBefore = allLines(4, 1);
+    const double firstTri = firstTriLength(1);
+    rescale("50", true);
+    EXPECT_DOUBLE_EQ(circRad, 50);
+    EXPECT_DOUBLE_EQ(InitBoxCoords(1).x, 550);
+    EXPECT_DOUBLE_EQ(BoxCoords(0).x, 600);
+    EXPECT_DOUBLE_EQ(firstTriLength(1), firstTri / 2);
+    EXPECT_DOUBLE_EQ(allLines(4, 1).length, lineBefore.length / 2);
+    EXPECT_EQ(allLines(4, 1).finiteExt, lineBefore.finiteExt);
+    EXPECT_EQ(nstep, 1);
+
+    // The next step measures only its own stretch, not the rescale.
+    pureStep(0);
+    EXPECT_NEAR(allLines(4, 2).incrExt, 0, 1e-12);
+    EXPECT_NEAR(allLines(4, 2).finiteExt, lineBefore.finiteExt, 1e-12);
+    expectStepsAndRowsInStep();
+}
+
+TEST_F(RescaleDialogTest, UntickedTheUndeformedObjectsKeepTheirSizeButTheCircleRadiusFollows) {
+    const Vertex corner = InitBoxCoords(1);
+    rescale("200", false);
+    EXPECT_DOUBLE_EQ(circRad, 200);
+    EXPECT_EQ(InitBoxCoords(1).x, corner.x);
+    EXPECT_DOUBLE_EQ(BoxCoords(1).x, 400);
+}
+
+TEST_F(RescaleDialogTest, ARescaleThatCollapsesOrOverflowsTheModelIsRefused) {
+    for (const char* percent : {"0", "-50", "", "abc", "1e-320", "1e300"}) {
+        SCOPED_TRACE(percent);
+        RescaleDialog* dialog = openDialog();
+        retype(dialog->TextField1(), QString::fromLatin1(percent));
+        const QByteArray before = modelSnapshot();
+        fake->messages.clear();
+        dialog->PushButton1()->click();
+        EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+        EXPECT_EQ(modelSnapshot(), before);
+        EXPECT_EQ(RescaleDialog::existing(), dialog);
+        dialog->PushButton2()->click();
+    }
+}
+
+} // namespace

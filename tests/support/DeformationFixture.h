@@ -1,0 +1,50 @@
+#pragma once
+
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "model/PlaceModel.h"
+#include "platform/ListBox.h"
+#include "support/FakeServices.h"
+#include "support/ModelSnapshot.h"
+#include "support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+// A placed model (box, circle, triangle and two lines about (600, 300)) in a fresh main window,
+// with scripted services, for driving the Model commands and their dialogs.
+class DeformationTest : public WindowTest {
+public:
+    // Replaces the field's text as the user does: select all, then type.
+    static void retype(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+    }
+
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        using namespace Module_Globals;
+        Window1::instance();
+        placeModel(600, 300, 100, {30, -45});
+        box = circle = triangle = lines = true;
+        Window1::instance()->RefillLineSelector();
+    }
+
+    // Every step from 0 to nstep is recorded once: in the step table, the measurements and the
+    // particle paths.
+    static void expectStepsAndRowsInStep() {
+        using namespace Module_Globals;
+        EXPECT_EQ(Window1::instance()->Listbox1()->rowCount(), nstep + 1);
+        EXPECT_EQ(allLines.ubound(2), nstep);
+        if (nlines >= 1) {
+            EXPECT_EQ(ParticlePaths.ubound(2), nstep);
+        }
+    }
+
+    ScopedFakeServices fake;
+};
