@@ -63,7 +63,8 @@ About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
         move(screen->geometry().center() - rect().center());
 
-    label1_ = label(this, "Label1", QStringLiteral("Quorvalin"), QRect(95, 226, 100, 20), 18, true);
+    // Centred where the layout puts it, but wide and high enough for 18-point bold text here.
+    label1_ = label(this, "Label1", QStringLiteral("Quorvalin"), QRect(20, 222, 256, 28), 18, true);
     label2_ = label(this, "Label2", QStringLiteral("v. 3.6.5"), QRect(12, 258, 264, 20), 11, false);
     Label2_Open();
     label3_ = label(this, "Label3", QStringLiteral("Written by the Quorvalin developers"),
