@@ -1,0 +1,93 @@
+// The Mohr canvas: painting the diagram and reading diagram values off it with the mouse.
+#include "app/Resources.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/CanvasWidget.h"
+#include "platform/NumberText.h"
+#include "platform/SceneRenderer.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <cmath>
+
+using namespace Module_Globals;
+
+namespace {
+
+bool anyObject() { return circle || box || lines || triangle || FossilEntered; }
+
+bool within4(double x1, double y1, double x2, double y2) {
+    return std::hypot(x1 - x2, y1 - y2) < 4;
+}
+
+} // namespace
+
+void Window1::MohrCanvas_Paint(QPainter& g) {
+    g.fillRect(0, 0, MohrCanvas()->width(), MohrCanvas()->height(), Qt::white);
+    g.setPen(Qt::black);
+    if (!anyObject())
+        return;
+    drawScene(g, *GetMyMohrCircle());
+    if (draggingMohrLine) {
+        // One pixel up and left of the press point and the pointer.
+        g.setPen(Qt::black);
+        g.drawLine(QPointF(static_cast<double>(initX - 1), static_cast<double>(initY - 1)),
+                   QPointF(static_cast<double>(Xnow - 1), static_cast<double>(Ynow - 1)));
+    }
+}
+
+bool Window1::MohrCanvas_MouseDown(std::int64_t X, std::int64_t Y) {
+    return Canvas1_MouseDown(X, Y);
+}
+
+void Window1::MohrCanvas_MouseDrag(std::int64_t X, std::int64_t Y) {
+    const double x = static_cast<double>(X);
+    const double y = static_cast<double>(Y);
+    const double x0 = static_cast<double>(initX);
+    const double y0 = static_cast<double>(initY);
+    const bool pressAtCentre = within4(x0, y0, MohrCenter(1), MohrCenter(2));
+
+    draggingMohrLine = true;
+    Xnow = X;
+    Ynow = Y;
+    MohrCanvas_MouseMove(X, Y);
+
+    const double length = std::hypot(x - x0, y - y0) / scaleFactor;
+    double angle = 0;
+    if (X == initX) {
+        angle = 90;
+    } else if (pressAtCentre) {
+        // The angle of the pointer seen from the circle's centre: 2θ of the line that would lie
+        // there, positive above the λ' axis.
+        if (x == MohrCenter(1) && y == MohrCenter(2)) {
+            angle = 0;
+        } else {
+            angle = std::atan((y - MohrCenter(2)) / (x - MohrCenter(1))) * kDegreesPerRadian;
+            if (y < yOffset && angle < 0)
+                angle += 180;
+            else if (y >= yOffset && angle > 0)
+                angle -= 180;
+        }
+    } else {
+        // Also with the pointer at the origin: there is no better direction than the drag's.
+        angle = -std::atan((y - y0) / (x - x0)) * kDegreesPerRadian;
+    }
+    TextField5()->setText(QStringLiteral("Length = ") + formatNumber(length, "####.0") +
+                          QStringLiteral(";     Angle = ") + formatNumber(angle, "-####.0"));
+    MohrCanvas()->invalidate();
+}
+
+void Window1::MohrCanvas_MouseUp(std::int64_t, std::int64_t) {
+    // A placement is made on the plot canvas; releasing here leaves it pending.
+    draggingMohrLine = false;
+    MohrCanvas()->invalidate();
+}
+
+void Window1::MohrCanvas_MouseMove(std::int64_t X, std::int64_t Y) {
+    const double lambda = (static_cast<double>(X) - xOffset) / scaleFactor;
+    const double gamma = (yOffset - static_cast<double>(Y)) / scaleFactor;
+    TextField4()->setText(QStringLiteral("λ' = 1/λ = ") + formatNumber(lambda, "-#0.000") +
+                          QStringLiteral(";    γ/λ = ") + formatNumber(gamma, "-#0.000"));
+}
+
+void Window1::MohrCanvas_MouseEnter() { MohrCanvas()->setCursor(TargetCursor()); }

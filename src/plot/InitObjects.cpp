@@ -1,0 +1,75 @@
+// The objects as they were at step 0, drawn faintly beneath the deformed ones.
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "plot/Shapes.h"
+
+#include <QAction>
+
+using namespace Module_Globals;
+
+namespace {
+
+constexpr Color kGrayBorder = 0x4C4C4C;
+constexpr Color kGrayFill = 0x999999;
+
+// Every undeformed shape has one opacity and, on request, the two greys instead of its colours.
+void look(scene::Shape& shape, const Style& style, bool closed) {
+    shape.borderOpacity = UnDeformedOpacity;
+    shape.borderWidth = style.lineWeight;
+    shape.borderColor = undeformedGray ? kGrayBorder : style.lineColor;
+    if (closed) {
+        shape.fillOpacity = UnDeformedOpacity;
+        shape.fillColor = undeformedGray ? kGrayFill : style.fillColor;
+    }
+}
+
+template <typename At>
+std::shared_ptr<scene::Figure> closedFigure(At at, std::int64_t last, const Style& style) {
+    auto figure = plot::closedFigure(at, 1, last);
+    look(*figure, style, true);
+    return figure;
+}
+
+std::shared_ptr<scene::Segment> segment(const Vertex& p, const Vertex& q, const Style& style) {
+    auto s = plot::segment(p, q);
+    look(*s, style, false);
+    return s;
+}
+
+} // namespace
+
+std::shared_ptr<scene::Group> Window1::GetInitObjectsGroup() {
+    auto group = std::make_shared<scene::Group>();
+    if (PlotBox()->isChecked())
+        group->append(closedFigure([](std::int64_t i) { return InitBoxCoords(i); }, 4, boxStyle));
+    if (PlotCircle()->isChecked()) {
+        // The true circle of the undeformed radius, not the 72-sided marker.
+        auto oval = std::make_shared<scene::Oval>();
+        oval->x = CircCenter.x;
+        oval->y = CircCenter.y;
+        oval->width = 2 * circRad;
+        oval->height = 2 * circRad;
+        look(*oval, circleStyle, true);
+        group->append(std::move(oval));
+    }
+    if (FossilEntered && PlotFossil()->isChecked()) {
+        for (std::int64_t f = 1; f <= nFossil; ++f)
+            group->append(closedFigure([f](std::int64_t v) { return initfossil(f, v); },
+                                       nVertFossil(f), fossilStyle));
+    }
+    if (PlotLines()->isChecked()) {
+        for (std::int64_t i = 1; i <= nlines; ++i)
+            group->append(segment(InitLnCoords(i, 1), InitLnCoords(i, 2), lineStyle(i)));
+    }
+    if (PlotTriangle()->isChecked()) {
+        group->append(closedFigure([](std::int64_t i) { return InitTriCoords(i); }, 3, triStyle));
+        if (TriBisectors)
+            for (int j = 4; j <= 8; j += 2)
+                group->append(segment(InitTriCoords(j), InitTriCoords(j + 1), triStyle));
+    }
+    // The renderer does not multiply a group's opacity into its members', so giving it to both
+    // (for exporters that read the group's) still applies it once.
+    group->borderOpacity = UnDeformedOpacity;
+    group->fillOpacity = UnDeformedOpacity;
+    return group;
+}

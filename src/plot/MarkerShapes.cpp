@@ -1,0 +1,56 @@
+// The closed marker objects of the plot: box, circle, triangle with its bisectors, fossils.
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "plot/PlotStyles.h"
+#include "plot/Shapes.h"
+
+using namespace Module_Globals;
+
+std::shared_ptr<scene::Figure> Window1::GetBoxShape() {
+    auto figure = plot::closedFigure([](std::int64_t i) { return BoxCoords(i); }, 1, 4);
+    plot::applyStyle(*figure, boxStyle);
+    return figure;
+}
+
+std::shared_ptr<scene::Figure> Window1::GetCircleShape() {
+    auto figure = plot::closedFigure([](std::int64_t i) { return circCoords(i); }, 1, 72);
+    plot::applyStyle(*figure, circleStyle);
+    return figure;
+}
+
+std::shared_ptr<scene::Group> Window1::GetTriShape() {
+    auto group = std::make_shared<scene::Group>();
+    auto triangle = plot::closedFigure([](std::int64_t i) { return TriCoords(i); }, 1, 3);
+    plot::applyStyle(*triangle, triStyle);
+    group->append(std::move(triangle));
+    if (TriBisectors) {
+        for (int k = 1; k <= 3; ++k) {
+            // Bisector k runs from vertex k to the midpoint of the opposite side.
+            const Vertex& from = TriCoords(2 * k + 2);
+            const Vertex& to = TriCoords(2 * k + 3);
+            auto bisector = plot::segment(from, to);
+            bisector->borderOpacity = triStyle.lineOpacity;
+            bisector->borderWidth = triStyle.lineWeight;
+            bisector->borderColor = plot::strainColor(triStyle.lineColor, plot::length(from, to),
+                                                      firstTriLength(k), prevTriLength(k));
+            group->append(std::move(bisector));
+        }
+    }
+    return group;
+}
+
+std::shared_ptr<scene::Group> Window1::GetFossilGroup() {
+    auto group = std::make_shared<scene::Group>();
+    group->items.reserve(static_cast<std::size_t>(std::max<std::int64_t>(nFossil, 0)));
+    for (std::int64_t f = 1; f <= nFossil; ++f)
+        group->append(GetFossilshape(f));
+    return group;
+}
+
+std::shared_ptr<scene::Figure> Window1::GetFossilshape(std::int64_t f) {
+    // An outline of no vertices gives the single closing segment from vertex 0 to vertex 1.
+    auto figure =
+        plot::closedFigure([f](std::int64_t v) { return fossil(f, v); }, 1, nVertFossil(f));
+    plot::applyStyle(*figure, fossilStyle);
+    return figure;
+}

@@ -1,0 +1,185 @@
+// The Mohr's circle diagram of the finite strain: λ' = 1/λ across, γ' = γ/λ up.
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/CanvasWidget.h"
+#include "platform/NumberText.h"
+#include "plot/MohrGeometry.h"
+#include "plot/Shapes.h"
+
+#include <QAction>
+#include <cmath>
+
+using namespace Module_Globals;
+
+namespace {
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kMagenta = 0xFF00FF;
+constexpr int kMaxTicks = 100;
+// Far below a pixel, far above the rounding of a point's position.
+constexpr double kHair = 1e-6;
+
+std::shared_ptr<scene::Segment> line(double x1, double y1, double x2, double y2) {
+    return plot::segment({x1, y1}, {x2, y2});
+}
+
+std::shared_ptr<scene::Text> text(const QString& s, double x, double y,
+                                  const QString& font = QStringLiteral("Helvetica"),
+                                  double size = 12) {
+    auto t = std::make_shared<scene::Text>();
+    t->text = s;
+    t->x = x;
+    t->y = y;
+    t->fontName = font;
+    t->size = size;
+    return t;
+}
+
+// A dot of diameter `size` with a white rim.
+std::shared_ptr<scene::Oval> dot(double x, double y, double size) {
+    auto oval = std::make_shared<scene::Oval>();
+    oval->x = x;
+    oval->y = y;
+    oval->width = size;
+    oval->height = size;
+    oval->fillOpacity = 100;
+    oval->borderOpacity = 100;
+    oval->borderWidth = 2;
+    oval->borderColor = kWhite;
+    return oval;
+}
+
+// The colour class of a line from its last extensions; no class while either is exactly 0.
+bool classColor(const LineData& r, Color& color) {
+    const double F = r.finiteExt;
+    const double I = r.incrExt;
+    if (F > 0 && I > 0)
+        color = longStyle.lineColor;
+    else if (F < 0 && I > 0)
+        color = lengStyle.lineColor;
+    else if (F < 0 && I < 0)
+        color = shortStyle.lineColor;
+    else if (F > 0 && I < 0)
+        color = kMagenta;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
+    const int width = MohrCanvas()->width();
+    const int height = MohrCanvas()->height();
+    const MohrGeometry g = mohrGeometryOfModel(width, height);
+    xOffset = g.xOffset;
+    yOffset = g.yOffset;
+    scaleFactor = g.scaleFactor;
+    MohrCenter(1) = g.centerX;
+    MohrCenter(2) = g.centerY;
+
+    auto group = std::make_shared<scene::Group>();
+    group->items.reserve(64);
+
+    // λ' axis and the two axis labels.
+    const double axisEnd = xOffset + g.lambdaPrime2 * scaleFactor + 50;
+    group->append(line(xOffset - 50, yOffset, axisEnd, yOffset));
+    auto lambdaLabel =
+        text(QStringLiteral("λ' = 1/λ"), axisEnd + 5, yOffset - 10, QStringLiteral("Times"), 24);
+    lambdaLabel->italic = true;
+    group->append(std::move(lambdaLabel));
+    group->append(text(QStringLiteral("γ' = γ/λ"), xOffset - 7, 80, QStringLiteral("Times"), 24));
+
+    for (int k = 1; k <= kMaxTicks && k * g.tickStep <= g.lambdaPrime2 + 50 / scaleFactor; ++k) {
+        const double x = xOffset + k * g.tickStep * scaleFactor;
+        group->append(line(x, yOffset - 3, x, yOffset + 3));
+        group->append(text(numberToText(k * g.tickStep), x + 5, yOffset + 15));
+    }
+
+    // γ' axis, ticked up and down as far as the circle reaches.
+    group->append(line(xOffset, 100, xOffset, height - 100));
+    for (int k = 1; k <= kMaxTicks && k * g.tickStep <= g.mohrRadius; ++k) {
+        const double d = k * g.tickStep * scaleFactor;
+        const QString value = numberToText(k * g.tickStep);
+        group->append(line(xOffset - 3, yOffset - d, xOffset + 3, yOffset - d));
+        group->append(text(value, xOffset - 15, yOffset - d + 3));
+        group->append(line(xOffset - 3, yOffset + d, xOffset + 3, yOffset + d));
+        group->append(text(QLatin1Char('-') + value, xOffset - 15, yOffset + d + 3));
+    }
+
+    // Without a fitted ellipse there is no circle and nothing lies on it.
+    if (!g.hasCircle)
+        return group;
+
+    auto circle = std::make_shared<scene::Oval>();
+    circle->x = MohrCenter(1);
+    circle->y = MohrCenter(2);
+    circle->width = (g.lambdaPrime2 - g.lambdaPrime1) * scaleFactor;
+    circle->height = circle->width;
+    circle->fillOpacity = 0;
+    circle->borderOpacity = 100;
+    group->append(std::move(circle));
+    const auto centreMarker = [&] { return dot(MohrCenter(1) + 1, MohrCenter(2) + 1, 7); };
+    group->append(centreMarker());
+
+    // Each object at twice its angle from the long axis; the triangle's bisectors only while
+    // the triangle is shown, every marker line while either switch is on.
+    const bool withTriangle = PlotTriangle()->isChecked();
+    if (withTriangle || PlotLines()->isChecked()) {
+        const std::int64_t lastStep = allLines.ubound(2);
+        const double middle = (g.lambdaPrime1 + g.lambdaPrime2) / 2;
+        for (std::int64_t i = withTriangle ? 1 : 4; i <= allLines.ubound(1); ++i) {
+            const LineData& r = allLines(i, lastStep);
+            const double twoTheta = 2 * (r.angle - g.maxAxisAngle) / kDegreesPerRadian;
+            const double x = xOffset + scaleFactor * (middle - g.mohrRadius * std::cos(twoTheta));
+            const double y = yOffset - scaleFactor * g.mohrRadius * std::sin(twoTheta);
+            if (!std::isfinite(x) || !std::isfinite(y))
+                continue;
+
+            auto radius = line(MohrCenter(1), MohrCenter(2), x, y);
+            QString label;
+            if (withTriangle && i <= 3) {
+                label = QStringLiteral("TB") + QString::number(i);
+            } else {
+                const Style& style = lineStyle(i - 3);
+                label = QString::number(i - 3);
+                radius->borderOpacity = style.lineOpacity;
+                radius->borderWidth = style.lineWeight;
+                radius->borderColor = style.lineColor;
+            }
+            classColor(r, radius->borderColor);
+            const Color color = radius->borderColor;
+            group->append(std::move(radius));
+
+            auto pointDot = dot(x, y, 8);
+            pointDot->fillColor = color;
+            group->append(std::move(pointDot));
+
+            // The label sits 15 pixels further out from the centre, across and up or down; a point
+            // level with the centre, or straight above or below it, has its label below or to
+            // the right, also when rounding has put it a hair's breadth the other way.
+            auto name = text(label, MohrCenter(1) - x > kHair ? x - 15 : x + 15,
+                             MohrCenter(2) - y > kHair ? y - 15 : y + 15);
+            name->fillColor = color;
+            group->append(std::move(name));
+        }
+    }
+
+    // The lines of no finite elongation reach the circle where λ' = 1; there are none while
+    // both stretches lie on the same side of 1.
+    if (PlotLNFE()->isChecked()) {
+        for (const double angle : {g.lnfeAngle1, g.lnfeAngle2}) {
+            const double twoTheta = 2 * (angle - g.maxAxisAngle) / kDegreesPerRadian;
+            const double y = yOffset - scaleFactor * g.mohrRadius * std::sin(twoTheta);
+            if (!std::isfinite(y))
+                continue;
+            auto lnfe = line(MohrCenter(1), MohrCenter(2), xOffset + scaleFactor, y);
+            lnfe->borderOpacity = LNFEstyle.lineOpacity;
+            lnfe->borderColor = LNFEstyle.lineColor;
+            group->append(std::move(lnfe));
+        }
+    }
+
+    group->append(centreMarker());
+    return group;
+}

@@ -1,0 +1,50 @@
+#include "plot/MohrGeometry.h"
+
+#include "model/Module_Globals.h"
+
+#include <algorithm>
+#include <cmath>
+
+MohrGeometry mohrGeometry(double maxStretch, double minStretch, int width, int height) {
+    MohrGeometry g;
+    g.maxStretch = maxStretch;
+    g.minStretch = minStretch;
+    g.xOffset = 150;
+    g.yOffset = height * 0.5;
+
+    const double lp1 = 1 / (maxStretch * maxStretch);
+    const double lp2 = 1 / (minStretch * minStretch);
+    g.hasCircle = maxStretch != 0 && std::isfinite(lp1) && std::isfinite(lp2);
+    if (g.hasCircle) {
+        g.lambdaPrime1 = lp1;
+        g.lambdaPrime2 = lp2;
+        g.mohrRadius = std::abs(lp1 - lp2) / 2;
+    }
+
+    // The circle's diameter spans the height less 100 pixels at top and bottom, unless the
+    // circle then runs off the right edge (or has no size); the fallback is a plain scale in
+    // pixels per unit.
+    double scale = (height - 200) / (g.lambdaPrime2 - g.lambdaPrime1);
+    if (g.lambdaPrime1 == g.lambdaPrime2 || g.lambdaPrime2 * scale + g.xOffset > width)
+        scale = width - 400;
+    // A tiny canvas would otherwise give a scale of zero or below, which no read-out can divide
+    // by and which would fold the diagram over.
+    g.scaleFactor = std::max(scale, 1.0);
+
+    g.tickStep = g.lambdaPrime2 < 4 ? 0.5 : 1;
+    g.centerX = g.xOffset + (g.lambdaPrime1 + g.lambdaPrime2) / 2 * g.scaleFactor;
+    g.centerY = g.yOffset;
+    return g;
+}
+
+MohrGeometry mohrGeometryOfModel(int width, int height) {
+    double maxAxisLength = 0, minAxisLength = 0, maxStretch = 0, minStretch = 0;
+    double maxAxisAngle = 0, minAxisAngle = 0, lnfeAngle1 = 0, lnfeAngle2 = 0;
+    Module_Globals::EllipseFit(maxAxisLength, minAxisLength, maxStretch, minStretch, maxAxisAngle,
+                               minAxisAngle, lnfeAngle1, lnfeAngle2);
+    MohrGeometry g = mohrGeometry(maxStretch, minStretch, width, height);
+    g.maxAxisAngle = maxAxisAngle;
+    g.lnfeAngle1 = lnfeAngle1;
+    g.lnfeAngle2 = lnfeAngle2;
+    return g;
+}

@@ -1,0 +1,49 @@
+// The paths the ends of the marker lines have followed, step by step.
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "plot/PlotStyles.h"
+#include "plot/Shapes.h"
+
+#include <algorithm>
+
+using namespace Module_Globals;
+
+std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
+    auto group = std::make_shared<scene::Group>();
+    // Only the steps that have been recorded; the counter never runs ahead of them, but a
+    // mismatch must not read past the table.
+    const std::int64_t steps = std::min<std::int64_t>(nstep, ParticlePaths.ubound(2));
+    const std::int64_t paths = std::min<std::int64_t>(2 * nlines, ParticlePaths.ubound(1));
+    if (steps < 0 || paths < 1)
+        return group;
+    group->items.reserve(static_cast<std::size_t>(paths * (steps + 1)));
+    for (std::int64_t j = 1; 2 * j - 1 <= paths; ++j) {
+        const Style& style = lineStyle(j);
+        // The whole line's present change of length colours every segment of both its paths.
+        const Color color =
+            plot::strainColor(style.lineColor, plot::length(LnCoords(j, 1), LnCoords(j, 2)),
+                              firstLength(j), prevLength(j));
+        for (std::int64_t p = 2 * j - 1; p <= std::min(2 * j, paths); ++p) {
+            for (std::int64_t k = 0; k < steps; ++k) {
+                auto segment = plot::segment(ParticlePaths(p, k), ParticlePaths(p, k + 1));
+                segment->borderOpacity = 50;
+                segment->borderWidth = style.lineWeight;
+                segment->borderColor = color;
+                group->append(std::move(segment));
+            }
+            const Vertex& now = ParticlePaths(p, steps);
+            auto dot = std::make_shared<scene::Oval>();
+            dot->x = now.x;
+            dot->y = now.y;
+            dot->width = 8;
+            dot->height = 8;
+            dot->borderOpacity = style.lineOpacity;
+            dot->fillOpacity = style.lineOpacity;
+            dot->borderWidth = 2;
+            dot->borderColor = 0xFFFFFF;
+            dot->fillColor = color;
+            group->append(std::move(dot));
+        }
+    }
+    return group;
+}
