@@ -264,3 +264,98 @@ TEST_F(SvgExportTest, TheDeformedCircleOutlineRendersWhereTheModelHoldsIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SvgExportTest, TheMohrDiagramIsLaidOutAfreshAndLabelsItsPointsInObjectOrder) {
+    place({30, 120});
+    tick("PlotTriangle");
+    tick("PlotLNFE");
+    pureShear(0.5, -0.3);
+    // Stale values of an earlier paint must not place the export.
+    window->scaleFactor = 999;
+    window->xOffset = -5;
+    // Line 2 longer than at step 0 but shortened in the last increment: the export's yellow.
+    allLines(5, nstep).finiteExt = 0.2;
+    allLines(5, nstep).incrExt = -0.1;
+
+    const std::vector<SvgElement> elements = svgElements(exportTab(Window1::kMohrsCircleTab));
+    const CanvasWidget* canvas = window->MohrCanvas();
+    const MohrGeometry g = mohrGeometryOfModel(canvas->width(), canvas->height());
+    EXPECT_DOUBLE_EQ(window->MohrCenter(1), g.centerX);
+    EXPECT_DOUBLE_EQ(window->MohrCenter(2), g.centerY);
+
+    // Point labels follow the circle; the axes' tick labels come before it.
+    QStringList pointLabels;
+    QStringList markerFills;
+    int lnfeLines = 0;
+    bool afterCircle = false;
+    for (const SvgElement& e : elements) {
+        if (e.name == "circle" && e.attributes["fill-opacity"] == "0")
+            afterCircle = true;
+        if (afterCircle && e.name == "text")
+            pointLabels << e.text;
+        if (e.name == "circle" && e.attributes["r"] == "4")
+            markerFills << e.attributes["fill"];
+        if (e.name == "line" && e.attributes["stroke"] == "#4C4C4C")
+            ++lnfeLines;
+    }
+    EXPECT_EQ(pointLabels, QStringList({"TB1", "TB2", "TB3", "1", "2"}));
+    ASSERT_EQ(markerFills.size(), 5);
+    EXPECT_EQ(markerFills[3], "#FF0000"); // line 1 lengthened
+    EXPECT_EQ(markerFills[4], "#FFFF00");
+    EXPECT_EQ(lnfeLines, 2);
+    // The circle and the centre marker lie at the fresh layout's centre.
+    const auto circle = std::find_if(elements.begin(), elements.end(), [](const SvgElement& e) {
+        return e.name == "circle" && e.attributes["fill-opacity"] == "0";
+    });
+    ASSERT_NE(circle, elements.end());
+    EXPECT_DOUBLE_EQ(circle->attributes["cx"].toDouble(), g.centerX);
+    EXPECT_DOUBLE_EQ(circle->attributes["r"].toDouble(), g.scaleFactor * g.mohrRadius);
+    EXPECT_EQ(elements.back().attributes["r"], "3.5");
+    EXPECT_DOUBLE_EQ(elements.back().attributes["cx"].toDouble(), g.centerX + 1);
+}
+
+TEST_F(SvgExportTest, TheUndeformedLayerIsGreyAndTheDeformedOneCanBeHidden) {
+    place({30});
+    enterFossils();
+    tickAllLayers();
+    tick("PlotHideDeformedObjects");
+    pureShear(0.5, -0.3);
+    const std::vector<SvgElement> elements = svgElements(exportTab(Window1::kPlotTab));
+    // Box, circle, three outlines, one line, triangle and three bisectors, all undeformed.
+    ASSERT_EQ(elements.size(), 10u);
+    for (const SvgElement& e : elements) {
+        EXPECT_EQ(e.attributes["stroke"], "#4C4C4C") << e.name.toStdString();
+        if (e.name != "line") {
+            EXPECT_EQ(e.attributes["fill"], "#999999");
+        }
+    }
+    QStringList corners;
+    for (int k = 1; k <= 4; ++k)
+        corners << QString::number(InitBoxCoords(k).x) + ',' + QString::number(InitBoxCoords(k).y);
+    EXPECT_EQ(elements[0].attributes["points"], corners.join(' '));
+    EXPECT_EQ(elements[1].name, "circle");
+    EXPECT_EQ(elements[1].attributes["r"], "150");
+    EXPECT_EQ(elements[1].attributes["fill-opacity"], "0.2");
+    // The outlines keep their own opacities.
+    EXPECT_EQ(elements[2].attributes["fill-opacity"], "0.5");
+    EXPECT_EQ(elements[2].attributes["stroke-opacity"], "1");
+}
+
+TEST_F(SvgExportTest, ParticlePathsEndAtTheLastStepRecorded) {
+    place({30});
+    tick("PlotParticlePaths");
+    pureShear(0.5, -0.3);
+    pureShear(0.5, -0.3);
+    nstep = 5; // a counter ahead of the recorded columns must not be followed
+    const std::vector<SvgElement> elements = svgElements(exportTab(Window1::kPlotTab));
+    ASSERT_EQ(elements.size(), 4u); // two paths, each with its end marker
+    EXPECT_EQ(elements[0].name, "polyline");
+    EXPECT_EQ(elements[0].attributes["points"].split(' ').size(), 3);
+    EXPECT_DOUBLE_EQ(elements[1].attributes["cx"].toDouble(), ParticlePaths(1, 2).x);
+    EXPECT_DOUBLE_EQ(elements[1].attributes["cy"].toDouble(), ParticlePaths(1, 2).y);
+    EXPECT_EQ(elements[1].attributes["fill"], "#FF0000");
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "app/FileTypes1.h"
+#include "app/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "model/PlaceModel.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+namespace {
+
+using SvgCommandTest = WindowTest;
+
+bool runCommand() { return MenuBar1::instance().handlers().run(QStringLiteral("SavePlotSVG")); }
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(SvgCommandTest, RefusalsComeBeforeAnyDialogAndWriteNothing) {
+    FileTypes1::_Initialize();
+    struct Case {
+        int tab;
+        bool withObjects;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Window1::kInfoTab, true, "Show the Plot or Mohrs Circle tab to save it as SVG."},
+        {Window1::kMohrsCircleTab, false, "You need to enter some objects first!"},
+    };
+    for (const Case& c : cases) {
+        Module_Globals::ResetToCreation();
+        if (c.withObjects)
+            placeModel(400, 300, 100, {30});
+        Window1::instance()->TabPanel1()->setCurrentIndex(c.tab);
+        ScopedFakeServices services; // fails the test on any dialog
+        EXPECT_FALSE(runCommand());
+        EXPECT_EQ(services->messages, std::vector<QString>{c.message});
+        EXPECT_TRUE(services->saveRequests.empty());
+    }
+}
+
+TEST_F(SvgCommandTest, CancelIsHandledAndAnEmptyPlotIsHeaderAndClosingTag) {
+    FileTypes1::_Initialize();
+    Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("empty.svg");
+    ScopedFakeServices services;
+    services->answerSaveFile(QString());
+    services->answerSaveFile(path);
+    EXPECT_TRUE(runCommand());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(runCommand());
+    const QList<QByteArray> lines = readAll(path).split('\n');
+    ASSERT_EQ(lines.size(), 10); // eight header lines, the closing tag, the final line end
+    EXPECT_EQ(lines[8], "</svg>");
+    EXPECT_TRUE(services->messages.empty());
+}
+
+TEST_F(SvgCommandTest, AWriteFailureShowsTheMessageKeepsTheOldFileAndReportsFalse) {
+    FileTypes1::_Initialize();
+    Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
+    QTemporaryDir dir;
+    QString path = dir.filePath("old.svg");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The superuser may write anywhere on disk; a file of the kernel's stands in for it there.
+    if (geteuid() == 0)
+        path = QStringLiteral("/proc/version");
+    const QByteArray before = readAll(path);
+    ScopedFakeServices services;
+    services->answerSaveFile(path);
+    EXPECT_FALSE(runCommand());
+    EXPECT_EQ(
+        services->messages,
+        std::vector<QString>{
+            "The file is already in use or you do not have permission to write to that directory"});
+    EXPECT_EQ(readAll(path), before);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+} // namespace
