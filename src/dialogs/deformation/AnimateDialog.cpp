@@ -23,6 +23,9 @@ namespace {
 
 SheetDialog* current = nullptr;
 
+// The timer's period from the main window's creation until the first run with a speed.
+constexpr int kStartPeriod = 100;
+
 // The largest frame count kept; more frames than this could never run anyway.
 constexpr double kMostFrames = 1e15;
 
@@ -77,10 +80,12 @@ void AnimateDialog::_CreateControls0() {
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label3_ = addLabel("Label3", QStringLiteral("degrees"), QRect(317, 127, 51, 20));
     label4_ = addLabel("Label4", QStringLiteral("Hz. ext."), QRect(317, 160, 51, 20));
+    // The units are set a little smaller than the system font.
     for (QLabel* unit : {label3_, label4_}) {
         QFont small = unit->font();
-        small.setPointSize(11);
+        small.setPointSizeF(small.pointSizeF() * 0.85);
         unit->setFont(small);
+        unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     textField4_ = addField("TextField4", QRect(234, 159, 80, 22));
     label1_ = addLabel("Label1", QStringLiteral("Increment"), QRect(239, 100, 70, 20));
@@ -108,12 +113,12 @@ void AnimateDialog::Event_Open() {
     if (pureShear) {
         RadioButton2()->setChecked(true);
         TextField3()->setText(QString::number(nFrames));
-        TextField4()->setText(numberToText(ex));
+        setFieldText(TextField4(), numberToText(ex));
         focusAll(TextField3());
     } else {
         RadioButton1()->setChecked(true);
         TextField1()->setText(QString::number(nFrames));
-        TextField2()->setText(angleText(gam));
+        setFieldText(TextField2(), angleText(gam));
         focusAll(TextField1());
     }
     // The speed of the last run, when one was chosen; medium before the first.
@@ -121,7 +126,7 @@ void AnimateDialog::Event_Open() {
     case kSlowPeriod:
         RadioButton3()->setChecked(true);
         break;
-    case 100:
+    case kStartPeriod:
     case kMediumPeriod:
         RadioButton4()->setChecked(true);
         break;

@@ -126,8 +126,8 @@ void DefineGeneralShear::_CreateControls0() {
 }
 
 void DefineGeneralShear::Event_Open() {
-    TextField1()->setText(angleText(gam));
-    TextField2()->setText(numberToText(gam));
+    setFieldText(TextField1(), angleText(gam));
+    setFieldText(TextField2(), numberToText(gam));
     focusAll(TextField3());
     RadioButton5()->setChecked(PS);
     RadioButton6()->setChecked(SP);
@@ -164,23 +164,23 @@ void DefineGeneralShear::RadioButton4_Action() {
 
 void DefineGeneralShear::linkStretches() {
     if (RadioButton3()->isChecked())
-        TextField4()->setText(numberToText(1 / leadingNumber(TextField3()->text())));
+        setFieldText(TextField4(), numberToText(1 / leadingNumber(TextField3()->text())));
     else
-        TextField3()->setText(numberToText(1 / leadingNumber(TextField4()->text())));
+        setFieldText(TextField3(), numberToText(1 / leadingNumber(TextField4()->text())));
 }
 
 void DefineGeneralShear::TextField1_TextChange() {
     if (!RadioButton1()->isChecked())
-        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
     else if (!rejectNinety(TextField1()))
-        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
 }
 
 void DefineGeneralShear::TextField2_TextChange() {
     if (RadioButton2()->isChecked())
-        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
     else
-        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
 }
 
 void DefineGeneralShear::CalcShears() {
@@ -228,8 +228,8 @@ void DefineGeneralShear::chooseShearType(QRadioButton* button) {
         PS = SP = EF = false;
         typeFlag(button) = true;
         const double reading = PS ? gammaPS : SP ? gammaSP : gammaEF;
-        TextField2()->setText(numberToText(reading));
-        TextField1()->setText(angleText(reading));
+        setFieldText(TextField2(), numberToText(reading));
+        setFieldText(TextField1(), angleText(reading));
     }
     CalcShears();
     focusAll(RadioButton1()->isChecked() ? TextField1() : TextField2());

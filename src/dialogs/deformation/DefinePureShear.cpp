@@ -116,12 +116,12 @@ void DefinePureShear::_CreateControls0() {
 }
 
 void DefinePureShear::Event_Open() {
-    TextField1()->setText(numberToText(ex));
-    TextField2()->setText(numberToText(ey));
-    TextField3()->setText(numberToText(1 + ex));
-    TextField4()->setText(numberToText(1 + ey));
-    TextField5()->setText(numberToText(std::pow(1 + ex, 2)));
-    TextField6()->setText(numberToText(std::pow(1 + ey, 2)));
+    setFieldText(TextField1(), numberToText(ex));
+    setFieldText(TextField2(), numberToText(ey));
+    setFieldText(TextField3(), numberToText(1 + ex));
+    setFieldText(TextField4(), numberToText(1 + ey));
+    setFieldText(TextField5(), numberToText(std::pow(1 + ex, 2)));
+    setFieldText(TextField6(), numberToText(std::pow(1 + ey, 2)));
     focusAll(TextField1());
 }
 
@@ -151,9 +151,9 @@ void DefinePureShear::linkField(int n) {
     if (n == chosen) {
         for (int column = 1; column <= 6; ++column)
             if (column != n)
-                field(column)->setText(numberToText(linkedValue(chosen, v, column)));
+                setFieldText(field(column), numberToText(linkedValue(chosen, v, column)));
     } else {
-        field(n)->setText(numberToText(linkedValue(chosen, v, n)));
+        setFieldText(field(n), numberToText(linkedValue(chosen, v, n)));
     }
 }
 

@@ -80,8 +80,8 @@ void DefineSimpleShear::_CreateControls0() {
 }
 
 void DefineSimpleShear::Event_Open() {
-    TextField1()->setText(angleText(gam));
-    TextField2()->setText(numberToText(gam));
+    setFieldText(TextField1(), angleText(gam));
+    setFieldText(TextField2(), numberToText(gam));
     focusAll(TextField1());
 }
 
@@ -97,16 +97,16 @@ void DefineSimpleShear::RadioButton2_Action() {
 
 void DefineSimpleShear::TextField1_TextChange() {
     if (!RadioButton1()->isChecked())
-        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
     else if (!rejectNinety(TextField1()))
-        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
 }
 
 void DefineSimpleShear::TextField2_TextChange() {
     if (RadioButton2()->isChecked())
-        TextField1()->setText(angleText(leadingNumber(TextField2()->text())));
+        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
     else
-        TextField2()->setText(strainText(leadingNumber(TextField1()->text())));
+        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
 }
 
 void DefineSimpleShear::PushButton1_Action() {

@@ -131,6 +131,11 @@ void SheetDialog::guarded(const std::function<void()>& work) {
     }
 }
 
+void SheetDialog::setFieldText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
 void SheetDialog::focusAll(QLineEdit* field) {
     field->setFocus();
     field->selectAll();

@@ -58,6 +58,10 @@ protected:
     // Runs a button's work; a failure's text is shown and the program goes on.
     static void guarded(const std::function<void()>& work);
 
+    // Writes a number's text into a field, showing its first digits when it is longer than the
+    // field.
+    static void setFieldText(QLineEdit* field, const QString& text);
+
     // Focuses field and selects all its text, so typing replaces it.
     static void focusAll(QLineEdit* field);
 
