@@ -21,6 +21,10 @@ constexpr Color kWhite = 0xFFFFFF;
 // The export's own colour for a line longer than at step 0 that shortened in the last increment.
 constexpr Color kYellow = 0xFFFF00;
 constexpr int kMaxTicks = 100;
+// How far a point may lie on the centre's other side and still count as level with it, so that
+// rounding does not scatter the labels of an undeformed model (all its points lie at the centre).
+// The screen's diagram uses the same tolerance.
+constexpr double kHair = 1e-6;
 
 void blackLine(double x1, double y1, double x2, double y2) {
     writeSVGLine(x1, y1, x2, y2, kBlack, 100, 1);
@@ -87,9 +91,10 @@ void writeObjectPoints(const MohrGeometry& g, const Array1<double>& center) {
         const double py = g.yOffset - s * g.mohrRadius * std::sin(phi);
         const Color color = classColor(r);
         writeSVGLine(center(1), center(2), px, py, color, 100, 1);
-        // The label sits further out from the centre than its point, on both axes.
-        const double lx = center(1) <= px ? px + 15 : px - 15;
-        const double ly = center(2) <= py ? py + 15 : py - 15;
+        // The label sits further out from the centre than its point, on both axes; a point level
+        // with the centre has its label to the right and below.
+        const double lx = center(1) - px > kHair ? px - 15 : px + 15;
+        const double ly = center(2) - py > kHair ? py - 15 : py + 15;
         label(triangleShown && i <= 3 ? QStringLiteral("TB") + QString::number(i)
                                       : QString::number(i - 3),
               lx, ly);

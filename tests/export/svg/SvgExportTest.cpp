@@ -316,6 +316,25 @@ TEST_F(SvgExportTest, TheMohrDiagramIsLaidOutAfreshAndLabelsItsPointsInObjectOrd
     EXPECT_DOUBLE_EQ(elements.back().attributes["cx"].toDouble(), g.centerX + 1);
 }
 
+TEST_F(SvgExportTest, AnUndeformedModelHasEveryPointLabelBelowRightOfTheCentre) {
+    place({30, 120, 75});
+    tick("PlotTriangle");
+    const std::vector<SvgElement> elements = svgElements(exportTab(Window1::kMohrsCircleTab));
+    int labels = 0;
+    bool afterCircle = false;
+    for (const SvgElement& e : elements) {
+        afterCircle = afterCircle || (e.name == "circle" && e.attributes["fill-opacity"] == "0");
+        if (afterCircle && e.name == "text") {
+            ++labels;
+            EXPECT_NEAR(e.attributes["x"].toDouble(), window->MohrCenter(1) + 15, 1e-3)
+                << e.text.toStdString();
+            EXPECT_NEAR(e.attributes["y"].toDouble(), window->MohrCenter(2) + 15, 1e-3)
+                << e.text.toStdString();
+        }
+    }
+    EXPECT_EQ(labels, 6);
+}
+
 TEST_F(SvgExportTest, TheUndeformedLayerIsGreyAndTheDeformedOneCanBeHidden) {
     place({30});
     enterFossils();
