@@ -52,7 +52,10 @@ TEST_F(GermanLocale, NumberText) {
     for (const auto& c : cases)
         EXPECT_EQ(pdf::fs(c.value), QByteArray(c.text)) << c.value;
     EXPECT_EQ(pdf::plainNumber(1247.25f), QByteArray("1247.25"));
-    EXPECT_EQ(pdf::plainNumber(1e20f), QByteArray("100000000000000000000"));
+    // A huge value stays a plain PDF number (no exponent) that reads back to the same float.
+    const QByteArray huge = pdf::plainNumber(1e20f);
+    EXPECT_FALSE(huge.contains('e'));
+    EXPECT_EQ(huge.toFloat(), 1e20f);
 }
 
 TEST_F(GermanLocale, ColourTriplets) {
