@@ -1,0 +1,150 @@
+#pragma once
+
+// The models the tick and export benchmarks run on, built the way a student builds them: the
+// program's start-up defaults, objects placed in a square, fossil outlines, then a run of real
+// simple-shear increments that add up to a shear of 2 however many steps it takes.
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace bench {
+
+// The size of the plot canvas in a maximised main window on a common laptop screen.
+inline constexpr int kCanvasWidth = 1247;
+inline constexpr int kCanvasHeight = 650;
+
+struct ModelSize {
+    std::int64_t steps;
+    std::int64_t outlines;
+    std::int64_t vertices;
+};
+
+inline constexpr ModelSize kBig{5000, 100, 400};
+inline constexpr ModelSize kClassroom{100, 3, 200};
+
+// Answers the save dialog with a fixed path; any message box means the benchmark went wrong.
+class BenchServices : public Services {
+public:
+    QString savePath;
+    void showMessage(const QString& text) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::abort();
+    }
+    bool askCaution(const QString&, const QString&, const QString&) override { return true; }
+    QString chooseOpenFile(const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&) override { return savePath; }
+    std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
+    bool choosePrinter(QPrinter&) override { return false; }
+    bool launchFile(const QString&) override { return false; }
+    bool mouseButtonDown() override { return false; }
+    QDateTime now() override { return {}; }
+};
+
+// The application and the quiet services, once per process. The main window and the
+// application are closed before the program's statics go (the menu bar among them), as main()
+// does, so the run ends cleanly.
+inline BenchServices& benchServices() {
+    static BenchServices* installed = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication* ours = nullptr;
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "quorvalin_bench";
+            static char* argv[] = {name, nullptr};
+            ours = new QApplication(argc, argv);
+        }
+        Window1::instance(); // makes the menu bar, whose static must outlive the handler below
+        std::atexit([] {
+            delete Window1::existing();
+            delete ours;
+        });
+        auto services = std::make_unique<BenchServices>();
+        BenchServices* raw = services.get();
+        setServices(std::move(services));
+        return raw;
+    }();
+    return *installed;
+}
+
+// Each step shears by the same amount, so a model of any step count ends in the same shape:
+// the box's top edge 2 half-sides to the right of its bottom edge.
+inline void runSteps(std::int64_t steps) {
+    using namespace Module_Globals;
+    gam = 2.0 / static_cast<double>(steps);
+    SimpleShear = true;
+    for (std::int64_t n = 0; n < steps; ++n) {
+        ++nstep;
+        SimpleT();
+    }
+}
+
+// Builds the model of the given size with every layer of the plot switched on.
+inline void buildModel(const ModelSize& size) {
+    using namespace Module_Globals;
+    benchServices();
+    ResetToCreation();
+    App::instance().Event_Open();
+    Window1* window = Window1::instance();
+    window->SetContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
+    for (QAction* mark :
+         {window->PlotBox(), window->PlotCircle(), window->PlotTriangle(), window->PlotLines(),
+          window->PlotFossil(), window->PlotPrincipalAxes(), window->PlotLNFE(),
+          window->PlotParticlePaths(), window->PlotShowOriginalObjects()})
+        mark->setChecked(true);
+
+    // A square of half side 150 in the middle of the canvas leaves room for a shear of 2.
+    const double cx = kCanvasWidth / 2.0, cy = kCanvasHeight / 2.0, half = 150;
+    box = circle = triangle = lines = true;
+    nlines = 4;
+    for (int i = 1; i <= 4; ++i)
+        Langle(i) = 45.0 * (i - 1);
+    BoxCoords(0) = {cx, cy};
+    BoxCoords(1) = {cx - half, cy - half};
+    BoxCoords(2) = {cx + half, cy - half};
+    BoxCoords(3) = {cx + half, cy + half};
+    BoxCoords(4) = {cx - half, cy + half};
+    for (int k = 0; k <= 4; ++k)
+        InitBoxCoords(k) = BoxCoords(k);
+    CircCenter = BoxCoords(0);
+    circRad = half;
+    LoadCircle();
+    LoadTri();
+    LoadLines();
+
+    // Oval outlines on a grid over the square, each a little different.
+    nFossil = size.outlines;
+    nVertFossil.resize(size.outlines);
+    fossil.resize(size.outlines, size.vertices);
+    const auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(size.outlines)));
+    const double cell = 2 * half / static_cast<double>(side);
+    for (std::int64_t f = 1; f <= size.outlines; ++f) {
+        nVertFossil(f) = size.vertices;
+        const double fx = cx - half + cell * (static_cast<double>((f - 1) % side) + 0.5);
+        const double fy = cy - half + cell * (static_cast<double>((f - 1) / side) + 0.5);
+        for (std::int64_t v = 1; v <= size.vertices; ++v) {
+            const double a = 2 * M_PI * static_cast<double>(v) / static_cast<double>(size.vertices);
+            const double r = cell * (0.4 + 0.03 * std::sin(7 * a + static_cast<double>(f)));
+            fossil(f, v) = {fx + r * std::cos(a), fy + 0.6 * r * std::sin(a)};
+        }
+    }
+    initfossil = fossil;
+    FossilEntered = true;
+
+    AddtoAllLines();
+    runSteps(size.steps);
+}
+
+} // namespace bench

@@ -1,0 +1,184 @@
+// One animation tick as the screen sees it: the increment, the plot scene built afresh and
+// painted antialiased into an image of the backing store's format.
+#include "BenchModels.h"
+#include "platform/CanvasWidget.h"
+#include "platform/SceneRenderer.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace Module_Globals;
+
+namespace {
+
+QImage canvasImage(int width = bench::kCanvasWidth, int height = bench::kCanvasHeight) {
+    return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+}
+
+void paintPlot(QImage& image) {
+    const auto plot = Window1::instance()->GetMyPlot();
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawScene(painter, *plot);
+}
+
+void tick(QImage& image) {
+    ++nstep;
+    SimpleT();
+    paintPlot(image);
+}
+
+void BM_TickBig(benchmark::State& state) {
+    bench::buildModel(bench::kBig);
+    QImage image = canvasImage();
+    for (auto _ : state)
+        tick(image);
+}
+BENCHMARK(BM_TickBig)->Unit(benchmark::kMillisecond);
+
+void BM_TickClassroom(benchmark::State& state) {
+    bench::buildModel(bench::kClassroom);
+    QImage image = canvasImage();
+    for (auto _ : state)
+        tick(image);
+}
+BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
+
+// The big model at other step counts: a tick must cost in proportion to the steps drawn.
+void BM_TickSteps(benchmark::State& state) {
+    bench::buildModel({state.range(0), bench::kBig.outlines, bench::kBig.vertices});
+    QImage image = canvasImage();
+    for (auto _ : state)
+        tick(image);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TickSteps)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// The Mohr's circle diagram of the big model, built and painted on its own canvas.
+void BM_MohrScene(benchmark::State& state) {
+    bench::buildModel(bench::kBig);
+    Window1* window = Window1::instance();
+    QImage image = canvasImage(window->MohrCanvas()->width(), window->MohrCanvas()->height());
+    for (auto _ : state) {
+        const auto diagram = window->GetMyMohrCircle();
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawScene(painter, *diagram);
+    }
+}
+BENCHMARK(BM_MohrScene)->Unit(benchmark::kMillisecond);
+
+// --- The big plot for the matplotlib comparison -------------------------------------------
+
+QString hexColor(Color c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
+
+QJsonObject lookOf(const scene::Shape& s) {
+    return {{"edge", hexColor(s.borderColor)},
+            {"edgeAlpha", s.borderOpacity / 100},
+            {"width", s.borderWidth},
+            {"face", hexColor(s.fillColor)},
+            {"faceAlpha", s.fillOpacity / 100}};
+}
+
+// The shapes of a plot scene by kind, in drawing order within each kind; runs of connected
+// segments of one look become one polyline, as the screen renderer draws them.
+struct SceneJson {
+    QJsonArray polygons, ovals, texts;
+    struct Run {
+        QJsonObject look;
+        QJsonArray points;
+    };
+    std::vector<Run> runs;
+
+    QJsonArray polylines() const {
+        QJsonArray all;
+        for (const Run& run : runs) {
+            QJsonObject polyline = run.look;
+            polyline["points"] = run.points;
+            all.append(polyline);
+        }
+        return all;
+    }
+
+    void add(const scene::Shape& shape, double dx, double dy) {
+        switch (shape.kind()) {
+        case scene::ShapeKind::Group:
+            for (const auto& item : static_cast<const scene::Group&>(shape).items)
+                add(*item, dx + shape.x, dy + shape.y);
+            break;
+        case scene::ShapeKind::Figure: {
+            QJsonArray points;
+            for (const auto& l : static_cast<const scene::Figure&>(shape).lines)
+                points.append(QJsonArray{l.x1 + shape.x + dx, l.y1 + shape.y + dy});
+            QJsonObject polygon = lookOf(shape);
+            polygon["points"] = points;
+            polygons.append(polygon);
+            break;
+        }
+        case scene::ShapeKind::Segment: {
+            const auto& s = static_cast<const scene::Segment&>(shape);
+            const QJsonArray start{s.x + dx, s.y + dy}, end{s.x2 + dx, s.y2 + dy};
+            const QJsonObject look = lookOf(s);
+            if (runs.empty() || runs.back().look != look || runs.back().points.last() != start)
+                runs.push_back({look, QJsonArray{start}});
+            runs.back().points.append(end);
+            break;
+        }
+        case scene::ShapeKind::Oval: {
+            const auto& o = static_cast<const scene::Oval&>(shape);
+            QJsonObject oval = lookOf(o);
+            oval["center"] = QJsonArray{o.x + dx, o.y + dy};
+            oval["size"] = QJsonArray{o.width, o.height};
+            ovals.append(oval);
+            break;
+        }
+        case scene::ShapeKind::Text: {
+            const auto& t = static_cast<const scene::Text&>(shape);
+            QJsonObject text = lookOf(t);
+            text["at"] = QJsonArray{t.x + dx, t.y + dy};
+            text["text"] = t.text;
+            text["size"] = t.size;
+            texts.append(text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+};
+
+// Builds and paints the big model's plot without the increment, the part matplotlib is
+// compared with. With QUORVALIN_BENCH_SCENE set, the scene is written there first as JSON.
+void BM_PlotBig(benchmark::State& state) {
+    bench::buildModel(bench::kBig);
+    if (const QString path = qEnvironmentVariable("QUORVALIN_BENCH_SCENE"); !path.isEmpty()) {
+        SceneJson json;
+        json.add(*Window1::instance()->GetMyPlot(), 0, 0);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(QJsonObject{{"width", bench::kCanvasWidth},
+                                                 {"height", bench::kCanvasHeight},
+                                                 {"polygons", json.polygons},
+                                                 {"polylines", json.polylines()},
+                                                 {"ovals", json.ovals},
+                                                 {"texts", json.texts}})
+                           .toJson(QJsonDocument::Compact));
+    }
+    QImage image = canvasImage();
+    for (auto _ : state)
+        paintPlot(image);
+}
+BENCHMARK(BM_PlotBig)->Unit(benchmark::kMillisecond);
+
+} // namespace

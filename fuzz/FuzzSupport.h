@@ -1,0 +1,142 @@
+#pragma once
+
+// What both fuzz programs share: the application on the offscreen platform with the program's
+// start-up state, services that answer the file dialogs with fixed files and swallow message
+// boxes, and the steps a user takes with whatever a file put into the model.
+
+#include "app/App.h"
+#include "app/FileTypes1.h"
+#include "app/MenuBar1.h"
+#include "export/svg/SvgDocuments.h"
+#include "export/svg/svg_Module.h"
+#include "mainwindow/Window1.h"
+#include "model/Module_Globals.h"
+#include "pdf/pdfFile.h"
+#include "platform/CanvasWidget.h"
+#include "platform/EmfWriter.h"
+#include "platform/Services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTextStream>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace fuzz {
+
+class FileServices : public Services {
+public:
+    QString openPath, savePath;
+    void showMessage(const QString&) override {}
+    bool askCaution(const QString&, const QString&, const QString&) override { return true; }
+    QString chooseOpenFile(const QString&) override { return openPath; }
+    QString chooseSaveFile(const QString&, const QString&) override { return savePath; }
+    std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
+    bool choosePrinter(QPrinter&) override { return false; }
+    bool launchFile(const QString&) override { return false; }
+    bool mouseButtonDown() override { return false; }
+    QDateTime now() override { return {}; }
+};
+
+// Starts the program as main() does, without a display. The fuzzer's own arguments are kept
+// away from QApplication.
+inline FileServices& start() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quorvalin_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    static QTemporaryDir dir;
+    auto services = std::make_unique<FileServices>();
+    FileServices& installed = *services;
+    installed.openPath = dir.filePath(QStringLiteral("input"));
+    installed.savePath = dir.filePath(QStringLiteral("output"));
+    setServices(std::move(services));
+    FileTypes1::_Initialize();
+    MenuBar1::instance();
+    App::instance().BindMenuHandlers();
+    Window1::instance();
+    // The window and the menu bar go before the application, as at the end of main().
+    std::atexit([] { delete Window1::existing(); });
+    return installed;
+}
+
+// Every input starts from the program's start-up model, so a crash replays from its input alone.
+// Every layer of the plot is switched on, so whatever the input holds gets drawn.
+inline void freshModel() {
+    Module_Globals::ResetToCreation();
+    App::instance().Event_Open();
+    Window1* window = Window1::instance();
+    window->TextArea1()->clear();
+    for (QAction* mark :
+         {window->PlotBox(), window->PlotCircle(), window->PlotTriangle(), window->PlotLines(),
+          window->PlotFossil(), window->PlotPrincipalAxes(), window->PlotLNFE(),
+          window->PlotParticlePaths(), window->PlotShowOriginalObjects()})
+        mark->setChecked(true);
+}
+
+inline void writeInput(const FileServices& services, const std::uint8_t* data, std::size_t size) {
+    QFile file(services.openPath);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
+            static_cast<qint64>(size))
+        std::abort();
+}
+
+// Paints through the canvas's paint handler into a small image: what lies outside is clipped
+// away by the painter, after our code has handled all of it, and a canvas-sized image would
+// cost most of the fuzzer's time.
+inline void paint(void (Window1::*handler)(QPainter&)) {
+    static QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    (Window1::instance()->*handler)(painter);
+}
+
+// The three exports' documents, made as the Save Plot commands make them but kept in memory: a
+// file per input, synced to disk, would slow the fuzzer down tenfold.
+inline void exportPlot() {
+    Window1* window = Window1::instance();
+    const int width = window->Canvas1()->width(), height = window->Canvas1()->height();
+    const auto plot = window->GetMyPlot();
+    writeEmf(*plot, width, height);
+    pdfFile pdf(static_cast<float>(width), static_cast<float>(height));
+    pdf.drawObject(*plot, 0, 0);
+    pdf.data();
+
+    QString svg;
+    QTextStream stream(&svg);
+    svg_Module::t = &stream;
+    Array1<double> points(400);
+    svg_Module::writePlotDocument(points, width, height);
+    svg_Module::writeMohrDocument(window->MohrCanvas()->width(), window->MohrCanvas()->height());
+    svg_Module::t = nullptr;
+}
+
+// What a user may do next with the model: look at the plot and the Mohr's circle, take a simple
+// shear step as its dialog's OK does (the Model menu allows one once there is an object), look
+// again and export the plot as SVG, PDF and picture.
+inline void useModel() {
+    using namespace Module_Globals;
+    Window1* window = Window1::instance();
+    paint(&Window1::Canvas1_Paint);
+    paint(&Window1::MohrCanvas_Paint);
+    if (circle || box || lines || triangle || FossilEntered) {
+        gam = 0.5;
+        nstep = nstep + 1;
+        SimpleT();
+        window->RecordStep(QStringLiteral("Single Step"));
+        paint(&Window1::Canvas1_Paint);
+        paint(&Window1::MohrCanvas_Paint);
+    }
+    exportPlot();
+}
+
+} // namespace fuzz
