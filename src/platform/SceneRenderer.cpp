@@ -62,9 +62,17 @@ Buffers& buffers() {
     return b;
 }
 
+// Points closer than this many device pixels to the last point kept are merged into the next
+// one: long particle paths and fine outlines have many points per pixel, which cost time to
+// draw and change nothing that can be seen.
+constexpr double kMergeDistance = 0.5;
+
 class Renderer {
 public:
-    explicit Renderer(QPainter& painter) : p_(painter), b_(buffers()) { b_.clear(); }
+    explicit Renderer(QPainter& painter) : p_(painter), b_(buffers()) {
+        b_.clear();
+        updateMergeDistance();
+    }
 
     void draw(const Shape& shape, double dx, double dy) {
         if (!propertiesFinite(shape))
@@ -102,6 +110,28 @@ public:
     }
 
 private:
+    // The merge distance in the painter's coordinates, which a scaled group or a printer's
+    // resolution makes differ from device pixels.
+    void updateMergeDistance() {
+        const double scale = std::sqrt(std::fabs(p_.combinedTransform().determinant()));
+        const double d = scale > 0 ? kMergeDistance / scale : 0;
+        mergeDistance2_ = std::isfinite(d) ? d * d : 0;
+    }
+
+    bool near(const QPointF& a, const QPointF& b) const {
+        const double dx = a.x() - b.x(), dy = a.y() - b.y();
+        return dx * dx + dy * dy < mergeDistance2_;
+    }
+
+    // Appends q to the run of points that begins at runStart, or moves the run's last point to q
+    // when q is near the point before it; either way q ends the run exactly.
+    void extendRun(std::vector<QPointF>& points, std::size_t runStart, const QPointF& q) {
+        if (points.size() - runStart >= 2 && near(points[points.size() - 2], q))
+            points.back() = q;
+        else
+            points.push_back(q);
+    }
+
     void usePen(const PenStyle& style) {
         if (pen_ == style)
             return;
@@ -148,6 +178,7 @@ private:
             p_.translate(-group.x, -group.y);
             dx = 0;
             dy = 0;
+            updateMergeDistance();
         }
         for (const ShapePtr& item : group.items) {
             if (!item)
@@ -161,8 +192,10 @@ private:
             draw(*item, dx, dy);
         }
         flushSegments();
-        if (scaled)
+        if (scaled) {
             p_.setWorldTransform(saved);
+            updateMergeDistance();
+        }
     }
 
     // Consecutive segments of one style are collected and drawn together: a segment that starts
@@ -180,7 +213,7 @@ private:
             b_.runStarts.push_back(b_.path.size());
             b_.path.push_back(start);
         }
-        b_.path.emplace_back(s.x2 + dx, s.y2 + dy);
+        extendRun(b_.path, b_.runStarts.back(), QPointF(s.x2 + dx, s.y2 + dy));
     }
 
     void flushSegments() {
@@ -217,7 +250,7 @@ private:
             const QPointF start(l.x1 + ox, l.y1 + oy);
             if (points.empty() || points.back() != start)
                 points.push_back(start);
-            points.emplace_back(l.x2 + ox, l.y2 + oy);
+            extendRun(points, 0, QPointF(l.x2 + ox, l.y2 + oy));
         }
         if (points.size() > 1 && points.back() == points.front())
             points.pop_back(); // the closing line the builder added; the polygon closes itself
@@ -311,6 +344,7 @@ private:
     std::optional<BrushStyle> brush_;
     PenStyle pendingStyle_{};
     Buffers& b_;
+    double mergeDistance2_ = 0; // squared
 };
 
 } // namespace

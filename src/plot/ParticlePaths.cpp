@@ -1,10 +1,11 @@
 // The paths the ends of the marker lines have followed, step by step.
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "platform/Scene.h"
 #include "plot/PlotStyles.h"
-#include "plot/Shapes.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Module_Globals;
 
@@ -17,6 +18,11 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
     if (steps < 0 || paths < 1)
         return group;
     group->items.reserve(static_cast<std::size_t>(paths * (steps + 1)));
+    // Every segment lives in one block that the group's pointers share: a long run is drawn on
+    // every animation tick, and one allocation per step would cost more than the drawing.
+    auto segments =
+        std::make_shared<std::vector<scene::Segment>>(static_cast<std::size_t>(paths * steps));
+    auto nextSegment = segments->begin();
     for (std::int64_t j = 1; 2 * j - 1 <= paths; ++j) {
         const Style& style = lineStyle(j);
         // The whole line's present change of length colours every segment of both its paths.
@@ -25,11 +31,17 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
                               firstLength(j), prevLength(j));
         for (std::int64_t p = 2 * j - 1; p <= std::min(2 * j, paths); ++p) {
             for (std::int64_t k = 0; k < steps; ++k) {
-                auto segment = plot::segment(ParticlePaths(p, k), ParticlePaths(p, k + 1));
-                segment->borderOpacity = 50;
-                segment->borderWidth = style.lineWeight;
-                segment->borderColor = color;
-                group->append(std::move(segment));
+                scene::Segment& segment = *nextSegment++;
+                const Vertex& from = ParticlePaths(p, k);
+                const Vertex& to = ParticlePaths(p, k + 1);
+                segment.x = from.x;
+                segment.y = from.y;
+                segment.x2 = to.x;
+                segment.y2 = to.y;
+                segment.borderOpacity = 50;
+                segment.borderWidth = style.lineWeight;
+                segment.borderColor = color;
+                group->append(scene::ShapePtr(segments, &segment));
             }
             const Vertex& now = ParticlePaths(p, steps);
             auto dot = std::make_shared<scene::Oval>();
