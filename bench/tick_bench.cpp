@@ -2,6 +2,7 @@
 // painted antialiased into an image of the backing store's format.
 #include "BenchModels.h"
 #include "platform/CanvasWidget.h"
+#include "platform/ListBox.h"
 #include "platform/SceneRenderer.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 using namespace Module_Globals;
@@ -26,10 +29,30 @@ void paintPlot(QImage& image) {
     drawScene(painter, *plot);
 }
 
+// One more step, drawn. The shear turns back on every tick, and the step counter and the step
+// table's new row are wound back afterwards (the next tick rewrites the same history column), so
+// however many ticks the benchmark runs, each draws the model at its stated size on the canvas.
 void tick(QImage& image) {
+    gam = -gam;
     ++nstep;
     SimpleT();
     paintPlot(image);
+    --nstep;
+    ListBox* table = Window1::instance()->Listbox1();
+    table->setRowCount(table->rowCount() - 1);
+}
+
+// Qt 6.4 hands the blending of long runs of translucent spans to its global thread pool and
+// waits, unless the painting thread is one of the pool's own; on the GUI thread that hand-off
+// can cost more than the drawing. The worker variant paints on a pool thread, so it measures
+// the drawing alone.
+void tickOnWorker(QImage& image) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        tick(image);
+        done.release();
+    });
+    done.acquire();
 }
 
 void BM_TickBig(benchmark::State& state) {
@@ -47,6 +70,22 @@ void BM_TickClassroom(benchmark::State& state) {
         tick(image);
 }
 BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
+
+void BM_TickBigOnWorker(benchmark::State& state) {
+    bench::buildModel(bench::kBig);
+    QImage image = canvasImage();
+    for (auto _ : state)
+        tickOnWorker(image);
+}
+BENCHMARK(BM_TickBigOnWorker)->Unit(benchmark::kMillisecond);
+
+void BM_TickClassroomOnWorker(benchmark::State& state) {
+    bench::buildModel(bench::kClassroom);
+    QImage image = canvasImage();
+    for (auto _ : state)
+        tickOnWorker(image);
+}
+BENCHMARK(BM_TickClassroomOnWorker)->Unit(benchmark::kMillisecond);
 
 // The big model at other step counts: a tick must cost in proportion to the steps drawn.
 void BM_TickSteps(benchmark::State& state) {

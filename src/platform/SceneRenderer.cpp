@@ -140,8 +140,10 @@ private:
             p_.setPen(Qt::NoPen);
             return;
         }
+        // Lines end flat at their end points, as the PDF and SVG exports draw them; round ends
+        // would also make every wide line several times dearer to draw.
         p_.setPen(QPen(withOpacity(style.color, style.opacity), style.width, Qt::SolidLine,
-                       Qt::RoundCap, Qt::RoundJoin));
+                       Qt::FlatCap, Qt::RoundJoin));
     }
 
     void useBrush(const BrushStyle& style) {
