@@ -5,6 +5,7 @@
 // simple-shear increments that add up to a shear of 2 however many steps it takes.
 
 #include "app/App.h"
+#include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
@@ -66,6 +67,7 @@ inline BenchServices& benchServices() {
             static char* argv[] = {name, nullptr};
             ours = new QApplication(argc, argv);
         }
+        FileTypes1::_Initialize(); // the save dialogs' filters, as main() sets them up
         Window1::instance(); // makes the menu bar, whose static must outlive the handler below
         std::atexit([] {
             delete Window1::existing();
