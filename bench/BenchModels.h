@@ -53,26 +53,20 @@ public:
     QDateTime now() override { return {}; }
 };
 
-// The application and the quiet services, once per process. The main window and the
-// application are closed before the program's statics go (the menu bar among them), as main()
-// does, so the run ends cleanly.
+// The application and the quiet services, once per process. The application is left to the
+// end of the process; the main window is closed by each benchmark (OpenModel), so nothing of it
+// is left to destroy after Qt's own statics have gone.
 inline BenchServices& benchServices() {
     static BenchServices* installed = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication* ours = nullptr;
         if (!QApplication::instance()) {
             static int argc = 1;
             static char name[] = "quorvalin_bench";
             static char* argv[] = {name, nullptr};
-            ours = new QApplication(argc, argv);
+            new QApplication(argc, argv);
         }
         FileTypes1::_Initialize(); // the save dialogs' filters, as main() sets them up
-        Window1::instance(); // makes the menu bar, whose static must outlive the handler below
-        std::atexit([] {
-            delete Window1::existing();
-            delete ours;
-        });
         auto services = std::make_unique<BenchServices>();
         BenchServices* raw = services.get();
         setServices(std::move(services));
@@ -94,6 +88,16 @@ inline void runSteps(std::int64_t steps) {
 }
 
 // Builds the model of the given size with every layer of the plot switched on.
+inline void buildModel(const ModelSize& size);
+
+// A benchmark's model in its own main window, closed again when the benchmark ends.
+struct OpenModel {
+    explicit OpenModel(const ModelSize& size) { buildModel(size); }
+    ~OpenModel() { delete Window1::existing(); }
+    OpenModel(const OpenModel&) = delete;
+    OpenModel& operator=(const OpenModel&) = delete;
+};
+
 inline void buildModel(const ModelSize& size) {
     using namespace Module_Globals;
     benchServices();

@@ -13,10 +13,10 @@ namespace {
 
 // The big model with the save dialog pointed at a fresh file named `name`.
 struct BigModelWithFile {
+    bench::OpenModel model{bench::kBig};
     QTemporaryDir dir;
     QString path;
     explicit BigModelWithFile(const char* name) {
-        bench::buildModel(bench::kBig);
         path = dir.filePath(QString::fromLatin1(name));
         bench::benchServices().savePath = path;
         Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);

@@ -56,7 +56,7 @@ void tickOnWorker(QImage& image) {
 }
 
 void BM_TickBig(benchmark::State& state) {
-    bench::buildModel(bench::kBig);
+    const bench::OpenModel model(bench::kBig);
     QImage image = canvasImage();
     for (auto _ : state)
         tick(image);
@@ -64,7 +64,7 @@ void BM_TickBig(benchmark::State& state) {
 BENCHMARK(BM_TickBig)->Unit(benchmark::kMillisecond);
 
 void BM_TickClassroom(benchmark::State& state) {
-    bench::buildModel(bench::kClassroom);
+    const bench::OpenModel model(bench::kClassroom);
     QImage image = canvasImage();
     for (auto _ : state)
         tick(image);
@@ -72,7 +72,7 @@ void BM_TickClassroom(benchmark::State& state) {
 BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
 
 void BM_TickBigOnWorker(benchmark::State& state) {
-    bench::buildModel(bench::kBig);
+    const bench::OpenModel model(bench::kBig);
     QImage image = canvasImage();
     for (auto _ : state)
         tickOnWorker(image);
@@ -80,7 +80,7 @@ void BM_TickBigOnWorker(benchmark::State& state) {
 BENCHMARK(BM_TickBigOnWorker)->Unit(benchmark::kMillisecond);
 
 void BM_TickClassroomOnWorker(benchmark::State& state) {
-    bench::buildModel(bench::kClassroom);
+    const bench::OpenModel model(bench::kClassroom);
     QImage image = canvasImage();
     for (auto _ : state)
         tickOnWorker(image);
@@ -89,7 +89,7 @@ BENCHMARK(BM_TickClassroomOnWorker)->Unit(benchmark::kMillisecond);
 
 // The big model at other step counts: a tick must cost in proportion to the steps drawn.
 void BM_TickSteps(benchmark::State& state) {
-    bench::buildModel({state.range(0), bench::kBig.outlines, bench::kBig.vertices});
+    const bench::OpenModel model({state.range(0), bench::kBig.outlines, bench::kBig.vertices});
     QImage image = canvasImage();
     for (auto _ : state)
         tick(image);
@@ -106,7 +106,7 @@ BENCHMARK(BM_TickSteps)
 
 // The Mohr's circle diagram of the big model, built and painted on its own canvas.
 void BM_MohrScene(benchmark::State& state) {
-    bench::buildModel(bench::kBig);
+    const bench::OpenModel model(bench::kBig);
     Window1* window = Window1::instance();
     QImage image = canvasImage(window->MohrCanvas()->width(), window->MohrCanvas()->height());
     for (auto _ : state) {
@@ -200,7 +200,7 @@ struct SceneJson {
 // Builds and paints the big model's plot without the increment, the part matplotlib is
 // compared with. With QUORVALIN_BENCH_SCENE set, the scene is written there first as JSON.
 void BM_PlotBig(benchmark::State& state) {
-    bench::buildModel(bench::kBig);
+    const bench::OpenModel model(bench::kBig);
     if (const QString path = qEnvironmentVariable("QUORVALIN_BENCH_SCENE"); !path.isEmpty()) {
         SceneJson json;
         json.add(*Window1::instance()->GetMyPlot(), 0, 0);
