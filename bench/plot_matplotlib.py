@@ -127,11 +127,7 @@ def print_table(results, mpl_ms):
     for b in results["benchmarks"]:
         name = b["name"]
         if b.get("run_type") == "aggregate":
-            if name.endswith("_BigO"):
-                rows.append((name, f"{b['real_time']:.4g} N", "", "", ""))
-            elif name.endswith("_RMS"):
-                rows.append((name, f"{b['real_time'] * 100:.0f} %", "", "", ""))
-            continue
+            continue  # the line fitted below says more than Google Benchmark's O(N) without offset
         unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
         ms = b["real_time"] * unit
         ours[name] = ms
@@ -140,6 +136,14 @@ def print_table(results, mpl_ms):
         rows.append(
             (name, f"{ms:.3f} ms", str(b["iterations"]), "" if target is None else f"< {target:g} ms", verdict)
         )
+    steps = sorted((int(n.split("/")[1]), ms) for n, ms in ours.items() if n.startswith("BM_TickSteps/"))
+    if len(steps) >= 3:
+        slope, offset = np.polyfit([n for n, _ in steps], [ms for _, ms in steps], 1)
+        worst = max(abs(ms - (offset + slope * n)) / ms for n, ms in steps)
+        rows.append(
+            ("BM_TickSteps, fitted line", f"{offset:.2f} ms + {slope * 1000:.3f} ms/1000 steps", "", "", "")
+        )
+        rows.append(("BM_TickSteps, worst distance from it", f"{worst * 100:.0f} %", "", "", ""))
     rows.append(("matplotlib, big plot (Agg)", f"{mpl_ms:.3f} ms", "7", "", ""))
     if "BM_PlotBig" in ours:
         rows.append(("matplotlib / BM_PlotBig", f"{mpl_ms / ours['BM_PlotBig']:.1f} x", "", "", ""))
