@@ -1,3 +1,4 @@
+#include "BenchModels.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 
@@ -9,22 +10,10 @@ using namespace Module_Globals;
 
 namespace {
 
-// The file routines reach the main window, which needs an application; no display is needed.
-void ensureApplication() {
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvalin_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 // A long classroom run: four lines after 10,000 steps and 100 outlines of 400 vertices. The
 // history is filled in directly; only its size matters to the file.
 void buildLongRun() {
-    ensureApplication();
+    bench::benchServices();
     ResetToCreation();
     box = circle = triangle = lines = FossilEntered = true;
     nlines = 4;

@@ -1,3 +1,4 @@
+#include "BenchModels.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
@@ -14,22 +15,10 @@ using namespace Module_Globals;
 
 namespace {
 
-// The builders are members of the main window, which needs an application; no display is needed.
-void ensureApplication() {
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvalin_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
 // A model with every layer on: box, circle, triangle, 4 lines, 100 fossil outlines of 400
 // vertices, placed at the middle of the layout's plot canvas, then `steps` simple-shear steps.
 void busyModel(int steps) {
-    ensureApplication();
+    bench::benchServices();
     ResetToCreation();
     box = circle = triangle = lines = true;
     TriBisectors = true;
