@@ -3,96 +3,50 @@
 #include "BenchModels.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ListBox.h"
-#include "platform/SceneRenderer.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 using namespace Module_Globals;
 
 namespace {
 
-QImage canvasImage(int width = bench::kCanvasWidth, int height = bench::kCanvasHeight) {
-    return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-}
-
-void paintPlot(QImage& image) {
-    const auto plot = Window1::instance()->GetMyPlot();
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    drawScene(painter, *plot);
-}
-
-// One more step, drawn. The shear turns back on every tick, and the step counter and the step
-// table's new row are wound back afterwards (the next tick rewrites the same history column), so
-// however many ticks the benchmark runs, each draws the model at its stated size on the canvas.
-void tick(QImage& image) {
+// One more step, drawn by the plot canvas as a paint would draw it. The shear turns back on
+// every tick, and the step counter and the step table's new row are wound back afterwards (the
+// next tick rewrites the same history column), so however many ticks the benchmark runs, each
+// draws the model at its stated size.
+void tick() {
     gam = -gam;
     ++nstep;
     SimpleT();
-    paintPlot(image);
+    Window1::instance()->Canvas1()->renderFrame();
     --nstep;
     ListBox* table = Window1::instance()->Listbox1();
     table->setRowCount(table->rowCount() - 1);
 }
 
-// Qt 6.4 hands the blending of long runs of translucent spans to its global thread pool and
-// waits, unless the painting thread is one of the pool's own; on the GUI thread that hand-off
-// can cost more than the drawing. The worker variant paints on a pool thread, so it measures
-// the drawing alone.
-void tickOnWorker(QImage& image) {
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        tick(image);
-        done.release();
-    });
-    done.acquire();
-}
-
 void BM_TickBig(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig);
-    QImage image = canvasImage();
     for (auto _ : state)
-        tick(image);
+        tick();
 }
 BENCHMARK(BM_TickBig)->Unit(benchmark::kMillisecond);
 
 void BM_TickClassroom(benchmark::State& state) {
     const bench::OpenModel model(bench::kClassroom);
-    QImage image = canvasImage();
     for (auto _ : state)
-        tick(image);
+        tick();
 }
 BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
-
-void BM_TickBigOnWorker(benchmark::State& state) {
-    const bench::OpenModel model(bench::kBig);
-    QImage image = canvasImage();
-    for (auto _ : state)
-        tickOnWorker(image);
-}
-BENCHMARK(BM_TickBigOnWorker)->Unit(benchmark::kMillisecond);
-
-void BM_TickClassroomOnWorker(benchmark::State& state) {
-    const bench::OpenModel model(bench::kClassroom);
-    QImage image = canvasImage();
-    for (auto _ : state)
-        tickOnWorker(image);
-}
-BENCHMARK(BM_TickClassroomOnWorker)->Unit(benchmark::kMillisecond);
 
 // The big model at other step counts: a tick must cost in proportion to the steps drawn.
 void BM_TickSteps(benchmark::State& state) {
     const bench::OpenModel model({state.range(0), bench::kBig.outlines, bench::kBig.vertices});
-    QImage image = canvasImage();
     for (auto _ : state)
-        tick(image);
+        tick();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TickSteps)
@@ -107,14 +61,8 @@ BENCHMARK(BM_TickSteps)
 // The Mohr's circle diagram of the big model, built and painted on its own canvas.
 void BM_MohrScene(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig);
-    Window1* window = Window1::instance();
-    QImage image = canvasImage(window->MohrCanvas()->width(), window->MohrCanvas()->height());
-    for (auto _ : state) {
-        const auto diagram = window->GetMyMohrCircle();
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        drawScene(painter, *diagram);
-    }
+    for (auto _ : state)
+        Window1::instance()->MohrCanvas()->renderFrame();
 }
 BENCHMARK(BM_MohrScene)->Unit(benchmark::kMillisecond);
 
@@ -214,9 +162,8 @@ void BM_PlotBig(benchmark::State& state) {
                                                  {"texts", json.texts}})
                            .toJson(QJsonDocument::Compact));
     }
-    QImage image = canvasImage();
     for (auto _ : state)
-        paintPlot(image);
+        Window1::instance()->Canvas1()->renderFrame();
 }
 BENCHMARK(BM_PlotBig)->Unit(benchmark::kMillisecond);
 

@@ -42,9 +42,7 @@ void farCorner(std::int64_t x0, std::int64_t y0, std::int64_t X, std::int64_t Y,
 } // namespace
 
 void Window1::Canvas1_Paint(QPainter& g) {
-    g.fillRect(0, 0, Canvas1()->width(), Canvas1()->height(), Qt::white);
-    g.setPen(Qt::black);
-    drawScene(g, *GetMyPlot());
+    plotGround_.paint(g, Canvas1()->size(), *GetMyPlot(), Qt::white);
     if (draggingLine && !draggingObjects) {
         g.setPen(Qt::black);
         g.drawLine(QPointF(static_cast<double>(initX), static_cast<double>(initY)),

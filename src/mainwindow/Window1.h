@@ -2,6 +2,7 @@
 
 #include "platform/Array.h"
 #include "platform/Scene.h"
+#include "platform/SceneRenderer.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -198,6 +199,7 @@ private:
     QLineEdit* textField1_ = nullptr;
     QLineEdit* textField2_ = nullptr;
     CanvasWidget* canvas1_ = nullptr;
+    GroundCache plotGround_; // the plot canvas's undeformed objects, kept between paints
     QTextEdit* textArea1_ = nullptr;
     QLineEdit* textField3_ = nullptr;
     ListBox* listbox1_ = nullptr;

@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
+#include <exception>
 
 namespace {
 std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
@@ -15,10 +18,37 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+const QImage& CanvasWidget::renderFrame() {
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (frame_.size() != pixels)
+        frame_ = QImage(pixels, QImage::Format_RGB32); // opaque, so showing it is a copy
+    frame_.setDevicePixelRatio(ratio);
+    if (!onPaint) {
+        frame_.fill(Qt::white);
+        return frame_;
+    }
+
+    QSemaphore done;
+    std::exception_ptr failure;
+    QThreadPool::globalInstance()->start([&] {
+        try {
+            QPainter painter(&frame_);
+            onPaint(painter);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.release();
+    });
+    done.acquire();
+    if (failure)
+        std::rethrow_exception(failure);
+    return frame_;
+}
+
 void CanvasWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (onPaint)
-        onPaint(painter);
+    const QImage& frame = renderFrame();
+    QPainter(this).drawImage(0, 0, frame);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -34,4 +34,51 @@ Shape::Shape(ShapeKind k)
       borderOpacity(shapeDefaults(k).borderOpacity), fillColor(shapeDefaults(k).fillColor),
       fillOpacity(shapeDefaults(k).fillOpacity), kind_(k) {}
 
+namespace {
+
+template <typename T> bool equalAs(const Shape& a, const Shape& b) {
+    return static_cast<const T&>(a) == static_cast<const T&>(b);
+}
+
+bool sameGroup(const Group& a, const Group& b) {
+    if (!(static_cast<const Shape&>(a) == b) || a.scale != b.scale ||
+        a.items.size() != b.items.size())
+        return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i) {
+        const Shape* x = a.items[i].get();
+        const Shape* y = b.items[i].get();
+        if (x != y && (!x || !y || !sameShape(*x, *y)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool sameShape(const Shape& a, const Shape& b) {
+    if (a.kind() != b.kind())
+        return false;
+    switch (a.kind()) {
+    case ShapeKind::Group:
+        return sameGroup(static_cast<const Group&>(a), static_cast<const Group&>(b));
+    case ShapeKind::Figure:
+        return equalAs<Figure>(a, b);
+    case ShapeKind::Segment:
+        return equalAs<Segment>(a, b);
+    case ShapeKind::Oval:
+        return equalAs<Oval>(a, b);
+    case ShapeKind::Rectangle:
+        return equalAs<Rectangle>(a, b);
+    case ShapeKind::RoundRectangle:
+        return equalAs<RoundRectangle>(a, b);
+    case ShapeKind::Arc:
+        return equalAs<Arc>(a, b);
+    case ShapeKind::Pixmap:
+        return equalAs<Pixmap>(a, b);
+    case ShapeKind::Text:
+        return equalAs<Text>(a, b);
+    }
+    return false;
+}
+
 } // namespace scene

@@ -32,6 +32,8 @@ struct Shape {
     explicit Shape(ShapeKind k);
     virtual ~Shape() = default;
     ShapeKind kind() const { return kind_; }
+    // Kind, position and look; the comparisons of the kinds below add their own members.
+    bool operator==(const Shape&) const = default;
 
     double x = 0; // position
     double y = 0;
@@ -52,6 +54,7 @@ using ShapePtr = std::shared_ptr<Shape>;
 // are not multiplied by the group's, so an opacity given to both applies once.
 struct Group : Shape {
     Group() : Shape(ShapeKind::Group) {}
+    bool operator==(const Group&) const = delete; // members are pointers: use sameShape
     void append(ShapePtr shape) { items.push_back(std::move(shape)); }
     std::vector<ShapePtr> items;
     double scale = 1; // members are drawn scaled about the group's position
@@ -62,8 +65,10 @@ struct Group : Shape {
 struct Figure : Shape {
     struct Line {
         float x1, y1, x2, y2;
+        bool operator==(const Line&) const = default;
     };
     Figure() : Shape(ShapeKind::Figure) {}
+    bool operator==(const Figure&) const = default;
     void addLine(float x1, float y1, float x2, float y2) { lines.push_back({x1, y1, x2, y2}); }
     std::vector<Line> lines;
 };
@@ -71,6 +76,7 @@ struct Figure : Shape {
 // A straight line from the position (x, y) to (x2, y2).
 struct Segment : Shape {
     Segment() : Shape(ShapeKind::Segment) {}
+    bool operator==(const Segment&) const = default;
     double x2 = 0;
     double y2 = 0;
 };
@@ -78,6 +84,7 @@ struct Segment : Shape {
 // An ellipse centred on the position.
 struct Oval : Shape {
     Oval() : Shape(ShapeKind::Oval) {}
+    bool operator==(const Oval&) const = default;
     double width = 0;
     double height = 0;
 };
@@ -85,12 +92,14 @@ struct Oval : Shape {
 // A rectangle with its top-left corner at the position.
 struct Rectangle : Shape {
     Rectangle() : Shape(ShapeKind::Rectangle) {}
+    bool operator==(const Rectangle&) const = default;
     double width = 0;
     double height = 0;
 };
 
 struct RoundRectangle : Shape {
     RoundRectangle() : Shape(ShapeKind::RoundRectangle) {}
+    bool operator==(const RoundRectangle&) const = default;
     double width = 0;
     double height = 0;
     double cornerWidth = 10;
@@ -100,6 +109,7 @@ struct RoundRectangle : Shape {
 // An elliptical arc centred on the position; angles in degrees, counter-clockwise from 3 o'clock.
 struct Arc : Shape {
     Arc() : Shape(ShapeKind::Arc) {}
+    bool operator==(const Arc&) const = default;
     double width = 0;
     double height = 0;
     double startAngle = 0;
@@ -109,6 +119,7 @@ struct Arc : Shape {
 // An image with its top-left corner at the position.
 struct Pixmap : Shape {
     Pixmap() : Shape(ShapeKind::Pixmap) {}
+    bool operator==(const Pixmap&) const = default;
     QImage image;
 };
 
@@ -116,6 +127,7 @@ struct Pixmap : Shape {
 // of the text lies on it. The text colour is the fill colour.
 struct Text : Shape {
     Text() : Shape(ShapeKind::Text) {}
+    bool operator==(const Text&) const = default;
     QString text;
     QString fontName = QStringLiteral("Helvetica");
     double size = 12;
@@ -123,5 +135,8 @@ struct Text : Shape {
     bool italic = false;
     TextAlign alignment = TextAlign::Center;
 };
+
+// Whether two trees draw the same: same kinds, positions, looks and contents, member by member.
+bool sameShape(const Shape& a, const Shape& b);
 
 } // namespace scene
