@@ -22,7 +22,11 @@ QByteArray pdfContentsObject::getRGBTriplet(Color c) {
 }
 
 QByteArray pdfContentsObject::compileContentsStream() const {
+    qsizetype size = 0;
+    for (size_t i = 1; i < objects.size(); ++i)
+        size += objects[i].size();
     QByteArray stream;
+    stream.reserve(size);
     for (size_t i = 1; i < objects.size(); ++i)
         stream += objects[i];
     return stream;

@@ -88,9 +88,16 @@ void pdfContentsObject::addShape(const scene::Shape& shape, const Placement& at)
         QByteArray path;
         const scene::Figure::Line* previous = nullptr;
         for (const scene::Figure::Line& line : figure.lines) {
-            if (!previous || previous->x2 != line.x1 || previous->y2 != line.y1)
-                path += (path.isEmpty() ? "" : " ") + at.point(line.x1, line.y1) + " m";
-            path += ' ' + at.point(line.x2, line.y2) + " l";
+            // Appended piece by piece: a figure can have tens of thousands of points.
+            if (!previous || previous->x2 != line.x1 || previous->y2 != line.y1) {
+                if (!path.isEmpty())
+                    path += ' ';
+                path += at.point(line.x1, line.y1);
+                path += " m";
+            }
+            path += ' ';
+            path += at.point(line.x2, line.y2);
+            path += " l";
             previous = &line;
         }
         if (!path.isEmpty())
