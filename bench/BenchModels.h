@@ -9,6 +9,7 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "platform/ListBox.h"
 #include "platform/Services.h"
 
 #include <QAction>
@@ -87,30 +88,10 @@ inline void runSteps(std::int64_t steps) {
     }
 }
 
-// Builds the model of the given size with every layer of the plot switched on.
-inline void buildModel(const ModelSize& size);
-
-// A benchmark's model in its own main window, closed again when the benchmark ends.
-struct OpenModel {
-    explicit OpenModel(const ModelSize& size) { buildModel(size); }
-    ~OpenModel() { delete Window1::existing(); }
-    OpenModel(const OpenModel&) = delete;
-    OpenModel& operator=(const OpenModel&) = delete;
-};
-
-inline void buildModel(const ModelSize& size) {
+// Places the objects in a reset model, with four lines and the given fossil outlines, and
+// records step 0.
+inline void placeObjects(std::int64_t outlines, std::int64_t vertices) {
     using namespace Module_Globals;
-    benchServices();
-    ResetToCreation();
-    App::instance().Event_Open();
-    Window1* window = Window1::instance();
-    window->SetContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
-    for (QAction* mark :
-         {window->PlotBox(), window->PlotCircle(), window->PlotTriangle(), window->PlotLines(),
-          window->PlotFossil(), window->PlotPrincipalAxes(), window->PlotLNFE(),
-          window->PlotParticlePaths(), window->PlotShowOriginalObjects()})
-        mark->setChecked(true);
-
     // A square of half side 150 in the middle of the canvas leaves room for a shear of 2.
     const double cx = kCanvasWidth / 2.0, cy = kCanvasHeight / 2.0, half = 150;
     box = circle = triangle = lines = true;
@@ -131,26 +112,65 @@ inline void buildModel(const ModelSize& size) {
     LoadLines();
 
     // Oval outlines on a grid over the square, each a little different.
-    nFossil = size.outlines;
-    nVertFossil.resize(size.outlines);
-    fossil.resize(size.outlines, size.vertices);
-    const auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(size.outlines)));
-    const double cell = 2 * half / static_cast<double>(side);
-    for (std::int64_t f = 1; f <= size.outlines; ++f) {
-        nVertFossil(f) = size.vertices;
-        const double fx = cx - half + cell * (static_cast<double>((f - 1) % side) + 0.5);
-        const double fy = cy - half + cell * (static_cast<double>((f - 1) / side) + 0.5);
-        for (std::int64_t v = 1; v <= size.vertices; ++v) {
-            const double a = 2 * M_PI * static_cast<double>(v) / static_cast<double>(size.vertices);
-            const double r = cell * (0.4 + 0.03 * std::sin(7 * a + static_cast<double>(f)));
-            fossil(f, v) = {fx + r * std::cos(a), fy + 0.6 * r * std::sin(a)};
+    if (outlines > 0) {
+        nFossil = outlines;
+        nVertFossil.resize(outlines);
+        fossil.resize(outlines, vertices);
+        const auto side = static_cast<std::int64_t>(std::ceil(std::sqrt(outlines)));
+        const double cell = 2 * half / static_cast<double>(side);
+        for (std::int64_t f = 1; f <= outlines; ++f) {
+            nVertFossil(f) = vertices;
+            const double fx = cx - half + cell * (static_cast<double>((f - 1) % side) + 0.5);
+            const double fy = cy - half + cell * (static_cast<double>((f - 1) / side) + 0.5);
+            for (std::int64_t v = 1; v <= vertices; ++v) {
+                const double a = 2 * M_PI * static_cast<double>(v) / static_cast<double>(vertices);
+                const double r = cell * (0.4 + 0.03 * std::sin(7 * a + static_cast<double>(f)));
+                fossil(f, v) = {fx + r * std::cos(a), fy + 0.6 * r * std::sin(a)};
+            }
         }
+        initfossil = fossil;
+        FossilEntered = true;
     }
-    initfossil = fossil;
-    FossilEntered = true;
-
     AddtoAllLines();
+}
+
+// Builds the model of the given size in the main window, with every layer of the plot on.
+inline void buildModel(const ModelSize& size) {
+    benchServices();
+    Module_Globals::ResetToCreation();
+    App::instance().Event_Open();
+    Window1* window = Window1::instance();
+    window->SetContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
+    for (QAction* mark :
+         {window->PlotBox(), window->PlotCircle(), window->PlotTriangle(), window->PlotLines(),
+          window->PlotFossil(), window->PlotPrincipalAxes(), window->PlotLNFE(),
+          window->PlotParticlePaths(), window->PlotShowOriginalObjects()})
+        mark->setChecked(true);
+    placeObjects(size.outlines, size.vertices);
     runSteps(size.steps);
+}
+
+// A benchmark's model in its own main window, closed again when the benchmark ends.
+struct OpenModel {
+    explicit OpenModel(const ModelSize& size) { buildModel(size); }
+    ~OpenModel() { delete Window1::existing(); }
+    OpenModel(const OpenModel&) = delete;
+    OpenModel& operator=(const OpenModel&) = delete;
+};
+
+// One more step of the open model, then `then` (a paint, say); afterwards the step counter and
+// the step table's new row are wound back, and the next step shears the other way. However
+// many times a benchmark calls it, the model keeps its stated size and the next step rewrites
+// the same history column.
+template <typename Then> void oneMoreStep(Then then) {
+    using namespace Module_Globals;
+    gam = -gam;
+    ++nstep;
+    SimpleT();
+    then();
+    --nstep;
+    ListBox* table = Window1::instance()->Listbox1();
+    table->setRowCount(table->rowCount() - 1);
 }
 
 } // namespace bench

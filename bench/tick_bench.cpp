@@ -1,8 +1,7 @@
-// One animation tick as the screen sees it: the increment, the plot scene built afresh and
-// painted antialiased into an image of the backing store's format.
+// One animation tick as the screen sees it: the increment, then the plot canvas building the
+// scene afresh and painting it antialiased into its image, as a paint of the canvas does.
 #include "BenchModels.h"
 #include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,18 +13,9 @@ using namespace Module_Globals;
 
 namespace {
 
-// One more step, drawn by the plot canvas as a paint would draw it. The shear turns back on
-// every tick, and the step counter and the step table's new row are wound back afterwards (the
-// next tick rewrites the same history column), so however many ticks the benchmark runs, each
-// draws the model at its stated size.
+// One more step, drawn by the plot canvas as a paint would draw it.
 void tick() {
-    gam = -gam;
-    ++nstep;
-    SimpleT();
-    Window1::instance()->Canvas1()->renderFrame();
-    --nstep;
-    ListBox* table = Window1::instance()->Listbox1();
-    table->setRowCount(table->rowCount() - 1);
+    bench::oneMoreStep([] { Window1::instance()->Canvas1()->renderFrame(); });
 }
 
 void BM_TickBig(benchmark::State& state) {
