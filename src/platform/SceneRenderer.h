@@ -20,7 +20,9 @@ void drawScene(QPainter& painter, const scene::Shape& shape, double x = 0, doubl
 // ground in an image, reused while that member stays the same shape tree and the device the
 // same size: the plot's first member is the undeformed objects, which stay put while the model
 // deforms and are the dearest part of a frame. Only a painter drawing untransformed over a
-// whole image uses the kept image; any other simply fills and draws.
+// whole image uses the kept image; any other simply fills and draws. The last first member is
+// held for the comparison, so a tree must not be changed once painted (scenes are built afresh
+// for every paint anyway).
 class GroundCache {
 public:
     void paint(QPainter& painter, const QSizeF& size, const scene::Group& scene,
