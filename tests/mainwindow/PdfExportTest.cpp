@@ -3,21 +3,16 @@
 #include "pdf/PdfCheck.h"
 #include "platform/CanvasWidget.h"
 #include "support/FakeServices.h"
+#include "support/UnwritableFile.h"
 #include "support/WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace {
 
 using PdfExportTest = WindowTest;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST_F(PdfExportTest, WritesThePlotPageOverAnOldFile) {
     FileTypes1::_Initialize();
@@ -56,27 +51,14 @@ TEST_F(PdfExportTest, CancelWritesNothing) {
 TEST_F(PdfExportTest, AWriteFailureShowsTheMessageAndKeepsTheOldFile) {
     FileTypes1::_Initialize();
     ScopedFakeServices services;
-    QTemporaryDir dir;
-    QString path = dir.filePath("old.pdf");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-    }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    // The superuser may write anywhere on disk; a file of the kernel's stands in for it there.
-    if (geteuid() == 0)
-        path = QStringLiteral("/proc/version");
-    const QByteArray before = readAll(path);
-    services->answerSaveFile(path);
+    const UnwritableFile file(QStringLiteral("old.pdf"));
+    services->answerSaveFile(file.path);
     Window1::instance()->DoSavePlotAsPDF();
     ASSERT_EQ(services->messages.size(), 1u);
     EXPECT_EQ(
         services->messages[0],
         "The file is already in use or you do not have permission to write to that directory");
-    EXPECT_EQ(readAll(path), before);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(file.path), file.before);
 }
 
 } // namespace

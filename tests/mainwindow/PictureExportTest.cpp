@@ -5,6 +5,7 @@
 #include "platform/CanvasWidget.h"
 #include "support/EmfReader.h"
 #include "support/FakeServices.h"
+#include "support/FileContents.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -20,11 +21,6 @@ enum : quint32 { EMR_HEADER = 1, EMR_POLYGON16 = 86 };
 const QString kWriteFailure =
     QStringLiteral("The file is already in use or you do not have permission to write to that "
                    "directory");
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 using PictureExportTest = WindowTest;
 

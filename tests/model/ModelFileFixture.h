@@ -2,6 +2,7 @@
 
 #include "model/Module_Globals.h"
 #include "model/PlaceModel.h"
+#include "support/FileContents.h"
 #include "support/WindowFixture.h"
 
 #include <QByteArray>
@@ -48,15 +49,4 @@ inline void buildRichModel() {
     WindowsInfoTab()->setChecked(true);
     Window1::instance()->TextArea1()->setPlainText(
         QStringLiteral("Start of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
-}
-
-inline QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }

@@ -3,23 +3,18 @@
 #include "mainwindow/Window1.h"
 #include "model/PlaceModel.h"
 #include "support/FakeServices.h"
+#include "support/UnwritableFile.h"
 #include "support/WindowFixture.h"
 
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace {
 
 using SvgCommandTest = WindowTest;
 
 bool runCommand() { return MenuBar1::instance().handlers().run(QStringLiteral("SavePlotSVG")); }
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST_F(SvgCommandTest, RefusalsComeBeforeAnyDialogAndWriteNothing) {
     FileTypes1::_Initialize();
@@ -64,28 +59,15 @@ TEST_F(SvgCommandTest, CancelIsHandledAndAnEmptyPlotIsHeaderAndClosingTag) {
 TEST_F(SvgCommandTest, AWriteFailureShowsTheMessageKeepsTheOldFileAndReportsFalse) {
     FileTypes1::_Initialize();
     Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
-    QTemporaryDir dir;
-    QString path = dir.filePath("old.svg");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-    }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    // The superuser may write anywhere on disk; a file of the kernel's stands in for it there.
-    if (geteuid() == 0)
-        path = QStringLiteral("/proc/version");
-    const QByteArray before = readAll(path);
+    const UnwritableFile file(QStringLiteral("old.svg"));
     ScopedFakeServices services;
-    services->answerSaveFile(path);
+    services->answerSaveFile(file.path);
     EXPECT_FALSE(runCommand());
     EXPECT_EQ(
         services->messages,
         std::vector<QString>{
             "The file is already in use or you do not have permission to write to that directory"});
-    EXPECT_EQ(readAll(path), before);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(readAll(file.path), file.before);
 }
 
 } // namespace

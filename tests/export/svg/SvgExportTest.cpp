@@ -8,6 +8,7 @@
 #include "platform/CanvasWidget.h"
 #include "plot/MohrGeometry.h"
 #include "support/FakeServices.h"
+#include "support/FileContents.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -38,11 +39,6 @@ void tick(const char* item, bool on = true) { MenuBar1::instance().item(item)->s
 void tickAllLayers() {
     for (const char* item : kLayerItems)
         tick(item);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void pureShear(double exValue, double eyValue) {
