@@ -165,14 +165,19 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     m.nVertFossil.resize(F);
     m.fossil.resize(m.fossilSlots, m.vertexSlots);
     m.initfossil.resize(m.fossilSlots, m.vertexSlots);
-    for (std::int64_t f = 1; f <= F; ++f) {
-        io.int32(m.nVertFossil(f));
-        const std::int64_t V = m.nVertFossil(f);
-        if (!io.check(V <= m.vertexSlots) || !io.fits(V, kPoint))
-            return false;
-        for (std::int64_t v = 1; v <= V; ++v)
-            io.point(m.fossil(f, v));
-    }
+    const auto outlines = [&](auto& points) {
+        for (std::int64_t f = 1; f <= F; ++f) {
+            io.int32(m.nVertFossil(f));
+            const std::int64_t V = m.nVertFossil(f);
+            if (!io.check(V <= m.vertexSlots) || !io.fits(V, kPoint))
+                return false;
+            for (std::int64_t v = 1; v <= V; ++v)
+                io.point(points(f, v));
+        }
+        return true;
+    };
+    if (!outlines(m.fossil))
+        return false;
 
     for (int k = 0; k <= 4; ++k)
         io.point(m.InitBoxCoords(k));
@@ -189,14 +194,8 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
         io.number(m.firstLength(i));
         io.number(m.prevLength(i));
     }
-    for (std::int64_t f = 1; f <= F; ++f) {
-        io.int32(m.nVertFossil(f));
-        const std::int64_t V = m.nVertFossil(f);
-        if (!io.check(V <= m.vertexSlots) || !io.fits(V, kPoint))
-            return false;
-        for (std::int64_t v = 1; v <= V; ++v)
-            io.point(m.initfossil(f, v));
-    }
+    if (!outlines(m.initfossil))
+        return false;
 
     io.int32(m.objectsInTable);
     io.int32(m.stepsInTable);
