@@ -3,6 +3,7 @@
 #include "model/PlaceModel.h"
 #include "platform/CanvasWidget.h"
 #include "support/FakeServices.h"
+#include "support/FileContents.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>
@@ -41,10 +42,7 @@ TEST_F(CopyHelpTest, CopyPutsThePlotOnTheClipboardAtCanvasSize) {
     // The SVG must be a document another program can read.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("copy.svg"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(svg);
-    out.close();
+    ASSERT_NO_FATAL_FAILURE(writeAll(file, svg));
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
     ASSERT_TRUE(xmllint.waitForFinished());

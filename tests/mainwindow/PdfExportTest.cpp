@@ -3,6 +3,7 @@
 #include "pdf/PdfCheck.h"
 #include "platform/CanvasWidget.h"
 #include "support/FakeServices.h"
+#include "support/FileContents.h"
 #include "support/UnwritableFile.h"
 #include "support/WindowFixture.h"
 
@@ -19,11 +20,8 @@ TEST_F(PdfExportTest, WritesThePlotPageOverAnOldFile) {
     ScopedFakeServices services;
     QTemporaryDir dir;
     const QString path = dir.filePath("plot.pdf");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(100000, 'x')); // longer than the document: must not remain
-    }
+    // Longer than the document: none of it may remain.
+    ASSERT_NO_FATAL_FAILURE(writeAll(path, QByteArray(100000, 'x')));
     services->answerSaveFile(path);
     Window1* w = Window1::instance();
     w->DoSavePlotAsPDF();

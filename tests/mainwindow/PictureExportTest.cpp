@@ -85,11 +85,7 @@ TEST_F(PictureExportTest, AWriteFailureIsReportedAndKeepsWhatWasThere) {
     QTemporaryDir dir;
     const QString target = dir.filePath("plot.emf");
     ASSERT_TRUE(QDir().mkdir(target));
-    {
-        QFile old(target + "/notes.txt");
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("kept");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeAll(target + "/notes.txt", "kept"));
     services->answerSaveFile(target);
     EXPECT_FALSE(w->_SavePlotPICT_Action());
     ASSERT_EQ(services->messages.size(), 1u);

@@ -1,5 +1,6 @@
 #include "platform/EmfWriter.h"
 #include "support/EmfReader.h"
+#include "support/FileContents.h"
 
 #include <QColor>
 #include <QImage>
@@ -372,10 +373,7 @@ TEST(EmfWriter, IndependentReaderDrawsTheShapesInPlace) {
     const QString emfPath = dir.filePath("plot.emf");
     const QString svgPath = dir.filePath("plot.svg");
     const QString pngPath = dir.filePath("plot.png");
-    QFile out(emfPath);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(writeEmf(root, 200, 100));
-    out.close();
+    ASSERT_NO_FATAL_FAILURE(writeAll(emfPath, writeEmf(root, 200, 100)));
 
     const Tool convert = run("emf2svg-conv", {"-i", emfPath, "-o", svgPath});
     ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();

@@ -200,11 +200,7 @@ TEST_F(SvgExportTest, EveryModelStateGivesReadableDocumentsOfBothTabs) {
             const QByteArray bytes = exportTab(tab, &handled);
             EXPECT_TRUE(handled);
             const QString path = dir.filePath(QStringLiteral("check.svg"));
-            {
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write(bytes);
-            }
+            ASSERT_NO_FATAL_FAILURE(writeAll(path, bytes));
             EXPECT_EQ(svgProblems(path), QString());
             QString error;
             const QImage image = renderSvg(path, &error);
@@ -244,11 +240,7 @@ TEST_F(SvgExportTest, TheDeformedCircleOutlineRendersWhereTheModelHoldsIt) {
     circleStyle.lineColor = 0x0000FF;
     pureShear(0.5, -0.3);
     const QString path = dir.filePath(QStringLiteral("circle.svg"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(exportTab(Window1::kPlotTab));
-    }
+    ASSERT_NO_FATAL_FAILURE(writeAll(path, exportTab(Window1::kPlotTab)));
     QString error;
     const QImage image = renderSvg(path, &error);
     ASSERT_EQ(error, QString());
