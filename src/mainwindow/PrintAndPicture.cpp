@@ -1,5 +1,6 @@
 #include "mainwindow/PrintAndPicture.h"
 
+#include "mainwindow/LogTabStops.h"
 #include "mainwindow/Window1.h"
 #include "platform/CanvasWidget.h"
 #include "platform/EmfWriter.h"
@@ -20,7 +21,6 @@ constexpr double kPlotWidth = 544;
 constexpr double kLogLeft = 10;
 constexpr double kLogGap = 50;
 constexpr double kLogFontSize = 9;
-constexpr double kTabStop = 72;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
@@ -51,7 +51,7 @@ bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExte
         font.setPointSizeF(kLogFontSize);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTabStopDistance(kTabStop * k);
+        applyLogTabStops(option, k);
         const double left = kLogLeft * k;
         const double lineWidth = std::max(page.width() - 2 * left, 1.0);
 

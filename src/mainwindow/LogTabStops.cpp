@@ -1,0 +1,5 @@
+#include "mainwindow/LogTabStops.h"
+
+#include <QTextOption>
+
+void applyLogTabStops(QTextOption& option, double scale) { option.setTabStopDistance(72 * scale); }
