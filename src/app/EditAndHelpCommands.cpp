@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Resources.h"
 #include "mainwindow/Window1.h"
 #include "platform/CanvasWidget.h"
 #include "platform/SceneRenderer.h"
@@ -6,7 +7,6 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -56,8 +56,7 @@ bool App::_EditCopy_Action() {
 }
 
 bool App::_HelpQuorvalinHelp_Action() {
-    const QString manual =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("Quorvalin3Manual.pdf");
+    const QString manual = QDir(programFilesFolder()).absoluteFilePath("Quorvalin3Manual.pdf");
     if (QFileInfo(manual).isFile())
         services().launchFile(manual);
     else

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <array>
 #include <cstdint>
 
@@ -49,8 +50,17 @@ QCursor TargetCursor() {
     return cursor;
 }
 
+QString programFilesFolder() {
+    // The way from bin to the installed files is set by the install rules; being relative, it
+    // holds for whichever prefix the program was installed to.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed =
+        QDir::cleanPath(program.filePath(QStringLiteral(QUORVALIN_FILES_FROM_BIN)));
+    return QFileInfo(installed).isDir() ? installed : program.absolutePath();
+}
+
 QString resourceFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+    return QDir(programFilesFolder()).filePath(QStringLiteral("resources"));
 }
 
 QPixmap QuorvalinLogo() {

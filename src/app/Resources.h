@@ -15,5 +15,10 @@ QImage TargetCursorPicture();
 // cannot be read (the next call tries again).
 QPixmap QuorvalinLogo();
 
-// The folder beside the program that holds the files shipped with it.
+// The folder that holds the files shipped with the program (the resource folder and the
+// manual): share/quorvalin beside the bin folder of an installed program, otherwise the
+// program's own folder, as in the build folder.
+QString programFilesFolder();
+
+// The resource folder in the program's files folder.
 QString resourceFolder();
