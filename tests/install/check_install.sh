@@ -63,7 +63,7 @@ opened="$work/Shear run 1.qvln"
 cp "$model" "$opened"
 read -r -a command <<<"$(key Exec)"
 for i in "${!command[@]}"; do
-  [ "${command[$i]}" = %f ] && command[$i]="$opened"
+  [ "${command[$i]}" = %f ] && command[i]="$opened"
 done
 PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
   QT_QPA_GENERIC_PLUGINS=quorvalinprobe timeout 120 "${command[@]}" >"$work/seen.txt" 2>"$work/stderr.txt" ||
