@@ -118,8 +118,9 @@ TEST_F(EllipseFitTest, NoCircleToFitIsRejectedWithFiniteResults) {
         double radius;      // circRad
         double pointRadius; // where the 72 points lie
     };
-    for (const Case& c : {Case{"no circle ever placed", 0, 0}, Case{"radius 0", 0, 50},
-                          Case{"points on the centre", 50, 0}}) {
+    for (const Case& c :
+         {Case{"no circle ever placed", 0, 0}, Case{"radius 0", 0, 50},
+          Case{"points on the centre", 50, 0}, Case{"a radius whose area overflows", 1e200, 50}}) {
         ResetToCreation();
         CircCenter = {200, 200};
         circRad = c.pointRadius;
