@@ -1,6 +1,6 @@
 #pragma once
 
-// What both fuzz programs share: the application on the offscreen platform with the program's
+// What the fuzz programs share: the application on the offscreen platform with the program's
 // start-up state, services that answer the file dialogs with fixed files and swallow message
 // boxes, and the steps a user takes with whatever a file put into the model.
 
