@@ -8,8 +8,6 @@
 
 namespace {
 
-fuzz::FileServices* files = nullptr;
-
 void require(bool condition) {
     if (!condition)
         std::abort();
@@ -42,15 +40,11 @@ QByteArray finiteModelBytes() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    files = &fuzz::start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
-    fuzz::writeInput(*files, data, size);
-    const QString input = files->openPath;
+    fuzz::writeInput(data, size);
+    fuzz::FileServices& files = *fuzz::files;
+    const QString input = files.openPath;
     const QByteArray fresh = finiteModelBytes();
     if (!App::instance()._FileImportTextFile_Action()) {
         require(finiteModelBytes() == fresh);
@@ -60,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(App::instance()._FileSaveModel_Action());
 
     fuzz::freshModel();
-    files->openPath = files->savePath;
+    files.openPath = files.savePath;
     const bool opened = App::instance()._FileOpen_Action();
-    files->openPath = input;
+    files.openPath = input;
     require(opened);
     require(finiteModelBytes() == imported);
     return 0;
