@@ -1,6 +1,6 @@
 #pragma once
 
-// What both fuzz programs share: the application on the offscreen platform with the program's
+// What the fuzz programs share: the application on the offscreen platform with the program's
 // start-up state, services that answer the file dialogs with fixed files and swallow message
 // boxes, and the steps a user takes with whatever a file put into the model.
 
@@ -46,6 +46,9 @@ public:
     QDateTime now() override { return {}; }
 };
 
+// The services start() installs, for the harness to read and redirect its file paths.
+inline FileServices* files = nullptr;
+
 // Starts the program as main() does, without a display. The fuzzer's own arguments are kept
 // away from QApplication.
 inline FileServices& start() {
@@ -83,8 +86,9 @@ inline void freshModel() {
         mark->setChecked(true);
 }
 
-inline void writeInput(const FileServices& services, const std::uint8_t* data, std::size_t size) {
-    QFile file(services.openPath);
+// Puts the input where the open dialog answers.
+inline void writeInput(const std::uint8_t* data, std::size_t size) {
+    QFile file(files->openPath);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
             static_cast<qint64>(size))
@@ -140,3 +144,10 @@ inline void useModel() {
 }
 
 } // namespace fuzz
+
+// Each fuzz program is one source file that includes this header once, so the program is started
+// here, once, before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::files = &fuzz::start();
+    return 0;
+}

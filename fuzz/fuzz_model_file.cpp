@@ -2,18 +2,9 @@
 // everything as it was, or the model it reads can be drawn and exported without a crash.
 #include "FuzzSupport.h"
 
-namespace {
-fuzz::FileServices* files = nullptr;
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    files = &fuzz::start();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
-    fuzz::writeInput(*files, data, size);
+    fuzz::writeInput(data, size);
     if (App::instance()._FileOpen_Action())
         fuzz::useModel();
     return 0;

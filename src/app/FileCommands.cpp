@@ -80,15 +80,15 @@ bool App::_FileImportTextFile_Action() {
     if (path.isEmpty())
         return false;
     QFile file(path);
-    std::optional<OutlineImport::Outlines> outlines;
+    std::variant<OutlineImport::Outlines, QString> read = OutlineImport::kRefusal;
     if (file.open(QIODevice::ReadOnly))
-        outlines = OutlineImport::parse(file.readAll());
-    if (!outlines) {
-        services().showMessage(OutlineImport::kRefusal);
+        read = OutlineImport::parse(file.readAll());
+    if (const QString* refusal = std::get_if<QString>(&read)) {
+        services().showMessage(*refusal);
         return false;
     }
     stopAnimation();
-    OutlineImport::store(*outlines);
+    OutlineImport::store(std::get<OutlineImport::Outlines>(read));
     Module_Globals::Rescalefossil();
     return true;
 }

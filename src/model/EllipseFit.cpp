@@ -72,7 +72,8 @@ void EllipseFit(double& maxAxisLength, double& minAxisLength, double& maxStretch
     const double pi = 3.141592653589793;
     const double ellipseArea = maxAxisLength * minAxisLength * pi * 0.25;
     const double circleArea = circRad * circRad * pi;
-    if (std::abs(ellipseArea - circleArea) / circleArea > 0.1) {
+    // Written so that a comparison with not-a-number (an area that overflowed) rejects too.
+    if (!(std::abs(ellipseArea - circleArea) / circleArea <= 0.1)) {
         maxStretch = 0;
         return;
     }

@@ -1,5 +1,7 @@
 #include "model/ModelFileLayout.h"
 
+#include <utility>
+
 namespace ModelFile {
 
 namespace {
@@ -69,7 +71,7 @@ Image Image::fromModel() {
 }
 
 void Image::toModel() {
-    pairWithModel(*this, [](const auto& mine, auto& model) { model = mine; });
+    pairWithModel(*this, [](auto& mine, auto& model) { model = std::move(mine); });
 }
 
 } // namespace ModelFile

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "model/FossilCapacity.h"
 #include "model/Module_Globals.h"
 #include "platform/BinaryStream.h"
 
 #include <QByteArray>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // The model file: one copy of everything the file holds, and the one description of the order
 // in which it is held (modelFileLayout), walked by the writer and by the reader alike.
@@ -19,10 +22,6 @@ inline constexpr std::array<const char*, 12> kStoredMarks = {
     "PlotLines",      "PlotFossil",        "PlotPrincipalAxes",
     "PlotLNFE",       "PlotParticlePaths", "PlotShowOriginalObjects",
     "WindowsPlotTab", "WindowsInfoTab",    "WindowsInspector"};
-
-// Fossil arrays are dense, so their stored bounds are capped (about four million vertices, far
-// beyond any outline file) to keep a damaged file from asking for gigabytes.
-inline constexpr std::int64_t kMaxFossilCells = std::int64_t{1} << 22;
 
 // The model's stored properties by their model names, plus the fields that live outside the
 // model: the array bounds, the plot canvas size, the check marks and the Info log.
@@ -50,7 +49,7 @@ struct Image {
 
     // A copy of the model's current properties; the fields outside the model stay empty.
     static Image fromModel();
-    // Puts the model properties back into the model.
+    // Moves the model properties into the model, so a large model is never held twice.
     void toModel();
 };
 
@@ -83,7 +82,8 @@ public:
 };
 
 // Reads the fields from a whole file's bytes, refusing any count that the model cannot hold or
-// that asks for more bytes than remain.
+// that asks for more bytes than remain, and any number that is not finite: the program never
+// writes one, and every drawing, measurement and fit would carry it along.
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : in(bytes) {}
@@ -93,13 +93,21 @@ public:
                    .compare(QLatin1String(kHeader), Qt::CaseInsensitive) == 0;
     }
     void flag(bool& b) { b = in.readBool(); }
-    void number(double& d) { d = in.readDouble(); }
+    void number(double& d) {
+        d = in.readDouble();
+        finite = finite && std::isfinite(d);
+    }
     void int32(std::int64_t& n) { n = in.readInt32(); }
     void point(Vertex& v) {
         number(v.x);
         number(v.y);
     }
-    void weight(float& w) { w = static_cast<float>(in.readDouble()); }
+    // A weight beyond single precision would narrow to an infinite one.
+    void weight(float& w) {
+        const double d = in.readDouble();
+        finite = finite && std::abs(d) <= std::numeric_limits<float>::max();
+        w = finite ? static_cast<float>(d) : 0;
+    }
     void color(Color& c) {
         c = 0;
         for (int shift : {16, 8, 0})
@@ -110,9 +118,10 @@ public:
     bool fits(std::int64_t count, std::int64_t bytesEach) {
         return in.ok() && count >= 0 && count <= in.remaining() / bytesEach;
     }
-    bool check(bool condition) { return in.ok() && condition; }
+    bool check(bool condition) { return in.ok() && finite && condition; }
 
     BinaryReader in;
+    bool finite = true; // every number read so far
 };
 
 // Every field of the file in file order. Returns false as soon as a reader finds the file
@@ -158,9 +167,8 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     io.int32(m.vertexSlots);
     const std::int64_t F = m.nFossil;
     // Each outline is stored twice, each time behind its vertex count.
-    if (!io.fits(F, 2 * kInt) ||
-        !io.check(m.fossilSlots >= F && m.vertexSlots >= 0 &&
-                  (m.fossilSlots + 1) * (m.vertexSlots + 1) <= kMaxFossilCells))
+    if (!io.fits(F, 2 * kInt) || !io.check(m.fossilSlots >= F && Module_Globals::FossilArraysFit(
+                                                                     m.fossilSlots, m.vertexSlots)))
         return false;
     m.nVertFossil.resize(F);
     m.fossil.resize(m.fossilSlots, m.vertexSlots);

@@ -1,10 +1,13 @@
 #include "model/OutlineImport.h"
 
+#include "model/FossilCapacity.h"
 #include "model/Module_Globals.h"
+#include "model/OutlineExtent.h"
 #include "platform/NumberText.h"
 #include "platform/TextLines.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace OutlineImport {
 
@@ -24,40 +27,45 @@ Vertex vertexOf(const QString& line, QChar delimiter) {
     return {leadingNumber(fields.value(0)), leadingNumber(fields.value(1))};
 }
 
-bool hasTwoDistinctPoints(const Outlines& outlines) {
-    const Vertex* first = nullptr;
+// Fewer than two distinct points have nothing to fit to the plot, and points near the largest
+// double overflow the measures that fit them.
+bool hasExtent(const Outlines& outlines) {
+    OutlineExtent extent;
     for (const auto& outline : outlines)
-        for (const Vertex& v : outline) {
-            if (!first)
-                first = &v;
-            else if (v.x != first->x || v.y != first->y)
-                return true;
-        }
-    return false;
+        for (const Vertex& v : outline)
+            extent.add(v);
+    return extent.finite() && (extent.width() > 0 || extent.height() > 0);
 }
 
 } // namespace
 
-std::optional<Outlines> parse(const QByteArray& bytes) {
+std::variant<Outlines, QString> parse(const QByteArray& bytes) {
     QStringList lines = textLines(bytes);
-    // Empty lines at the end carry nothing and separate nothing.
-    while (!lines.isEmpty() && lines.back().isEmpty())
+    // An empty line that ends the file separates nothing; one before it still does.
+    if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     if (lines.isEmpty())
-        return std::nullopt;
+        return kRefusal;
     const std::optional<QChar> delimiter = delimiterOf(lines.front());
     if (!delimiter)
-        return std::nullopt;
+        return kRefusal;
 
+    // The arrays' size is checked line by line, so a file that asks for too much is refused
+    // before it takes more memory than its own text.
     Outlines outlines(1);
+    std::int64_t longest = 0;
     for (const QString& line : lines) {
-        if (line.isEmpty())
+        if (line.isEmpty()) {
             outlines.emplace_back(); // each further empty line adds an outline without vertices
-        else
+        } else {
             outlines.back().push_back(vertexOf(line, *delimiter));
+            longest = std::max(longest, static_cast<std::int64_t>(outlines.back().size()));
+        }
+        if (!Module_Globals::FossilArraysFit(static_cast<std::int64_t>(outlines.size()), longest))
+            return kTooManyPoints;
     }
-    if (!hasTwoDistinctPoints(outlines))
-        return std::nullopt;
+    if (!hasExtent(outlines))
+        return kRefusal;
     return outlines;
 }
 

@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
+#include <variant>
 #include <vector>
 
 // Fossil outlines from a plain text file: one vertex a line as x and y separated by a tab, a
@@ -15,12 +15,15 @@ namespace OutlineImport {
 inline const QString kRefusal = QStringLiteral(
     "File either does not have enought fields or does not use tab, space, or comma as a field "
     "delimiter. Can't read this file");
+inline const QString kTooManyPoints =
+    QStringLiteral("This file holds more outline points than Quorvalin can keep.");
 
 using Outlines = std::vector<std::vector<Vertex>>;
 
-// The outlines of a file's bytes, or nothing when the file is refused: its first line holds no
-// delimiter, or the whole file holds fewer than two distinct points.
-std::optional<Outlines> parse(const QByteArray& bytes);
+// The outlines of a file's bytes, or the message that refuses the file: kRefusal when its first
+// line holds no delimiter, when the whole file holds fewer than two distinct points or when its
+// points lie too far apart to measure; kTooManyPoints when the fossil arrays could not hold them.
+std::variant<Outlines, QString> parse(const QByteArray& bytes);
 
 // Puts the outlines into the fossil arrays and counts of the model (sizing fossil and initfossil
 // to the outline count and the longest outline) and sets FossilEntered when some outline has at

@@ -2,11 +2,11 @@
 
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "model/OutlineExtent.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ListBox.h"
 
 #include <QAction>
-#include <algorithm>
 #include <cmath>
 
 namespace Module_Globals {
@@ -44,34 +44,24 @@ void RevertModel() {
 
 void Rescalefossil() {
     // The extent of the outlines themselves, whatever their units and sign.
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    bool first = true;
+    OutlineExtent extent;
     for (std::int64_t f = 1; f <= nFossil; ++f)
-        for (std::int64_t v = 1; v <= nVertFossil(f); ++v) {
-            const Vertex& p = fossil(f, v);
-            xMin = first ? p.x : std::min(xMin, p.x);
-            xMax = first ? p.x : std::max(xMax, p.x);
-            yMin = first ? p.y : std::min(yMin, p.y);
-            yMax = first ? p.y : std::max(yMax, p.y);
-            first = false;
-        }
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v)
+            extent.add(fossil(f, v));
     Window1* window = Window1::instance();
     const double w = window->Canvas1()->width();
     const double h = window->Canvas1()->height();
-    const double dx = xMax - xMin;
-    const double dy = yMax - yMin;
-    const double cx = (xMax + xMin) / 2;
-    const double cy = (yMax + yMin) / 2;
-    // A side of zero extent gives an infinite ratio and the other side decides; an outline with
-    // no extent at all is only centred.
-    double s = std::min(w / (2 * dx), h / (2 * dy));
-    if (!std::isfinite(s))
-        s = 1;
+    const double dx = extent.width();
+    const double dy = extent.height();
+    const Vertex centre = extent.centre();
+    const double s = extent.scaleToHalf(w, h);
+    // Each vertex is taken relative to the centre before scaling: scaling a coordinate far from
+    // the origin first could overflow, though its distance from the centre never does.
     for (std::int64_t f = 1; f <= nFossil; ++f)
         for (std::int64_t v = 1; v <= nVertFossil(f); ++v) {
             Vertex& p = fossil(f, v);
-            p.x = p.x * s - (cx * s - w / 2);
-            p.y = p.y * s - (cy * s - h / 2);
+            p.x = (p.x - centre.x) * s + w / 2;
+            p.y = (p.y - centre.y) * s + h / 2;
             initfossil(f, v) = p;
         }
 

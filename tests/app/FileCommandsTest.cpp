@@ -1,11 +1,16 @@
 #include "app/App.h"
 #include "app/FileTypes1.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
+#include "model/FossilCapacity.h"
 #include "model/ModelFileFixture.h"
+#include "model/OutlineImport.h"
 #include "platform/CanvasWidget.h"
 #include "support/FakeServices.h"
+#include "support/ModelSnapshot.h"
 
 #include <QTimer>
+#include <cmath>
+#include <numbers>
 
 using namespace Module_Globals;
 
@@ -15,6 +20,70 @@ const QString kNotAModel = QStringLiteral("File is not a Quorvalin 3 binary file
 const QString kRefusedOutline = QStringLiteral(
     "File either does not have enought fields or does not use tab, space, or comma as a field "
     "delimiter. Can't read this file");
+
+using Outlines = std::vector<std::vector<Vertex>>;
+
+// An outline file: one vertex a line, an empty line between outlines.
+QByteArray outlineFile(const Outlines& outlines, const char* delimiter, const char* lineEnd) {
+    QByteArray text;
+    for (const auto& outline : outlines) {
+        if (&outline != &outlines.front())
+            text += lineEnd;
+        for (const Vertex& v : outline)
+            text += QByteArray::number(v.x, 'g', 9) + delimiter + QByteArray::number(v.y, 'g', 9) +
+                    lineEnd;
+    }
+    return text;
+}
+
+// A closed outline of n vertices: a lumpy ellipse about (cx, cy), as traced from a grain.
+std::vector<Vertex> lumpyEllipse(int n, double cx, double cy, double a, double b) {
+    std::vector<Vertex> outline;
+    for (int j = 0; j < n; ++j) {
+        const double t = 2 * std::numbers::pi * j / n;
+        const double lump = 1 + 0.06 * std::sin(7 * t) + 0.03 * std::cos(13 * t);
+        outline.push_back({cx + a * lump * std::cos(t), cy + b * lump * std::sin(t)});
+    }
+    return outline;
+}
+
+// count outlines of 50 to 500 vertices in a few rows, in millimetres.
+Outlines grains(int count) {
+    Outlines outlines;
+    for (int k = 0; k < count; ++k)
+        outlines.push_back(lumpyEllipse(50 + (k * 137) % 451, 3.5 * (k % 8), 2.75 * (k / 8),
+                                        1.2 + 0.1 * (k % 5), 0.8 + 0.05 * (k % 3)));
+    return outlines;
+}
+
+// count small outlines of 12 vertices and one long outline of n.
+Outlines smallAndOneLong(int count, int n) {
+    Outlines outlines(static_cast<std::size_t>(count), lumpyEllipse(12, 0, 0, 3, 2));
+    outlines.push_back(lumpyEllipse(n, 50, 50, 40, 30));
+    return outlines;
+}
+
+// One outline of n vertices and then empty lines.
+QByteArray longThenEmptyLines(int n, std::int64_t emptyLines) {
+    return outlineFile({lumpyEllipse(n, 0, 0, 100, 60)}, ",", "\n") +
+           QByteArray(static_cast<qsizetype>(emptyLines), '\n');
+}
+
+// Every fitted vertex of every outline, current and undeformed, with the counts and bounds.
+std::vector<double> outlinesInModel() {
+    using namespace Module_Globals;
+    std::vector<double> all{double(nFossil), double(fossil.ubound(1)), double(fossil.ubound(2)),
+                            double(initfossil.ubound(1)), double(initfossil.ubound(2))};
+    for (std::int64_t f = 1; f <= nFossil; ++f) {
+        all.push_back(double(nVertFossil(f)));
+        for (std::int64_t v = 1; v <= nVertFossil(f); ++v)
+            for (const Vertex& p : {fossil(f, v), initfossil(f, v)}) {
+                all.push_back(p.x);
+                all.push_back(p.y);
+            }
+    }
+    return all;
+}
 
 class FileCommandsTest : public WindowTest {
 protected:
@@ -143,6 +212,83 @@ TEST_F(FileCommandsTest, ImportFitsTheOutlineToThePlot) {
         EXPECT_DOUBLE_EQ(fossil(1, 3).y - fossil(1, 1).y, 100 * s);
         EXPECT_DOUBLE_EQ(circRad, 100 * s);
         EXPECT_EQ(nstep, 0);
+    }
+}
+
+// Whatever the import takes, Save Model writes and File > Open reads back; whatever it cannot
+// keep, it refuses with a message and leaves the model as it was.
+TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
+    using OutlineImport::kRefusal;
+    using OutlineImport::kTooManyPoints;
+    // The largest count of empty outlines after one of 2,047 vertices that the arrays can hold.
+    const std::int64_t longest = 2047;
+    const std::int64_t atLimit = Module_Globals::kMaxFossilCells / (longest + 1) - 1;
+    struct Case {
+        const char* name;
+        QByteArray text;
+        std::int64_t outlines; // stored when the file is taken
+        QString refusal;       // or the message that refuses it
+    };
+    const Case cases[] = {
+        {"sand grains: tab, LF", outlineFile(grains(36), "\t", "\n"), 36, {}},
+        {"cortical outlines: comma and blank, CRLF, byte-order mark",
+         "\xEF\xBB\xBF" +
+             outlineFile(Outlines(12, lumpyEllipse(500, 40, 30, 25, 18)), ", ", "\r\n"),
+         12,
+         {}},
+        {"blank, CR", outlineFile(grains(24), " ", "\r"), 24, {}},
+        {"400 small outlines and one of 1,000",
+         outlineFile(smallAndOneLong(400, 1000), "\t", "\n"),
+         401,
+         {}},
+        {"2,100 small outlines and one of 2,000",
+         outlineFile(smallAndOneLong(2100, 2000), "\t", "\n"), 0, kTooManyPoints},
+        // The last empty line ends the file and separates nothing; each one before it adds an
+        // outline without vertices.
+        {"100 vertices and 3,000 empty lines", longThenEmptyLines(100, 3000), 3000, {}},
+        {"2,000 vertices and 3,000 empty lines", longThenEmptyLines(2000, 3000), 0, kTooManyPoints},
+        {"at the limit", longThenEmptyLines(int(longest), atLimit), atLimit, {}},
+        {"one outline over the limit", longThenEmptyLines(int(longest), atLimit + 1), 0,
+         kTooManyPoints},
+        {"a thin outline far from the origin", "1e307,0\n1e307,1\n1e307,2\n", 1, {}},
+        {"an extent that overflows", "-1e308,0\n1e308,1\n", 0, kRefusal},
+        {"a centre that overflows", "1e308,0\n1.7e308,1\n", 0, kRefusal},
+    };
+
+    const QString text = path("outlines.txt");
+    const QString model = path("outlines.qvln");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Another model is on screen.
+        ResetToCreation();
+        placeModel(400, 300, 60, {20});
+        const QByteArray before = modelSnapshot();
+        fake->messages.clear();
+        writeAll(text, c.text);
+        fake->answerOpenFile(text);
+        const bool imported = App::instance()._FileImportTextFile_Action();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_FALSE(imported);
+            EXPECT_EQ(fake->messages, std::vector<QString>{c.refusal});
+            EXPECT_EQ(modelSnapshot(), before);
+            continue;
+        }
+        ASSERT_TRUE(imported);
+        EXPECT_TRUE(fake->messages.empty());
+        EXPECT_EQ(nFossil, c.outlines);
+        const std::vector<double> outlines = outlinesInModel();
+        EXPECT_TRUE(std::all_of(outlines.begin(), outlines.end(),
+                                [](double d) { return std::isfinite(d); }));
+        EXPECT_TRUE(std::isfinite(circRad) && circRad > 0);
+
+        fake->answerSaveFile(model);
+        ASSERT_TRUE(App::instance()._FileSaveModel_Action());
+        ResetToCreation();
+        placeModel(400, 300, 60, {20});
+        fake->answerOpenFile(model);
+        ASSERT_TRUE(App::instance()._FileOpen_Action());
+        EXPECT_TRUE(fake->messages.empty());
+        EXPECT_TRUE(outlinesInModel() == outlines);
     }
 }
 

@@ -18,12 +18,6 @@ struct Fit {
     }
 };
 
-// Axes are directions: -90 and 90 are the same axis.
-void expectSameAxis(double actual, double expected, double eps) {
-    const double d = std::remainder(actual - expected, 180.0);
-    EXPECT_NEAR(d, 0, eps) << actual << " vs " << expected;
-}
-
 struct FitCase {
     const char* name;
     double ex, ey, gam;
@@ -51,12 +45,11 @@ TEST_P(EllipseFitCaseTest, FitsTheDeformedCircle) {
     EXPECT_NEAR(fit.minStretch, c.minStretch, 5e-4);
     EXPECT_NEAR(fit.maxAxisLength, 200 * c.maxStretch, 0.05);
     EXPECT_NEAR(fit.minAxisLength, 200 * c.minStretch, 0.05);
-    expectSameAxis(fit.maxAxisAngle, c.maxAxisAngle, 0.05);
-    expectSameAxis(fit.minAxisAngle, c.minAxisAngle, 0.05);
-    expectSameAxis(fit.lnfeAngle1, c.lnfe1, 0.05);
-    expectSameAxis(fit.lnfeAngle2, c.lnfe2, 0.05);
-    for (double a : {fit.maxAxisAngle, fit.minAxisAngle, fit.lnfeAngle1, fit.lnfeAngle2})
-        EXPECT_LE(a, 90);
+    // Exact angles, not modulo 180: the fold of angles above 90 degrees must give these.
+    EXPECT_NEAR(fit.maxAxisAngle, c.maxAxisAngle, 0.05);
+    EXPECT_NEAR(fit.minAxisAngle, c.minAxisAngle, 0.05);
+    EXPECT_NEAR(fit.lnfeAngle1, c.lnfe1, 0.05);
+    EXPECT_NEAR(fit.lnfeAngle2, c.lnfe2, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,8 +118,9 @@ TEST_F(EllipseFitTest, NoCircleToFitIsRejectedWithFiniteResults) {
         double radius;      // circRad
         double pointRadius; // where the 72 points lie
     };
-    for (const Case& c : {Case{"no circle ever placed", 0, 0}, Case{"radius 0", 0, 50},
-                          Case{"points on the centre", 50, 0}}) {
+    for (const Case& c :
+         {Case{"no circle ever placed", 0, 0}, Case{"radius 0", 0, 50},
+          Case{"points on the centre", 50, 0}, Case{"a radius whose area overflows", 1e200, 50}}) {
         ResetToCreation();
         CircCenter = {200, 200};
         circRad = c.pointRadius;

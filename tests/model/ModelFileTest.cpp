@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
+#include <limits>
 
 using namespace Module_Globals;
 
@@ -43,6 +44,36 @@ std::int32_t int32At(const QByteArray& bytes, qsizetype offset) {
 void setInt32At(QByteArray& bytes, qsizetype offset, std::int32_t value) {
     qToLittleEndian(value, bytes.data() + offset);
 }
+
+void setDoubleAt(QByteArray& bytes, qsizetype offset, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, bytes.data() + offset);
+}
+
+// Reads fields one after another from an offset, as the format describes them, without the
+// program's own reader.
+struct FieldCursor {
+    const QByteArray& bytes;
+    qsizetype at;
+
+    double number() {
+        const auto bits = qFromLittleEndian<std::uint64_t>(bytes.constData() + at);
+        at += 8;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    }
+    std::int32_t int32() {
+        at += 4;
+        return int32At(bytes, at - 4);
+    }
+    bool flag() { return bytes[at++] != 0; }
+    Color colour() {
+        const auto red = static_cast<Color>(int32()), green = static_cast<Color>(int32());
+        return red << 16 | green << 8 | static_cast<Color>(int32());
+    }
+};
 
 class ModelFileTest : public WindowTest {
 protected:
@@ -129,6 +160,67 @@ TEST_F(ModelFileTest, EmptyModelWritesItsFixedFieldsAndOneLineStyle) {
     EXPECT_EQ(readAll(file).size(), layoutLength(0, 0, {}, 3, 1, 0));
 }
 
+// The reader and the writer walk one field list, so a pair of fields swapped in it would survive
+// a round trip: the end of the file is decoded here at the offsets of the format itself.
+TEST_F(ModelFileTest, ParametersMarksAndStylesLieAtTheirOffsets) {
+    buildRichModel();
+    Window1::instance()->TextArea1()->clear();
+    // Every field of the end of the file distinct from its neighbours.
+    ShowUndeformed = false;
+    noColorByStrain = true;
+    undeformedGray = false;
+    for (std::size_t i = 0; i < ModelFile::kStoredMarks.size(); ++i)
+        MenuBar1::instance()
+            .item(QString::fromLatin1(ModelFile::kStoredMarks[i]))
+            ->setChecked(i % 3 != 1);
+    int k = 0;
+    for (Style* s : {&boxStyle, &fossilStyle, &circleStyle, &triStyle, &lineStyle(0), &lineStyle(1),
+                     &lineStyle(2), &PaxesStyle, &LNFEstyle}) {
+        ++k;
+        *s = {1.25f + k, 0x010101u * static_cast<Color>(k), 10.5 + k, 0x100000u + k, 40.5 + k, 0};
+    }
+    shortStyle = {0, 0, 0, 0x0000F1, 0, 3};
+    lengStyle = {0, 0, 0, 0x00F200, 0, 5};
+    longStyle = {0, 0, 0, 0xF30000, 0, 7};
+
+    const QString file = path("tail.qvln");
+    ASSERT_TRUE(WriteBinaryStream(file));
+    const QByteArray bytes = readAll(file);
+    FieldCursor f{bytes, 2726 + 8}; // after the canvas size, as in the round trip above
+    EXPECT_EQ(f.number(), ex);
+    EXPECT_EQ(f.number(), ey);
+    EXPECT_EQ(f.number(), gam);
+    EXPECT_EQ(f.number(), UnDeformedOpacity);
+    EXPECT_EQ(f.int32(), nFrames);
+    for (bool option : {pureShear, TriBisectors, ShowUndeformed, noColorByStrain, undeformedGray})
+        EXPECT_EQ(f.flag(), option);
+    for (const char* mark : ModelFile::kStoredMarks)
+        EXPECT_EQ(f.flag(), MenuBar1::instance().item(QString::fromLatin1(mark))->isChecked())
+            << mark;
+    for (const Style* s : {&boxStyle, &fossilStyle, &circleStyle, &triStyle}) {
+        EXPECT_EQ(f.number(), s->lineOpacity);
+        EXPECT_EQ(f.number(), s->fillOpacity);
+        EXPECT_EQ(f.number(), s->lineWeight);
+        EXPECT_EQ(f.colour(), s->lineColor);
+        EXPECT_EQ(f.colour(), s->fillColor);
+    }
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_EQ(f.number(), lineStyle(i).lineOpacity);
+        EXPECT_EQ(f.number(), lineStyle(i).lineWeight);
+        EXPECT_EQ(f.colour(), lineStyle(i).lineColor);
+    }
+    for (const Style* s : {&PaxesStyle, &LNFEstyle}) {
+        EXPECT_EQ(f.number(), s->lineWeight);
+        EXPECT_EQ(f.number(), s->lineOpacity);
+        EXPECT_EQ(f.colour(), s->lineColor);
+    }
+    for (std::int64_t dash : {3, 5, 7})
+        EXPECT_EQ(f.int32(), dash);
+    for (Color colour : {0x0000F1u, 0x00F200u, 0xF30000u})
+        EXPECT_EQ(f.colour(), colour);
+    EXPECT_EQ(f.at, bytes.size()); // an empty log: nothing follows the strain colours
+}
+
 TEST_F(ModelFileTest, ReadingAppendsTheStoredLogToTheCurrentOne) {
     buildRichModel();
     const QString file = path("log.qvln");
@@ -154,6 +246,9 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
     const qsizetype slotsAt = nFossilAt + 4, vertexSlotsAt = slotsAt + 4, verticesAt = slotsAt + 8;
     const qsizetype secondVerticesAt = verticesAt + 4 + 5 * 16 + 80 + 144 + 48 + 64 + 32;
     const qsizetype tableAt = secondVerticesAt + 4 + 5 * 16;
+    const qsizetype bisectorLengthsAt = verticesAt + 4 + 5 * 16 + 5 * 16 + 9 * 16;
+    const qsizetype parametersAt = tableAt + 8 + 5 * 3 * 32 + 8;
+    const qsizetype stylesAt = parametersAt + 4 * 8 + 4 + 5 + 12;
     ASSERT_EQ(int32At(valid, nlinesAt), 2);
     ASSERT_EQ(int32At(valid, nstepAt), 2);
     ASSERT_EQ(int32At(valid, nFossilAt), 1);
@@ -161,6 +256,7 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
     ASSERT_EQ(int32At(valid, secondVerticesAt), 5);
     ASSERT_EQ(int32At(valid, tableAt), 5);
     ASSERT_EQ(int32At(valid, tableAt + 4), 2);
+    ASSERT_EQ(int32At(valid, parametersAt - 8), Window1::instance()->Canvas1()->width());
 
     struct Case {
         const char* name;
@@ -173,7 +269,16 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
             return b;
         };
     };
+    auto patchedNumber = [&](qsizetype offset, double value) {
+        return [&valid, offset, value] {
+            QByteArray b = valid;
+            setDoubleAt(b, offset, value);
+            return b;
+        };
+    };
     const std::int32_t huge = 0x7FFFFFFF;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
         {"empty file", [] { return QByteArray(); }},
         {"header only", [&] { return valid.left(21); }},
@@ -208,6 +313,14 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
         {"table shorter than the steps", patched(tableAt + 4, 1)},
         {"huge table", patched(tableAt + 4, huge)},
         {"cut before the styles", [&] { return valid.left(valid.size() - 200); }},
+        {"box corner not a number", patchedNumber(21 + 1 + 16, nan)},
+        {"infinite circle radius", patchedNumber(21 + 1 + 5 * 16 + 1, inf)},
+        {"fossil vertex not a number", patchedNumber(verticesAt + 4 + 8, nan)},
+        {"bisector length not a number", patchedNumber(bisectorLengthsAt, nan)},
+        {"table length infinite", patchedNumber(tableAt + 8, -inf)},
+        {"shear strain not a number", patchedNumber(parametersAt + 16, nan)},
+        {"style opacity not a number", patchedNumber(stylesAt, nan)},
+        {"line weight beyond single precision", patchedNumber(stylesAt + 16, 1e300)},
     };
 
     // A different model is on screen while the hostile files come in.

@@ -19,11 +19,11 @@ bool same(const Outlines& a, const Outlines& b) {
     return true;
 }
 
-std::string show(const std::optional<Outlines>& outlines) {
-    if (!outlines)
-        return "refused";
+std::string show(const std::variant<Outlines, QString>& read) {
+    if (const QString* refusal = std::get_if<QString>(&read))
+        return "refused: " + refusal->toStdString();
     std::string s;
-    for (const auto& outline : *outlines) {
+    for (const auto& outline : std::get<Outlines>(read)) {
         s += "[";
         for (const Vertex& v : outline)
             s += "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
@@ -59,7 +59,10 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
         {"two empty lines make an empty outline",
          "1,1\n2,2\n\n\n3,3\n",
          {{{1, 1}, {2, 2}}, {}, {{3, 3}}}},
-        {"empty lines at the end add nothing", "1,1\n2,2\n\n\n", {{{1, 1}, {2, 2}}}},
+        {"an empty line at the end adds nothing", "1,1\n2,2\n\n", {{{1, 1}, {2, 2}}}},
+        {"one before it still separates an empty outline",
+         "1,1\n2,2\n\n\n\n",
+         {{{1, 1}, {2, 2}}, {}, {}}},
         {"CRLF", "1,1\r\n2,2\r\n\r\n3,3\r\n", {{{1, 1}, {2, 2}}, {{3, 3}}}},
         {"CR", "1,1\r2,2\r\r3,3\r", {{{1, 1}, {2, 2}}, {{3, 3}}}},
         {"byte-order mark",
@@ -70,15 +73,22 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto got = OutlineImport::parse(c.text);
-        EXPECT_TRUE(got && same(*got, c.expected)) << show(got);
+        const Outlines* outlines = std::get_if<Outlines>(&got);
+        EXPECT_TRUE(outlines && same(*outlines, c.expected)) << show(got);
     }
 }
 
-TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutExtent) {
-    for (const char* text : {"", "\n1,2\n3,4\n", "12\n3,4\n", "10\t20\n",
-                             "10\t20\n10\t20\n\n10\t20.0\n", "\xEF\xBB\xBF"}) {
+// Refused too: no delimiter on the first line, fewer than two distinct points, and points whose
+// extent or centre overflows a double.
+TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutMeasurableExtent) {
+    for (const char* text :
+         {"", "\n1,2\n3,4\n", "12\n3,4\n", "10\t20\n", "10\t20\n10\t20\n\n10\t20.0\n",
+          "\xEF\xBB\xBF", "-1e308,0\n1e308,1\n", "0,1e308\n1,-1e308\n", "1e308,0\n1.7e308,1\n",
+          "0,-1e308\n1,-1.7e308\n"}) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(OutlineImport::parse(text).has_value());
+        const auto got = OutlineImport::parse(text);
+        EXPECT_EQ(std::get_if<QString>(&got) ? *std::get_if<QString>(&got) : QString(),
+                  OutlineImport::kRefusal);
     }
 }
 

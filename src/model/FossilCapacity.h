@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The fossil outlines live in two dense arrays, fossil and initfossil, of (outlines + 1) x
+// (longest outline + 1) vertices each, index 0 of both dimensions included. One cap on those
+// cells serves both ways in: the outline import refuses a file that would need more, and the model
+// file reader refuses a file that asks for more, so the program opens again every model it
+// saves. At the cap the two arrays take 2 x 4,194,304 x 16 bytes = 128 MiB, enough for 2,000
+// outlines of 2,000 vertices, and a damaged file cannot ask for gigabytes.
+namespace Module_Globals {
+
+inline constexpr std::int64_t kMaxFossilCells = std::int64_t{1} << 22;
+
+// Whether fossil arrays with these upper bounds stay within kMaxFossilCells.
+inline bool FossilArraysFit(std::int64_t outlines, std::int64_t vertices) {
+    return outlines >= 0 && vertices >= 0 && outlines + 1 <= kMaxFossilCells / (vertices + 1);
+}
+
+} // namespace Module_Globals
