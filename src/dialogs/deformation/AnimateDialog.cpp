@@ -78,15 +78,10 @@ void AnimateDialog::_CreateControls0() {
     textField1_ = addField("TextField1", QRect(142, 126, 80, 22));
     label2_ = addLabel("Label2", QStringLiteral("# of Steps"), QRect(147, 100, 70, 20));
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label3_ = addLabel("Label3", QStringLiteral("degrees"), QRect(317, 127, 51, 20));
-    label4_ = addLabel("Label4", QStringLiteral("Hz. ext."), QRect(317, 160, 51, 20));
-    // The units are set a little smaller than the system font.
-    for (QLabel* unit : {label3_, label4_}) {
-        QFont small = unit->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        unit->setFont(small);
+    label3_ = addLabel("Label3", QStringLiteral("degrees"), QRect(317, 127, 51, 20), kLeftTop, 11);
+    label4_ = addLabel("Label4", QStringLiteral("Hz. ext."), QRect(317, 160, 51, 20), kLeftTop, 11);
+    for (QLabel* unit : {label3_, label4_})
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
     textField4_ = addField("TextField4", QRect(234, 159, 80, 22));
     label1_ = addLabel("Label1", QStringLiteral("Increment"), QRect(239, 100, 70, 20));
     label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
