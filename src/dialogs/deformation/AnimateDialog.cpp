@@ -26,6 +26,11 @@ SheetDialog* current = nullptr;
 // The timer's period from the main window's creation until the first run with a speed.
 constexpr int kStartPeriod = 100;
 
+// Timer periods of the three speeds, in milliseconds.
+constexpr int kSlowPeriod = 200;
+constexpr int kMediumPeriod = 80;
+constexpr int kFastPeriod = 30;
+
 // The largest frame count kept; more frames than this could never run anyway.
 constexpr double kMostFrames = 1e15;
 
