@@ -10,10 +10,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Module_Globals;
 
@@ -102,7 +102,7 @@ QLabel* Window_AddObjects::Label7() const { return control<QLabel>("Label7"); }
 void Window_AddObjects::PushButton1_Action() {
     Window1* window = Window1::instance();
     // A new model replaces the old one; an animation still running would deform it mid-placement.
-    window->Timer1()->stop();
+    window->EndAnimation();
 
     box = CheckBox1()->isChecked();
     circle = CheckBox2()->isChecked();
@@ -148,3 +148,8 @@ void Window_AddObjects::PushButton1_Action() {
 }
 
 void Window_AddObjects::PushButton2_Action() { hide(); }
+
+void Window_AddObjects::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PushButton2_Action();
+}
