@@ -9,22 +9,26 @@ namespace {
 // six tabs from the line's start, its rows with one tab after "     Smallest Principal Axis:"
 // (about 158 pixels of 12-pixel type, 119 points of 9-point type), and the animation table with
 // one tab after 42 blanks or "     Smallest Principal Axis;  " (160 to 166 pixels, 120 to 124
-// points). So the first five stops lie before all of those texts on the screen and on paper,
-// and the sixth a little beyond the widest of them; the next two are a column apart, wide enough
-// for "  99999.99" or "  Stretch".
-constexpr double kStops[] = {20, 40, 60, 80, 100, 180, 252, 324};
+// points). So five stops lie before all of those texts on the screen and on paper, and the first
+// column a little beyond the widest of them.
+constexpr double kLeadIn[] = {20, 40, 60, 80, 100};
+constexpr double kFirstColumn = 180;
 
-// Beyond the tables' columns: the lists of line lengths and angles, four entries after a title,
-// must still fit a line of the log at the window's default size, so the gap a tab leaves there is
-// short.
-constexpr double kDistanceBeyond = 48;
+// The columns that follow are wide enough for "  99999.99" or "  Stretch", and for one entry of
+// the lists of lengths and angles ("1234.5,  -45.0°" and a gap), so that the four entries after
+// "     Final line lengths and angles: " still fit the Info tab at the window's default size.
+constexpr double kColumn = 96;
+constexpr int kColumns = 5;
 
 } // namespace
 
 void applyLogTabStops(QTextOption& option, double scale) {
     QList<QTextOption::Tab> tabs;
-    for (const double stop : kStops)
+    for (const double stop : kLeadIn)
         tabs.append(QTextOption::Tab(stop * scale, QTextOption::LeftTab));
+    for (int column = 0; column < kColumns; ++column)
+        tabs.append(
+            QTextOption::Tab((kFirstColumn + column * kColumn) * scale, QTextOption::LeftTab));
     option.setTabs(tabs);
-    option.setTabStopDistance(kDistanceBeyond * scale);
+    option.setTabStopDistance(kColumn * scale);
 }
