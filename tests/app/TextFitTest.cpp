@@ -68,63 +68,43 @@ void expectWholeTexts(QWidget* window, const char* what) {
 
 using TextFitTest = DeformationTest;
 
+using Opening = std::pair<const char*, std::function<QWidget*()>>;
+
+// A window as its menu command shows it.
+template <typename Window> Opening byCommand(const char* what, bool (App::*command)()) {
+    return {what, [command]() -> QWidget* {
+                (App::instance().*command)();
+                return Window::instance();
+            }};
+}
+
+Opening inspectorTab(const char* what, int tab) {
+    return {what, [tab]() -> QWidget* {
+                App::instance()._WindowsInspector_Action();
+                Inspector::instance()->TabPanel1()->setCurrentIndex(tab);
+                return Inspector::instance();
+            }};
+}
+
 TEST_F(TextFitTest, EveryWindowShowsTheWholeTextOfEachControl) {
-    App& app = App::instance();
-    const auto inspectorTab = [&](int tab) {
-        app._WindowsInspector_Action();
-        Inspector::instance()->TabPanel1()->setCurrentIndex(tab);
-        return static_cast<QWidget*>(Inspector::instance());
-    };
-    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+    const Opening windows[] = {
         {"main window, Info tab",
          [] {
              Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
              return Window1::instance();
          }},
-        {"Add Objects",
-         [&] {
-             app._ModelAddObjects_Action();
-             return Window_AddObjects::instance();
-         }},
+        byCommand<Window_AddObjects>("Add Objects", &App::_ModelAddObjects_Action),
         {"waiting prompt", [] { return Window_WaitingForDrag::instance(); }},
-        {"Pure Shear",
-         [&] {
-             app._ModelPureShear_Action();
-             return DefinePureShear::existing();
-         }},
-        {"Simple Shear",
-         [&] {
-             app._ModelSimpleShear_Action();
-             return DefineSimpleShear::existing();
-         }},
-        {"General Shear",
-         [&] {
-             app._ModelGeneralShear_Action();
-             return DefineGeneralShear::existing();
-         }},
-        {"Animate",
-         [&] {
-             app._ModelAnnimate_Action();
-             return AnimateDialog::existing();
-         }},
-        {"Rotate Objects",
-         [&] {
-             app._ModelRotateObjects_Action();
-             return RotateDialog::existing();
-         }},
-        {"Rescale Objects",
-         [&] {
-             app._ModelRescaleObjects_Action();
-             return RescaleDialog::existing();
-         }},
-        {"Inspector, Objects", [&] { return inspectorTab(0); }},
-        {"Inspector, More Objects", [&] { return inspectorTab(1); }},
-        {"Inspector, Strain", [&] { return inspectorTab(2); }},
-        {"About",
-         [&] {
-             app._WindowsAbout_Action();
-             return About_Window::instance();
-         }},
+        byCommand<DefinePureShear>("Pure Shear", &App::_ModelPureShear_Action),
+        byCommand<DefineSimpleShear>("Simple Shear", &App::_ModelSimpleShear_Action),
+        byCommand<DefineGeneralShear>("General Shear", &App::_ModelGeneralShear_Action),
+        byCommand<AnimateDialog>("Animate", &App::_ModelAnnimate_Action),
+        byCommand<RotateDialog>("Rotate Objects", &App::_ModelRotateObjects_Action),
+        byCommand<RescaleDialog>("Rescale Objects", &App::_ModelRescaleObjects_Action),
+        inspectorTab("Inspector, Objects", 0),
+        inspectorTab("Inspector, More Objects", 1),
+        inspectorTab("Inspector, Strain", 2),
+        byCommand<About_Window>("About", &App::_WindowsAbout_Action),
     };
     for (const auto& [what, open] : windows) {
         QWidget* window = open();
