@@ -223,7 +223,8 @@ bool& DefineGeneralShear::typeFlag(const QRadioButton* button) {
 }
 
 void DefineGeneralShear::chooseShearType(QRadioButton* button) {
-    // An empty field reads as 0: without a stretch the choice waits, as it does for an empty one.
+    // Without a stretch to convert with (an empty field reads as 0), the type in force and the
+    // fields stay as they are; only the button shows the choice.
     if (!isStretch(leadingNumber(TextField3()->text())))
         return;
     CalcShears();
