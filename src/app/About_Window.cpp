@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Resources.h"
 #include "mainwindow/Window1.h"
+#include "platform/TextFit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -33,9 +34,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect rect
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(rect);
     control->setAlignment(Qt::AlignCenter);
-    QFont font = control->font();
-    if (points > 0)
-        font.setPointSize(points);
+    QFont font = points > 0 ? layoutFont(control->font(), points) : control->font();
     font.setBold(bold);
     control->setFont(font);
     // Presses on a label reach the window, so a click anywhere closes it.
@@ -63,8 +62,7 @@ About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
         move(screen->geometry().center() - rect().center());
 
-    // Centred where the layout puts it, but wide and high enough for 18-point bold text here.
-    label1_ = label(this, "Label1", QStringLiteral("Quorvalin"), QRect(20, 222, 256, 28), 18, true);
+    label1_ = label(this, "Label1", QStringLiteral("Quorvalin"), QRect(95, 226, 100, 20), 18, true);
     label2_ = label(this, "Label2", QStringLiteral("v. 3.6.5"), QRect(12, 258, 264, 20), 11, false);
     Label2_Open();
     label3_ = label(this, "Label3", QStringLiteral("Written by the Quorvalin developers"),
@@ -80,14 +78,13 @@ About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
     textArea1_ = new QTextEdit(this);
     textArea1_->setObjectName(QStringLiteral("TextArea1"));
     textArea1_->setGeometry(0, 314, 296, 89);
-    QFont font = textArea1_->font();
-    font.setPointSize(11);
-    textArea1_->setFont(font);
+    textArea1_->setFont(layoutFont(textArea1_->font(), 11));
     textArea1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textArea1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textArea1_->setTabChangesFocus(true);
     textArea1_->setPlainText(QString::fromUtf8(kReferenceText));
     TextArea1_Open();
+    fitTexts(*this);
 }
 
 About_Window::~About_Window() {

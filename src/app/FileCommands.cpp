@@ -9,22 +9,18 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
 const QString kPlacementPending =
     QStringLiteral("You must drag to add the objects before doing anything else!");
 
-// A model that is replaced must not keep being deformed by a running animation.
-void stopAnimation() { Window1::instance()->Timer1()->stop(); }
-
-// Reads a model file; a model that was read replaces the current one, so a running animation
-// and a placement still waiting for its drag both end. The window takes the file's name.
+// Reads a model file; a model that was read replaces the current one, so a placement still
+// waiting for its drag ends. A running animation ends first, logged with the model it deformed.
 bool openModelFile(const QString& path) {
+    Window1::instance()->EndAnimation();
     if (!Module_Globals::OpenBinaryStream(path))
         return false;
-    stopAnimation();
     Module_Globals::draggingObjects = false;
     if (Window_WaitingForDrag* prompt = Window_WaitingForDrag::existing())
         prompt->close();
@@ -87,7 +83,8 @@ bool App::_FileImportTextFile_Action() {
         services().showMessage(*refusal);
         return false;
     }
-    stopAnimation();
+    // The outlines replace the model; a running animation ends, logged with the model it deformed.
+    Window1::instance()->EndAnimation();
     OutlineImport::store(std::get<OutlineImport::Outlines>(read));
     Module_Globals::Rescalefossil();
     return true;

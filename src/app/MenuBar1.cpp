@@ -61,13 +61,13 @@ QMenu* MenuBar1::addMenu(const QString& name, const QString& text) {
 }
 
 QAction* MenuBar1::addItem(QMenu* menu, const QString& name, const QString& text,
-                           const QString& shortcut) {
+                           const QString& shortcut, Mark mark) {
     auto* action = new QAction(text, menu);
     action->setObjectName(name);
     action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
     // The bar is shown by several windows in turn; its shortcuts work in whichever is active.
     action->setShortcutContext(Qt::ApplicationShortcut);
-    registry_.add(action);
+    registry_.add(action, mark);
     menu->addAction(action);
     return action;
 }
@@ -142,37 +142,38 @@ void MenuBar1::Untitled2() {
 }
 
 void MenuBar1::Untitled3() {
+    // Every Plot item is a layer switch, its check mark the layer's state.
     QMenu* plot = addMenu(QStringLiteral("PlotMenu"), QStringLiteral("Plot"));
-    addItem(plot, QStringLiteral("PlotCircle"), QStringLiteral("Circle"), QStringLiteral("Ctrl+E"));
-    addItem(plot, QStringLiteral("PlotBox"), QStringLiteral("Box"), QStringLiteral("Ctrl+B"));
-    addItem(plot, QStringLiteral("PlotTriangle"), QStringLiteral("Triangle"),
-            QStringLiteral("Ctrl+T"));
-    addItem(plot, QStringLiteral("PlotLines"), QStringLiteral("Lines"), QStringLiteral("Ctrl+L"));
-    addItem(plot, QStringLiteral("PlotFossil"), QStringLiteral("Fossil"), QStringLiteral("Ctrl+F"));
+    const auto addSwitch = [&](const char* name, const char* text, const char* shortcut = "") {
+        addItem(plot, QString::fromLatin1(name), QString::fromLatin1(text),
+                QString::fromLatin1(shortcut), Mark::Checkable);
+    };
+    addSwitch("PlotCircle", "Circle", "Ctrl+E");
+    addSwitch("PlotBox", "Box", "Ctrl+B");
+    addSwitch("PlotTriangle", "Triangle", "Ctrl+T");
+    addSwitch("PlotLines", "Lines", "Ctrl+L");
+    addSwitch("PlotFossil", "Fossil", "Ctrl+F");
     addSeparator(plot, QStringLiteral("UntitledSeparator"));
-    addItem(plot, QStringLiteral("PlotPrincipalAxes"), QStringLiteral("Principal Axes"),
-            QStringLiteral("Ctrl+Shift+P"));
-    addItem(plot, QStringLiteral("PlotLNFE"), QStringLiteral("LNFE"),
-            QStringLiteral("Ctrl+Shift+L"));
-    addItem(plot, QStringLiteral("PlotParticlePaths"), QStringLiteral("Particle Paths"));
+    addSwitch("PlotPrincipalAxes", "Principal Axes", "Ctrl+Shift+P");
+    addSwitch("PlotLNFE", "LNFE", "Ctrl+Shift+L");
+    addSwitch("PlotParticlePaths", "Particle Paths");
     addSeparator(plot, QStringLiteral("UntitledSeparator0"));
-    addItem(plot, QStringLiteral("PlotShowOriginalObjects"),
-            QStringLiteral("Show Original Objects"), QStringLiteral("Ctrl+J"));
-    addItem(plot, QStringLiteral("PlotHideDeformedObjects"),
-            QStringLiteral("Hide Deformed Objects"), QStringLiteral("Ctrl+H"));
+    addSwitch("PlotShowOriginalObjects", "Show Original Objects", "Ctrl+J");
+    addSwitch("PlotHideDeformedObjects", "Hide Deformed Objects", "Ctrl+H");
 }
 
 void MenuBar1::Untitled4() {
     QMenu* windows = addMenu(QStringLiteral("WindowsMenu"), QStringLiteral("Windows"));
+    // The tab items mark the tab shown; the Inspector's mark is cleared when it is hidden.
     addItem(windows, QStringLiteral("WindowsPlotTab"), QStringLiteral("Plot Tab"),
-            QStringLiteral("Ctrl+1"));
+            QStringLiteral("Ctrl+1"), Mark::Checkable);
     addItem(windows, QStringLiteral("WindowsMohrsCircleTab"), QStringLiteral("Mohrs Circle Tab"),
-            QStringLiteral("Ctrl+2"));
+            QStringLiteral("Ctrl+2"), Mark::Checkable);
     addItem(windows, QStringLiteral("WindowsInfoTab"), QStringLiteral("Info Tab"),
-            QStringLiteral("Ctrl+3"));
+            QStringLiteral("Ctrl+3"), Mark::Checkable);
     addSeparator(windows, QStringLiteral("UntitledSeparator5"));
     addItem(windows, QStringLiteral("WindowsInspector"), QStringLiteral("Inspector"),
-            QStringLiteral("Ctrl+Shift+I"));
+            QStringLiteral("Ctrl+Shift+I"), Mark::Checkable);
     addItem(windows, QStringLiteral("WindowsAbout"), QStringLiteral("About"))
         ->setMenuRole(QAction::AboutRole);
 }

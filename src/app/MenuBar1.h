@@ -39,8 +39,9 @@ public:
 private:
     MenuBar1();
     QMenu* addMenu(const QString& name, const QString& text);
+    using Mark = MenuItemRegistry::Mark;
     QAction* addItem(QMenu* menu, const QString& name, const QString& text,
-                     const QString& shortcut = {});
+                     const QString& shortcut = {}, Mark mark = Mark::None);
     QAction* addSeparator(QMenu* menu, const QString& name);
     void Untitled0();
     void Untitled1();

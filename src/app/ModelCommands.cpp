@@ -4,6 +4,7 @@
 #include "dialogs/deformation/DefineGeneralShear.h"
 #include "dialogs/deformation/DefinePureShear.h"
 #include "dialogs/deformation/DefineSimpleShear.h"
+#include "dialogs/deformation/SheetDialog.h"
 #include "dialogs/objects/RescaleDialog.h"
 #include "dialogs/objects/RotateDialog.h"
 #include "mainwindow/Window1.h"
@@ -13,7 +14,6 @@
 #include "platform/Services.h"
 
 #include <QTabWidget>
-#include <QTimer>
 
 using namespace Module_Globals;
 
@@ -62,7 +62,7 @@ bool App::_ModelReverttoUndeformed_Action() {
             QStringLiteral("Yes")))
         return false;
     // A running animation would go on deforming the model it no longer belongs to.
-    window->Timer1()->stop();
+    window->EndAnimation();
     RevertModel();
     window->Canvas1()->invalidate();
     return true;
@@ -80,8 +80,12 @@ bool App::_ModelRepeatwithPreviousParams_Action() {
         sound = SimpleStepKeepsModelSound(gam);
     else if (GeneralShear)
         sound = GeneralStepKeepsModelSound(ex, gam);
-    if (!sound)
+    if (!sound) {
+        // No kind of step: nothing to repeat, and nothing to say.
+        if (pureShear || SimpleShear || GeneralShear)
+            services().showMessage(SheetDialog::kGreaterThanZero);
         return false;
+    }
     nstep = nstep + 1;
     if (pureShear)
         PureT();

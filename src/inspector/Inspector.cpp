@@ -4,6 +4,7 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/NumberText.h"
+#include "platform/TextFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,16 +54,14 @@ template <typename T> T* placed(T* control, const char* name, const Place& at, c
     return control;
 }
 
-// size 0 is the application's usual type size.
+// size 0 is the application's usual type size; any other is in points (layoutFont).
 QGroupBox* groupBox(const Place& at, const char* name, QRect rect, const QString& caption,
                     int size) {
     auto* group = new QGroupBox(caption, at.parent);
     // The layout lets a group reach the panel's edges; keep it inside the page instead.
     placed(group, name, at, rect.intersected(kPage));
-    QFont font = size > 0 ? group->window()->font() : QApplication::font();
+    QFont font = size > 0 ? layoutFont(QApplication::font(), size) : QApplication::font();
     font.setBold(true);
-    if (size > 0)
-        font.setPixelSize(size);
     group->setFont(font);
     return group;
 }
@@ -173,11 +172,7 @@ void Inspector::Layout() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(312, 417);
-    QFont font = this->font();
-    // The layout's type sizes are points of 1/72 inch on a 72-dpi screen, so pixels; taken as
-    // points on a denser screen the texts would overflow their fixed places.
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(layoutFont(font(), 11));
     // Out of the way of the plot: near the top right of the screen rather than centred.
     if (const QScreen* screen = parentWidget()->screen()) {
         const QRect available = screen->availableGeometry();
@@ -189,6 +184,7 @@ void Inspector::CreateControls() {
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
+    fitTexts(*this);
 }
 
 void Inspector::_CreateControls0() {

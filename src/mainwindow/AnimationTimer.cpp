@@ -10,16 +10,19 @@
 
 using namespace Module_Globals;
 
+void Window1::EndAnimation() {
+    if (!Timer1()->isActive())
+        return;
+    Timer1()->stop();
+    RecordStep(QStringLiteral("Animation"));
+    kFrame = 1;
+}
+
 void Window1::Timer1_Action() {
-    const auto endRun = [this] {
-        Timer1()->stop();
-        RecordStep(QStringLiteral("Animation"));
-        kFrame = 1;
-    };
     // A run that has grown (or shrunk) the model as far as numbers go ends there, with the
     // frames it made.
     if (!(pureShear ? PureStepKeepsModelSound(ex, ey) : SimpleStepKeepsModelSound(gam))) {
-        endRun();
+        EndAnimation();
         return;
     }
     nstep = nstep + 1;
@@ -39,5 +42,5 @@ void Window1::Timer1_Action() {
         break;
     }
     if (services().mouseButtonDown() || kFrame >= nFrames)
-        endRun();
+        EndAnimation();
 }

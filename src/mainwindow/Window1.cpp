@@ -1,6 +1,7 @@
 #include "mainwindow/Window1.h"
 
 #include "app/MenuBar1.h"
+#include "mainwindow/LogTabStops.h"
 #include "platform/AnchoredPanel.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ListBox.h"
@@ -14,7 +15,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QTimer>
 
 namespace {
@@ -129,6 +134,16 @@ void Window1::_CreateControls0() {
     textArea1_->setTabChangesFocus(false);
     textArea1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textArea1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A document lays each block out with the tab positions of its own format, so the log's
+    // first block carries them and every block appended after it inherits them.
+    QTextDocument* log = textArea1_->document();
+    QTextOption logOption = log->defaultTextOption();
+    applyLogTabStops(logOption, 1); // pixels on the screen
+    log->setDefaultTextOption(logOption);
+    QTextBlockFormat logStops;
+    logStops.setTabPositions(logOption.tabs());
+    QTextCursor(log).setBlockFormat(logStops);
+    log->clearUndoRedoStacks();
     add(textArea1_, "TextArea1", kInfoTab, QRect(21, 52, 683, 673), L | T | R | B);
 
     textField3_ = new QLineEdit(panel);

@@ -91,6 +91,9 @@ public:
     void MohrCanvas_MouseMove(std::int64_t X, std::int64_t Y);
     void MohrCanvas_MouseEnter();
     void Timer1_Action();
+    // Ends a running animation as its last tick does: the timer stops, the run is logged and the
+    // frame count goes back to 1. Does nothing when no animation runs.
+    void EndAnimation();
 
     // The step table and the line selector.
     // Writes the five cells of row `row` of the step table from object m's entry at step n.

@@ -1,5 +1,7 @@
 #include "platform/AnchoredPanel.h"
 
+#include "platform/TextFit.h"
+
 AnchoredPanel::AnchoredPanel(QSize designSize, QWidget* parent)
     : QWidget(parent), designSize_(designSize) {
     resize(designSize);
@@ -29,7 +31,7 @@ QRect AnchoredPanel::placedAt(const Placement& p, QSize size) const {
         else
             top += dy;
     }
-    return QRect(left, top, width, height);
+    return fitText(*p.child, QRect(left, top, width, height));
 }
 
 void AnchoredPanel::resizeEvent(QResizeEvent* event) {

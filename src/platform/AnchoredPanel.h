@@ -7,7 +7,8 @@
 
 // A panel whose children are placed at fixed positions for a design size and follow the panel's
 // edges they are anchored to when it is resized: anchored to both left and right, a child
-// stretches with the width; to the right only, it moves with it; likewise for top and bottom.
+// stretches with the width; to the right only, it moves with it; likewise for top and bottom. A
+// child whose text would not show whole in its place grows right or down to show it (fitText).
 class AnchoredPanel : public QWidget {
     Q_OBJECT
 public:

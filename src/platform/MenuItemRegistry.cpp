@@ -10,14 +10,15 @@ namespace {
 QString key(const QString& name) { return name.toLower(); }
 } // namespace
 
-void MenuItemRegistry::add(QAction* item) {
+void MenuItemRegistry::add(QAction* item, Mark mark) {
     items_.insert(key(item->objectName()), item);
     if (item->isSeparator() || item->menu())
         return;
-    item->setCheckable(true);
+    item->setCheckable(mark == Mark::Checkable);
     QObject::connect(item, &QAction::triggered, item, [this, item](bool checked) {
         // Qt has already flipped the mark; put it back and leave the mark to the handler.
-        item->setChecked(!checked);
+        if (item->isCheckable())
+            item->setChecked(!checked);
         run(item->objectName());
     });
 }

@@ -7,16 +7,17 @@
 class QAction;
 
 // Menu items found by name without regard to case, and command handlers bound to them by name.
-// Every command item can carry a check mark, but choosing it does not toggle the mark: Qt's
-// automatic toggle is undone before the handler runs, so each handler sets its own mark. A
-// handler reports whether it handled the command; one that throws has its message shown and
-// the program keeps running.
+// Choosing an item that carries a check mark does not toggle the mark: Qt's automatic toggle is
+// undone before the handler runs, so each handler sets its own mark. A handler reports whether
+// it handled the command; one that throws has its message shown and the program keeps running.
 class MenuItemRegistry {
 public:
     using Handler = std::function<bool()>;
 
     // Makes item findable under its objectName and routes its triggers to the bound handler.
-    void add(QAction* item);
+    // Only an item added as checkable shows a check box.
+    enum class Mark { None, Checkable };
+    void add(QAction* item, Mark mark = Mark::None);
 
     // The item of that name, or nullptr.
     QAction* find(const QString& name) const;

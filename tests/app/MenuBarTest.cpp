@@ -1,94 +1,141 @@
 #include "app/App.h"
+#include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "model/PlaceModel.h"
 #include "support/FakeServices.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
+#include <QTabWidget>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 enum class Kind { Title, Command, Separator, Submenu };
-enum class Served { App, Window, Nothing, Quit };
+enum class Mark { None, Checkable };
 
 struct ItemCase {
     const char* name;
     const char* text;
     const char* shortcut;
     Kind kind;
-    Served served;
+    Mark mark;
+    // What choosing the item brings about, as one fact of `facts()` below that was not true
+    // before; "" for an item that runs nothing, "quit" for the application's own quit.
+    const char* command;
     const char* menu; // the title of the menu (or submenu) that holds it; "" for a title
 };
 
+constexpr Kind T = Kind::Title, C = Kind::Command, S = Kind::Separator, M = Kind::Submenu;
+constexpr Mark N = Mark::None, X = Mark::Checkable;
+
 // Every item of the bar, in menu order.
 const ItemCase kItems[] = {
-    {"FileMenu", "&File", "", Kind::Title, Served::Nothing, ""},
-    {"FileNew", "New", "Ctrl+N", Kind::Command, Served::Nothing, "FileMenu"},
-    {"FileOpen", "Open", "Ctrl+O", Kind::Command, Served::App, "FileMenu"},
-    {"FileImportTextFile", "Import Text File", "Ctrl+Shift+O", Kind::Command, Served::App,
+    {"FileMenu", "&File", "", T, N, "", ""},
+    {"FileNew", "New", "Ctrl+N", C, N, "", "FileMenu"},
+    {"FileOpen", "Open", "Ctrl+O", C, N, "open Quorvalin/binary", "FileMenu"},
+    {"FileImportTextFile", "Import Text File", "Ctrl+Shift+O", C, N, "open text/plain", "FileMenu"},
+    {"UntitledSeparator4", "", "", S, N, "", "FileMenu"},
+    {"FileSaveModel", "Save Model", "Ctrl+S", C, N, "save Untitled.qvln as Quorvalin/binary",
      "FileMenu"},
-    {"UntitledSeparator4", "", "", Kind::Separator, Served::Nothing, "FileMenu"},
-    {"FileSaveModel", "Save Model", "Ctrl+S", Kind::Command, Served::App, "FileMenu"},
-    {"FileSavePlot", "Save Plot", "", Kind::Submenu, Served::Nothing, "FileMenu"},
-    {"SavePlotPICT", "PICT", "Ctrl+Shift+S", Kind::Command, Served::Window, "FileSavePlot"},
-    {"SavePlotPDF", "PDF", "", Kind::Command, Served::Nothing, "FileSavePlot"},
-    {"SavePlotSVG", "SVG", "", Kind::Command, Served::Window, "FileSavePlot"},
-    {"UntitledSeparator3", "", "", Kind::Separator, Served::Nothing, "FileMenu"},
-    {"FilePrint", "Print", "Ctrl+P", Kind::Command, Served::Window, "FileMenu"},
-    {"FileQuit", "E&xit", "", Kind::Command, Served::Quit, "FileMenu"},
-    {"EditMenu", "&Edit", "", Kind::Title, Served::Nothing, ""},
-    {"EditUndo", "&Undo", "Ctrl+Z", Kind::Command, Served::Nothing, "EditMenu"},
-    {"UntitledMenu1", "", "", Kind::Separator, Served::Nothing, "EditMenu"},
-    {"EditCut", "Cu&t", "Ctrl+X", Kind::Command, Served::Nothing, "EditMenu"},
-    {"EditCopy", "&Copy", "Ctrl+C", Kind::Command, Served::App, "EditMenu"},
-    {"EditPaste", "&Paste", "Ctrl+V", Kind::Command, Served::Nothing, "EditMenu"},
-    {"EditClear", "&Delete", "", Kind::Command, Served::Nothing, "EditMenu"},
-    {"UntitledMenu0", "", "", Kind::Separator, Served::Nothing, "EditMenu"},
-    {"EditSelectAll", "Select &All", "Ctrl+A", Kind::Command, Served::Nothing, "EditMenu"},
-    {"ModelMenu", "Model", "", Kind::Title, Served::Nothing, ""},
-    {"ModelAddObjects", "Add Objects", "Ctrl+Shift+N", Kind::Command, Served::App, "ModelMenu"},
-    {"ModelRotateObjects", "Rotate Objects", "Ctrl+Alt+R", Kind::Command, Served::App, "ModelMenu"},
-    {"ModelRescaleObjects", "Rescale Objects", "Ctrl+Shift+R", Kind::Command, Served::App,
+    {"FileSavePlot", "Save Plot", "", M, N, "", "FileMenu"},
+    {"SavePlotPICT", "PICT", "Ctrl+Shift+S", C, N, "save Untitled.emf as ", "FileSavePlot"},
+    {"SavePlotPDF", "PDF", "", C, N, "", "FileSavePlot"},
+    {"SavePlotSVG", "SVG", "", C, N, "save  as image/svg", "FileSavePlot"},
+    {"UntitledSeparator3", "", "", S, N, "", "FileMenu"},
+    {"FilePrint", "Print", "Ctrl+P", C, N, "printer", "FileMenu"},
+    {"FileQuit", "E&xit", "", C, N, "quit", "FileMenu"},
+    {"EditMenu", "&Edit", "", T, N, "", ""},
+    {"EditUndo", "&Undo", "Ctrl+Z", C, N, "", "EditMenu"},
+    {"UntitledMenu1", "", "", S, N, "", "EditMenu"},
+    {"EditCut", "Cu&t", "Ctrl+X", C, N, "", "EditMenu"},
+    {"EditCopy", "&Copy", "Ctrl+C", C, N, "clipboard", "EditMenu"},
+    {"EditPaste", "&Paste", "Ctrl+V", C, N, "", "EditMenu"},
+    {"EditClear", "&Delete", "", C, N, "", "EditMenu"},
+    {"UntitledMenu0", "", "", S, N, "", "EditMenu"},
+    {"EditSelectAll", "Select &All", "Ctrl+A", C, N, "", "EditMenu"},
+    {"ModelMenu", "Model", "", T, N, "", ""},
+    {"ModelAddObjects", "Add Objects", "Ctrl+Shift+N", C, N, "shown Window_AddObjects",
      "ModelMenu"},
-    {"ModelReverttoUndeformed", "Revert to Undeformed", "", Kind::Command, Served::App,
+    {"ModelRotateObjects", "Rotate Objects", "Ctrl+Alt+R", C, N, "shown RotateDialog", "ModelMenu"},
+    {"ModelRescaleObjects", "Rescale Objects", "Ctrl+Shift+R", C, N, "shown RescaleDialog",
      "ModelMenu"},
-    {"UntitledSeparator1", "", "", Kind::Separator, Served::Nothing, "ModelMenu"},
-    {"ModelPureShear", "Pure Shear", "Ctrl+Shift+E", Kind::Command, Served::App, "ModelMenu"},
-    {"ModelSimpleShear", "Simple Shear", "Ctrl+Shift+W", Kind::Command, Served::App, "ModelMenu"},
-    {"ModelGeneralShear", "General Shear", "Ctrl+Shift+G", Kind::Command, Served::App, "ModelMenu"},
-    {"UntitledSeparator2", "", "", Kind::Separator, Served::Nothing, "ModelMenu"},
-    {"ModelAnnimate", "Animate", "Ctrl+M", Kind::Command, Served::App, "ModelMenu"},
-    {"ModelRepeatwithPreviousParams", "Repeat with Previous Params", "Ctrl+R", Kind::Command,
-     Served::App, "ModelMenu"},
-    {"PlotMenu", "Plot", "", Kind::Title, Served::Nothing, ""},
-    {"PlotCircle", "Circle", "Ctrl+E", Kind::Command, Served::App, "PlotMenu"},
-    {"PlotBox", "Box", "Ctrl+B", Kind::Command, Served::App, "PlotMenu"},
-    {"PlotTriangle", "Triangle", "Ctrl+T", Kind::Command, Served::App, "PlotMenu"},
-    {"PlotLines", "Lines", "Ctrl+L", Kind::Command, Served::App, "PlotMenu"},
-    {"PlotFossil", "Fossil", "Ctrl+F", Kind::Command, Served::App, "PlotMenu"},
-    {"UntitledSeparator", "", "", Kind::Separator, Served::Nothing, "PlotMenu"},
-    {"PlotPrincipalAxes", "Principal Axes", "Ctrl+Shift+P", Kind::Command, Served::App, "PlotMenu"},
-    {"PlotLNFE", "LNFE", "Ctrl+Shift+L", Kind::Command, Served::App, "PlotMenu"},
-    {"PlotParticlePaths", "Particle Paths", "", Kind::Command, Served::App, "PlotMenu"},
-    {"UntitledSeparator0", "", "", Kind::Separator, Served::Nothing, "PlotMenu"},
-    {"PlotShowOriginalObjects", "Show Original Objects", "Ctrl+J", Kind::Command, Served::App,
+    {"ModelReverttoUndeformed", "Revert to Undeformed", "", C, N, "asked to revert", "ModelMenu"},
+    {"UntitledSeparator1", "", "", S, N, "", "ModelMenu"},
+    {"ModelPureShear", "Pure Shear", "Ctrl+Shift+E", C, N, "shown DefinePureShear", "ModelMenu"},
+    {"ModelSimpleShear", "Simple Shear", "Ctrl+Shift+W", C, N, "shown DefineSimpleShear",
+     "ModelMenu"},
+    {"ModelGeneralShear", "General Shear", "Ctrl+Shift+G", C, N, "shown DefineGeneralShear",
+     "ModelMenu"},
+    {"UntitledSeparator2", "", "", S, N, "", "ModelMenu"},
+    {"ModelAnnimate", "Animate", "Ctrl+M", C, N, "shown AnimateDialog", "ModelMenu"},
+    {"ModelRepeatwithPreviousParams", "Repeat with Previous Params", "Ctrl+R", C, N, "step 1",
+     "ModelMenu"},
+    {"PlotMenu", "Plot", "", T, N, "", ""},
+    {"PlotCircle", "Circle", "Ctrl+E", C, X, "marked PlotCircle", "PlotMenu"},
+    {"PlotBox", "Box", "Ctrl+B", C, X, "marked PlotBox", "PlotMenu"},
+    {"PlotTriangle", "Triangle", "Ctrl+T", C, X, "marked PlotTriangle", "PlotMenu"},
+    {"PlotLines", "Lines", "Ctrl+L", C, X, "marked PlotLines", "PlotMenu"},
+    {"PlotFossil", "Fossil", "Ctrl+F", C, X, "marked PlotFossil", "PlotMenu"},
+    {"UntitledSeparator", "", "", S, N, "", "PlotMenu"},
+    {"PlotPrincipalAxes", "Principal Axes", "Ctrl+Shift+P", C, X, "marked PlotPrincipalAxes",
      "PlotMenu"},
-    {"PlotHideDeformedObjects", "Hide Deformed Objects", "Ctrl+H", Kind::Command, Served::App,
-     "PlotMenu"},
-    {"WindowsMenu", "Windows", "", Kind::Title, Served::Nothing, ""},
-    {"WindowsPlotTab", "Plot Tab", "Ctrl+1", Kind::Command, Served::App, "WindowsMenu"},
-    {"WindowsMohrsCircleTab", "Mohrs Circle Tab", "Ctrl+2", Kind::Command, Served::App,
-     "WindowsMenu"},
-    {"WindowsInfoTab", "Info Tab", "Ctrl+3", Kind::Command, Served::App, "WindowsMenu"},
-    {"UntitledSeparator5", "", "", Kind::Separator, Served::Nothing, "WindowsMenu"},
-    {"WindowsInspector", "Inspector", "Ctrl+Shift+I", Kind::Command, Served::App, "WindowsMenu"},
-    {"WindowsAbout", "About", "", Kind::Command, Served::App, "WindowsMenu"},
-    {"HelpMenu", "Help", "", Kind::Title, Served::Nothing, ""},
-    {"HelpQuorvalinHelp", "Quorvalin Help", "", Kind::Command, Served::App, "HelpMenu"},
+    {"PlotLNFE", "LNFE", "Ctrl+Shift+L", C, X, "marked PlotLNFE", "PlotMenu"},
+    {"PlotParticlePaths", "Particle Paths", "", C, X, "marked PlotParticlePaths", "PlotMenu"},
+    {"UntitledSeparator0", "", "", S, N, "", "PlotMenu"},
+    {"PlotShowOriginalObjects", "Show Original Objects", "Ctrl+J", C, X,
+     "marked PlotShowOriginalObjects", "PlotMenu"},
+    {"PlotHideDeformedObjects", "Hide Deformed Objects", "Ctrl+H", C, X,
+     "marked PlotHideDeformedObjects", "PlotMenu"},
+    {"WindowsMenu", "Windows", "", T, N, "", ""},
+    {"WindowsPlotTab", "Plot Tab", "Ctrl+1", C, X, "tab 0", "WindowsMenu"},
+    {"WindowsMohrsCircleTab", "Mohrs Circle Tab", "Ctrl+2", C, X, "tab 1", "WindowsMenu"},
+    {"WindowsInfoTab", "Info Tab", "Ctrl+3", C, X, "tab 2", "WindowsMenu"},
+    {"UntitledSeparator5", "", "", S, N, "", "WindowsMenu"},
+    {"WindowsInspector", "Inspector", "Ctrl+Shift+I", C, X, "shown Inspector", "WindowsMenu"},
+    {"WindowsAbout", "About", "", C, N, "shown About_Window", "WindowsMenu"},
+    {"HelpMenu", "Help", "", T, N, "", ""},
+    {"HelpQuorvalinHelp", "Quorvalin Help", "", C, N, "manual", "HelpMenu"},
 };
+
+bool runsACommand(const ItemCase& c) { return *c.command && QLatin1String(c.command) != "quit"; }
+
+// What the program shows, holds and asks that a menu command can change, one short text each.
+QStringList facts(const FakeServices& fake) {
+    const auto typeName = [](const QString& filter) { return filter.section(" (", 0, 0); };
+    QStringList facts;
+    facts << "tab " + QString::number(Window1::instance()->TabPanel1()->currentIndex());
+    facts << "step " + QString::number(Module_Globals::nstep);
+    for (QAction* item : MenuBar1::instance().item("PlotMenu")->menu()->actions())
+        if (item->isChecked())
+            facts << "marked " + item->objectName();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            facts << QStringLiteral("shown ") + window->metaObject()->className();
+    for (const QString& filter : fake.openFilters)
+        facts << "open " + typeName(filter);
+    for (const FakeServices::SaveRequest& request : fake.saveRequests)
+        facts << "save " + request.defaultName + " as " + typeName(request.filter);
+    if (fake.printerRequests > 0)
+        facts << "printer";
+    for (const FakeServices::Caution& caution : fake.cautions)
+        if (caution.message.contains("revert the model"))
+            facts << "asked to revert";
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasImage())
+        facts << "clipboard";
+    const bool manualMissing = std::any_of(fake.messages.begin(), fake.messages.end(),
+                                           [](const QString& m) { return m.contains("Manual"); });
+    if (!fake.launched.empty() || manualMissing)
+        facts << "manual";
+    return facts;
+}
 
 class MenuBarTest : public WindowTest {
 protected:
@@ -121,10 +168,11 @@ TEST_F(MenuBarTest, EveryItemHasItsNameTextShortcutPlaceAndBinding) {
         }
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
         EXPECT_TRUE(item->isVisible());
-        const bool bound = bar.handlers().isBound(QString::fromLatin1(c.name));
-        EXPECT_EQ(bound, c.served == Served::App || c.served == Served::Window);
+        EXPECT_EQ(bar.handlers().isBound(QString::fromLatin1(c.name)), runsACommand(c));
         // Commands nothing serves are shown disabled; everything else can be chosen.
-        EXPECT_EQ(item->isEnabled(), !(c.kind == Kind::Command && c.served == Served::Nothing));
+        EXPECT_EQ(item->isEnabled(), !(c.kind == Kind::Command && !*c.command));
+        // Only the items whose mark the program sets show a check box.
+        EXPECT_EQ(item->isCheckable(), c.mark == Mark::Checkable);
         if (*c.menu)
             inMenu[QString::fromLatin1(c.menu)] << QString::fromLatin1(c.name);
     }
@@ -136,6 +184,49 @@ TEST_F(MenuBarTest, EveryItemHasItsNameTextShortcutPlaceAndBinding) {
     }
     EXPECT_EQ(bar.item("WindowsAbout")->menuRole(), QAction::AboutRole);
     EXPECT_EQ(bar.item("FileQuit")->menuRole(), QAction::QuitRole);
+}
+
+// Each item runs its own command and no other: choosing it brings about the one new fact its row
+// names, so two items whose handlers were swapped fail here.
+TEST_F(MenuBarTest, ChoosingEachItemRunsItsOwnCommand) {
+    using namespace Module_Globals;
+    FileTypes1::_Initialize();
+    placeModel(300, 300, 100, {30, -45});
+    box = circle = triangle = lines = true;
+    FossilEntered = true; // so Plot > Fossil can switch
+    pureShear = true;     // so Repeat has a step to repeat
+    ex = 0.1;
+    ey = 1 / 1.1 - 1;
+    for (const ItemCase& c : kItems) {
+        if (!runsACommand(c))
+            continue;
+        SCOPED_TRACE(c.name);
+        discardWindow();
+        clearCheckMarks();
+        QGuiApplication::clipboard()->clear();
+        const QString command = QString::fromLatin1(c.command);
+        // A tab command is chosen while another tab shows.
+        if (command.startsWith("tab "))
+            Window1::instance()->TabPanel1()->setCurrentIndex((command.back().digitValue() + 1) %
+                                                              3);
+        ScopedFakeServices fake;
+        if (command.startsWith("open"))
+            fake->answerOpenFile({});
+        if (command.startsWith("save"))
+            fake->answerSaveFile({});
+        if (command == "printer")
+            fake->answerPrinter(false);
+        if (command == "asked to revert")
+            fake->answerCaution(false);
+
+        const QStringList before = facts(*fake);
+        MenuBar1::instance().item(QString::fromLatin1(c.name))->trigger();
+        QStringList brought;
+        for (const QString& fact : facts(*fake))
+            if (!before.contains(fact))
+                brought << fact;
+        EXPECT_EQ(brought, QStringList{command});
+    }
 }
 
 TEST_F(MenuBarTest, NoTwoCommandsShareAShortcut) {
@@ -165,7 +256,7 @@ TEST_F(MenuBarTest, LookupIgnoresCaseAndWindowAccessorsGiveTheSameItems) {
 // handler that inverts its mark leaves it inverted exactly once.
 TEST_F(MenuBarTest, ChoosingAnItemLeavesTheCheckMarkToItsHandler) {
     for (const ItemCase& c : kItems) {
-        if (c.kind != Kind::Command || c.served == Served::Quit)
+        if (c.mark != Mark::Checkable)
             continue;
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);

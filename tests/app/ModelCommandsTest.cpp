@@ -145,6 +145,14 @@ TEST_F(ModelCommandsTest, RepeatAppliesTheFirstKindFlaggedAndNothingWithoutOne) 
     EXPECT_DOUBLE_EQ(BoxCoords(1).y, 300 + (corner.y - 300) / 2);
     EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains("Pure"));
     expectStepsAndRowsInStep();
+    EXPECT_TRUE(fake->messages.empty());
+
+    // A step that would collapse the model is refused as the dialogs refuse it.
+    ex = -1;
+    const QByteArray deformed = modelSnapshot();
+    EXPECT_FALSE(App::instance()._ModelRepeatwithPreviousParams_Action());
+    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+    EXPECT_EQ(modelSnapshot(), deformed);
 }
 
 // A class exercise: steps of each kind, repeats, rotations, rescales, reverts and an animation;

@@ -5,11 +5,15 @@
 #include "platform/ListBox.h"
 #include "support/WindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <vector>
 
 using namespace Module_Globals;
@@ -124,18 +128,29 @@ TEST_F(AddObjectsTest, EveryBoxUntickedStillMakesTheDefaultLines) {
         EXPECT_FALSE(mark->isChecked());
 }
 
+// Cancel, the Escape key and the window manager's close (Alt+F4) all only hide the dialog.
 TEST_F(AddObjectsTest, CancelChangesNothingAndKeepsTheEdits) {
-    dialog->CheckBox1()->setChecked(true);
-    dialog->TextField2()->setText("17");
-    dialog->PushButton2()->click();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_FALSE(box);
-    EXPECT_FALSE(draggingObjects);
-    EXPECT_FALSE(PlotBox()->isChecked());
-    EXPECT_EQ(Window_WaitingForDrag::existing(), nullptr);
-    EXPECT_EQ(Window_AddObjects::instance(), dialog);
-    EXPECT_TRUE(dialog->CheckBox1()->isChecked());
-    EXPECT_EQ(dialog->TextField2()->text(), "17");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Cancel", [&] { dialog->PushButton2()->click(); }},
+        {"Escape", [&] { QTest::keyClick(dialog, Qt::Key_Escape); }},
+        {"window manager", [&] { dialog->windowHandle()->close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(App::instance()._ModelAddObjects_Action());
+        dialog->CheckBox1()->setChecked(true);
+        dialog->TextField2()->setText(QString::fromLatin1(way));
+        leave();
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(box);
+        EXPECT_FALSE(draggingObjects);
+        EXPECT_FALSE(PlotBox()->isChecked());
+        EXPECT_EQ(Window_WaitingForDrag::existing(), nullptr);
+        EXPECT_EQ(Window_AddObjects::instance(), dialog);
+        EXPECT_TRUE(dialog->CheckBox1()->isChecked());
+        EXPECT_EQ(dialog->TextField2()->text(), QString::fromLatin1(way));
+    }
 }
 
 TEST_F(AddObjectsTest, OkayAgainWhilePendingKeepsOnePromptAndStopsAnAnimation) {

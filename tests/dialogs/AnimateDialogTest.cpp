@@ -1,12 +1,15 @@
 #include "dialogs/deformation/AnimateDialog.h"
 #include "app/App.h"
+#include "dialogs/objects/Window_AddObjects.h"
 #include "platform/NumberText.h"
 #include "support/DeformationFixture.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
 using namespace Module_Globals;
 
@@ -64,7 +67,7 @@ TEST_F(AnimateDialogTest, APureShearRunOfTenFramesFromStepThreeEndsAtStepThirtee
 
     QTimer* timer = Window1::instance()->Timer1();
     EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), AnimateDialog::kFastPeriod);
+    EXPECT_EQ(timer->interval(), 30);
     EXPECT_TRUE(dialog->isHidden());
     EXPECT_EQ(nFrames, 10);
     EXPECT_EQ(ex, 0.1);
@@ -79,6 +82,110 @@ TEST_F(AnimateDialogTest, APureShearRunOfTenFramesFromStepThreeEndsAtStepThirtee
     const QString log = Window1::instance()->TextArea1()->toPlainText();
     EXPECT_TRUE(log.contains("Pure shear animation:  10 frames, steps 3 to 13"))
         << log.toStdString();
+}
+
+TEST_F(AnimateDialogTest, EachSpeedSetsItsPeriodAndTheNextDialogShowsIt) {
+    const std::pair<QRadioButton* (AnimateDialog::*)() const, int> speeds[] = {
+        {&AnimateDialog::RadioButton3, 200},
+        {&AnimateDialog::RadioButton4, 80},
+        {&AnimateDialog::RadioButton5, 30},
+    };
+    for (const auto& [speed, period] : speeds) {
+        SCOPED_TRACE(period);
+        AnimateDialog* dialog = openDialog();
+        retype(dialog->TextField1(), QStringLiteral("10"));
+        (dialog->*speed)()->click();
+        dialog->PushButton1()->click();
+        QTimer* timer = Window1::instance()->Timer1();
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(timer->interval(), period);
+        timer->stop();
+        dialog->close(); // discarded: the next one reads the speed from the timer
+        EXPECT_TRUE((openDialog()->*speed)()->isChecked());
+    }
+}
+
+// Nothing is locked during a run: Cancel leaves it going, and Okay restarts it with the new
+// parameters, counting its frames from 0 again.
+TEST_F(AnimateDialogTest, OkayDuringARunRestartsItAndCancelLeavesItAlone) {
+    AnimateDialog* dialog = openDialog();
+    retype(dialog->TextField1(), QStringLiteral("10"));
+    retype(dialog->TextField2(), QStringLiteral("5"));
+    dialog->PushButton1()->click();
+    EXPECT_EQ(runTicks(3), 3);
+
+    openDialog()->PushButton2()->click();
+    QTimer* timer = Window1::instance()->Timer1();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(kFrame, 3);
+
+    dialog = openDialog();
+    dialog->RadioButton2()->click();
+    retype(dialog->TextField3(), QStringLiteral("4"));
+    retype(dialog->TextField4(), QStringLiteral("0.1"));
+    dialog->PushButton1()->click();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(kFrame, 0);
+    EXPECT_EQ(runTicks(), 4);
+    EXPECT_EQ(nstep, 7);
+    expectStepsAndRowsInStep();
+    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    EXPECT_TRUE(log.startsWith("\nPure shear animation:  4 frames, steps 3 to 7;"))
+        << log.toStdString();
+    EXPECT_EQ(log.count("animation"), 1);
+}
+
+// A run that a new model ends (Add Objects, Revert, File > Open, an import) is logged before the
+// model goes, as a run that ends by itself is.
+TEST_F(AnimateDialogTest, ARunEndedByANewModelIsLogged) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("placed.qvln"));
+    ASSERT_TRUE(WriteBinaryStream(saved));
+    App& app = App::instance();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"Add Objects",
+         [&] {
+             app._ModelAddObjects_Action();
+             Window_AddObjects::instance()->PushButton1()->click();
+             draggingObjects = false; // as if placed, so the next run may start
+         }},
+        {"Revert",
+         [&] {
+             fake->answerCaution(true);
+             app._ModelReverttoUndeformed_Action();
+         }},
+        {"File > Open",
+         [&] {
+             fake->answerOpenFile(saved);
+             app._FileOpen_Action();
+         }},
+        {"Import",
+         [&] {
+             fake->answerOpenFile(QStringLiteral(QUORVALIN_TEST_DATA "/outline_rect.txt"));
+             app._FileImportTextFile_Action();
+         }},
+    };
+    for (const auto& [what, end] : endings) {
+        SCOPED_TRACE(what);
+        Window1::instance()->TextArea1()->clear();
+        const std::int64_t start = nstep;
+        AnimateDialog* dialog = openDialog();
+        dialog->RadioButton1()->click();
+        retype(dialog->TextField1(), QStringLiteral("10"));
+        retype(dialog->TextField2(), QStringLiteral("5"));
+        dialog->PushButton1()->click();
+        EXPECT_EQ(runTicks(2), 2);
+        end();
+        EXPECT_FALSE(Window1::instance()->Timer1()->isActive());
+        EXPECT_EQ(kFrame, 1);
+        const QString log = Window1::instance()->TextArea1()->toPlainText();
+        EXPECT_TRUE(
+            log.startsWith(QStringLiteral("\nSimple shear animation:  2 frames, steps %1 to "
+                                          "%2; increment of angular shear = 5.0\u00B0\n")
+                               .arg(start)
+                               .arg(start + 2)))
+            << log.toStdString();
+    }
 }
 
 TEST_F(AnimateDialogTest, AMousePressEndsASimpleShearRunAtTheNextTick) {

@@ -4,6 +4,7 @@
 #include "support/DeformationFixture.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -133,6 +134,35 @@ TEST_F(GeneralShearDialogTest, StretchesThatWouldCollapseTheModelAreRefused) {
         EXPECT_FALSE(dialog->isHidden());
         dialog->PushButton2()->click();
     }
+}
+
+// A stretch field that reads as no finite positive number has no reciprocal and converts no shear:
+// the other fields keep what they show, and none shows "Inf".
+TEST_F(GeneralShearDialogTest, AStretchOfZeroOrLessLeavesTheOtherFieldsAlone) {
+    DefineGeneralShear* dialog = openDialog();
+    retype(dialog->TextField1(), QStringLiteral("30"));
+    const QString strain = dialog->TextField2()->text();
+    QLineEdit* fields[] = {dialog->TextField1(), dialog->TextField2(), dialog->TextField3(),
+                           dialog->TextField4()};
+    for (const char* stretch : {"0", "-2", "abc", ""}) {
+        SCOPED_TRACE(stretch);
+        dialog->RadioButton4()->click();
+        retype(dialog->TextField4(), QString::fromLatin1(stretch));
+        EXPECT_TRUE(dialog->TextField3()->text().isEmpty());
+        dialog->RadioButton6()->click(); // "simple, pure" converts nothing without a stretch
+        EXPECT_EQ(dialog->TextField1()->text(), "30");
+        EXPECT_EQ(dialog->TextField2()->text(), strain);
+        for (const QLineEdit* field : fields)
+            EXPECT_FALSE(field->text().contains("Inf")) << field->objectName().toStdString();
+        dialog->RadioButton5()->click();
+    }
+    // Corrected, the stretch converts again and the shear typed stays as it was read.
+    retype(dialog->TextField4(), QStringLiteral("0.5"));
+    EXPECT_EQ(dialog->TextField3()->text(), "2");
+    dialog->PushButton1()->click();
+    EXPECT_DOUBLE_EQ(dialog->gammaPS, 0.5773502691894103);
+    EXPECT_DOUBLE_EQ(dialog->gammaEF, 0.2886751345947052);
+    EXPECT_EQ(ex, 1);
 }
 
 TEST_F(GeneralShearDialogTest, NinetyDegreesIsRefused) {

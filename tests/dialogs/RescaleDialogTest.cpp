@@ -3,6 +3,7 @@
 #include "support/DeformationFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,10 +39,16 @@ TEST_F(RescaleDialogTest, HalvingWithTheBoxTickedKeepsLaterExtensionsTrue) {
     EXPECT_EQ(dialog->Label3()->text(), "%");
     dialog->PushButton2()->click();
 
+    Window1::instance()->PopupMenu1()->setCurrentIndex(3); // line 1: 200 long at 30 degrees
     pureStep(0.2);
     const LineData lineBefore = allLines(4, 1);
     const double firstTri = firstTriLength(1);
     rescale("50", true);
+    // Every row of the step table shows the halved lengths: 200 and 223.93 before.
+    const ListBox* table = Window1::instance()->Listbox1();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->cell(0, 1), "100.0");
+    EXPECT_EQ(table->cell(1, 1), "112.0");
     EXPECT_DOUBLE_EQ(circRad, 50);
     EXPECT_DOUBLE_EQ(InitBoxCoords(1).x, 550);
     EXPECT_DOUBLE_EQ(BoxCoords(0).x, 600);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <functional>
+#include <tuple>
 
 using namespace Module_Globals;
 
@@ -80,8 +81,10 @@ const ControlCase kControls[] = {
     {"PopupMenu4", Edit::Popup, [] { longStyle.lineDash = 1; }, false},
 };
 
+// Each control is edited once with the plot shown and once with the Mohr diagram shown, the
+// canvas that would repaint being the one on screen.
 class InspectorControls : public InspectorTest,
-                          public ::testing::WithParamInterface<ControlCase> {};
+                          public ::testing::WithParamInterface<std::tuple<ControlCase, int>> {};
 
 // The indicator at the left of a check box or radio button, where a click always lands.
 QPoint indicator(const QWidget* button) { return {8, button->height() / 2}; }
@@ -89,7 +92,8 @@ QPoint indicator(const QWidget* button) { return {8, button->height() / 2}; }
 } // namespace
 
 TEST_P(InspectorControls, EditWritesItsOneFieldAndRepaintsThePlotAsSpecified) {
-    const ControlCase& c = GetParam();
+    const ControlCase& c = std::get<0>(GetParam());
+    const int tab = std::get<1>(GetParam());
     const auto startingModel = [&] {
         App::instance().Event_Open();
         nlines = 2;
@@ -108,8 +112,10 @@ TEST_P(InspectorControls, EditWritesItsOneFieldAndRepaintsThePlotAsSpecified) {
     ASSERT_NE(control, nullptr) << c.control;
     showTabOf(control);
 
-    PaintCounter plot(Window1::instance()->Canvas1());
-    PaintCounter mohr(Window1::instance()->MohrCanvas());
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(tab);
+    settle();
+    PaintCounter paints(tab == Window1::kPlotTab ? window->Canvas1() : window->MohrCanvas());
     switch (c.edit) {
     case Edit::Text:
         typeInto(static_cast<QLineEdit*>(control), QString::fromLatin1(kTyped));
@@ -130,9 +136,19 @@ TEST_P(InspectorControls, EditWritesItsOneFieldAndRepaintsThePlotAsSpecified) {
     settle();
 
     EXPECT_EQ(describeStyles(), expected) << c.control;
-    EXPECT_EQ(plot.paints > 0, c.redrawsPlot) << c.control;
-    EXPECT_EQ(mohr.paints, 0) << c.control;
+    if (tab == Window1::kPlotTab)
+        EXPECT_EQ(paints.paints > 0, c.redrawsPlot) << c.control;
+    else
+        EXPECT_EQ(paints.paints, 0) << c.control << ": the Mohr diagram draws no inspector style";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryControl, InspectorControls, ::testing::ValuesIn(kControls),
-                         [](const auto& info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(EveryControl, InspectorControls,
+                         ::testing::Combine(::testing::ValuesIn(kControls),
+                                            ::testing::Values(Window1::kPlotTab,
+                                                              Window1::kMohrsCircleTab)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).control) +
+                                    (std::get<1>(info.param) == Window1::kPlotTab
+                                         ? "_OverThePlot"
+                                         : "_OverTheMohrDiagram");
+                         });

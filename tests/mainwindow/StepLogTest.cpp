@@ -1,15 +1,22 @@
 #include "../model/PlaceModel.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "platform/ListBox.h"
 #include "platform/NumberText.h"
 #include "support/FakeServices.h"
 #include "support/WindowFixture.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
 
 using namespace Module_Globals;
 
@@ -215,6 +222,97 @@ TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
     EXPECT_TRUE(
         log().endsWith("     final triangle bisector lengths and angles: 10.0,  90.0\u00B0\t"
                        "10.0,  .0\u00B0\t5.0,  -53.1\u00B0\t\n"));
+}
+
+// One step worked by hand: a pure shear of 10 % stretches the circle of radius 100 to 220 by
+// 181.82 (1/1.1), leaves the lines of no finite elongation at atan(1/1.1) either side of the
+// vertical, and turns a 200-long diameter at 30 degrees to (95.26, 45.45) from the centre.
+TEST_F(StepLogTest, APureShearOfTenPercentLogsItsWorkedNumbers) {
+    Window1* window = Window1::instance();
+    placeModel(400, 300, 100, {30});
+    lines = true;
+    window->RefillLineSelector();
+    window->PopupMenu1()->setCurrentIndex(3); // Line 1
+    ex = 0.1;
+    ey = 1 / 1.1 - 1;
+    pureShear = true;
+    ++nstep;
+    PureT();
+    window->RecordStep("Single Step");
+    EXPECT_EQ(log(), "\n1.  Pure shear:   extension parallel to Horizontal-axis = 10.0 %\n"
+                     "\t\t\t\t\t\tLength\t  Stretch\t  Angle\n"
+                     "     Largest Principal Axis:\t  220.0\t  1.1\t  0.0\n"
+                     "     Smallest Principal Axis:\t  181.82\t  .909\t  -90.0\n"
+                     "     Angles of Lines of No Finite Elongation:  -42.27\t42.27\n"
+                     "     Line lengths and angles: 211.1,  25.5\u00B0\t\n");
+    const ListBox* table = window->Listbox1();
+    ASSERT_EQ(table->rowCount(), 2);
+    QStringList row;
+    for (int c = 0; c < 5; ++c)
+        row << table->cell(1, c);
+    EXPECT_EQ(row, QStringList({"1", "211.1", "25.5", ".055515", ".055515"}));
+}
+
+// A run as a class would make it, read in the Info tab at the window's default size: no line of
+// the log wraps, and every table heading stands over its columns.
+TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    placeModel(623.5, 325, 100, {30, -45, 60, 0});
+    box = triangle = lines = true;
+    window->RefillLineSelector();
+    window->RecordStep("Start of Run");
+    const auto step = [&](bool pure, bool simple, bool general, auto increment) {
+        pureShear = pure;
+        SimpleShear = simple;
+        GeneralShear = general;
+        ++nstep;
+        increment();
+        window->RecordStep("Single Step");
+    };
+    ex = 0.1;
+    ey = 1 / 1.1 - 1;
+    step(true, false, false, PureT);
+    gam = 0.5;
+    step(false, true, false, SimpleT);
+    ex = 0.2;
+    gam = 0.3;
+    step(false, false, true, GeneralT);
+    gam = std::tan(10 / kDegreesPerRadian);
+    pureShear = false;
+    SimpleShear = true;
+    GeneralShear = false;
+    nFrames = 5;
+    kFrame = 0;
+    window->Timer1()->start();
+    while (window->Timer1()->isActive())
+        window->Timer1_Action();
+    QApplication::processEvents();
+
+    const QTextDocument* document = window->TextArea1()->document();
+    // The x at which each of the last three tabs of a line ends: where its columns start.
+    const auto columns = [](const QTextBlock& block) {
+        const QString text = block.text();
+        QList<qreal> starts;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == u'\t')
+                starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
+        return starts.mid(starts.size() - 3);
+    };
+    int tables = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        if (!block.text().contains("\tLength\t"))
+            continue;
+        ++tables;
+        const QList<qreal> heading = columns(block);
+        for (const QTextBlock& row : {block.next(), block.next().next()}) {
+            ASSERT_EQ(columns(row).size(), 3) << row.text().toStdString();
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(columns(row)[c], heading[c], 0.5) << row.text().toStdString();
+        }
+    }
+    EXPECT_EQ(tables, 4);
 }
 
 TEST_F(StepLogTest, OtherKindsLogNothing) {

@@ -26,6 +26,11 @@ SheetDialog* current = nullptr;
 // The timer's period from the main window's creation until the first run with a speed.
 constexpr int kStartPeriod = 100;
 
+// Timer periods of the three speeds, in milliseconds.
+constexpr int kSlowPeriod = 200;
+constexpr int kMediumPeriod = 80;
+constexpr int kFastPeriod = 30;
+
 // The largest frame count kept; more frames than this could never run anyway.
 constexpr double kMostFrames = 1e15;
 
@@ -78,15 +83,10 @@ void AnimateDialog::_CreateControls0() {
     textField1_ = addField("TextField1", QRect(142, 126, 80, 22));
     label2_ = addLabel("Label2", QStringLiteral("# of Steps"), QRect(147, 100, 70, 20));
     label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label3_ = addLabel("Label3", QStringLiteral("degrees"), QRect(317, 127, 51, 20));
-    label4_ = addLabel("Label4", QStringLiteral("Hz. ext."), QRect(317, 160, 51, 20));
-    // The units are set a little smaller than the system font.
-    for (QLabel* unit : {label3_, label4_}) {
-        QFont small = unit->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        unit->setFont(small);
+    label3_ = addLabel("Label3", QStringLiteral("degrees"), QRect(317, 127, 51, 20), kLeftTop, 11);
+    label4_ = addLabel("Label4", QStringLiteral("Hz. ext."), QRect(317, 160, 51, 20), kLeftTop, 11);
+    for (QLabel* unit : {label3_, label4_})
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
     textField4_ = addField("TextField4", QRect(234, 159, 80, 22));
     label1_ = addLabel("Label1", QStringLiteral("Increment"), QRect(239, 100, 70, 20));
     label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

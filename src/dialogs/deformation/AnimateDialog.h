@@ -15,11 +15,6 @@ public:
     // The dialog, shown or hidden, or nullptr.
     static AnimateDialog* existing();
 
-    // Timer periods of the three speeds, in milliseconds.
-    static constexpr int kSlowPeriod = 200;
-    static constexpr int kMediumPeriod = 80;
-    static constexpr int kFastPeriod = 30;
-
     QPushButton* PushButton1() const { return pushButton1_; }
     QPushButton* PushButton2() const { return pushButton2_; }
     QLabel* Label5() const { return label5_; }

@@ -24,6 +24,10 @@ namespace {
 
 SheetDialog* current = nullptr;
 
+// Only a finite positive stretch has a reciprocal and converts a shear; from any other the
+// fields that follow it keep what they show.
+bool isStretch(double value) { return value > 0 && std::isfinite(value); }
+
 } // namespace
 
 DefineGeneralShear* DefineGeneralShear::instance() {
@@ -163,10 +167,10 @@ void DefineGeneralShear::RadioButton4_Action() {
 }
 
 void DefineGeneralShear::linkStretches() {
-    if (RadioButton3()->isChecked())
-        setFieldText(TextField4(), numberToText(1 / leadingNumber(TextField3()->text())));
-    else
-        setFieldText(TextField3(), numberToText(1 / leadingNumber(TextField4()->text())));
+    const bool horizontal = RadioButton3()->isChecked();
+    const double stretch = leadingNumber((horizontal ? TextField3() : TextField4())->text());
+    if (isStretch(stretch))
+        setFieldText(horizontal ? TextField4() : TextField3(), numberToText(1 / stretch));
 }
 
 void DefineGeneralShear::TextField1_TextChange() {
@@ -219,7 +223,9 @@ bool& DefineGeneralShear::typeFlag(const QRadioButton* button) {
 }
 
 void DefineGeneralShear::chooseShearType(QRadioButton* button) {
-    if (TextField3()->text().isEmpty())
+    // Without a stretch to convert with (an empty field reads as 0), the type in force and the
+    // fields stay as they are; only the button shows the choice.
+    if (!isStretch(leadingNumber(TextField3()->text())))
         return;
     CalcShears();
     if (button->isChecked()) {

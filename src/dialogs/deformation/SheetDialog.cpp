@@ -2,6 +2,7 @@
 
 #include "mainwindow/Window1.h"
 #include "platform/Services.h"
+#include "platform/TextFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -83,9 +84,12 @@ QPushButton* SheetDialog::addButton(const char* name, const QString& caption, QR
     return button;
 }
 
-QLabel* SheetDialog::addLabel(const char* name, const QString& text, QRect rect, int edges) {
+QLabel* SheetDialog::addLabel(const char* name, const QString& text, QRect rect, int edges,
+                              int points) {
     auto* label = new QLabel(text, panel_);
     label->setObjectName(QString::fromLatin1(name));
+    if (points > 0)
+        label->setFont(layoutFont(label->font(), points));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel_->place(label, rect, edges);

@@ -48,7 +48,9 @@ protected:
     static constexpr int kLeftTop = AnchoredPanel::Left | AnchoredPanel::Top;
     QPushButton* addButton(const char* name, const QString& caption, QRect rect, int edges,
                            bool isDefault);
-    QLabel* addLabel(const char* name, const QString& text, QRect rect, int edges = kLeftTop);
+    // points, when given, is the label's text size (layoutFont); otherwise the system font's.
+    QLabel* addLabel(const char* name, const QString& text, QRect rect, int edges = kLeftTop,
+                     int points = 0);
     QLineEdit* addField(const char* name, QRect rect);
     QRadioButton* addRadio(const char* name, const QString& caption, QRect rect,
                            QButtonGroup* group);

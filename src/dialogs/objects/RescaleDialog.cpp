@@ -1,5 +1,6 @@
 #include "dialogs/objects/RescaleDialog.h"
 
+#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 
 #include <QLabel>
@@ -64,4 +65,6 @@ void RescaleDialog::alsoApply(double v, bool alsoUndeformed) {
     for (long long m = 1; m <= allLines.ubound(1); ++m)
         for (long long s = 0; s <= allLines.ubound(2); ++s)
             allLines(m, s).length *= f;
+    // The step table shows the lengths of every step, so its earlier rows change too.
+    Window1::instance()->PopupMenu1_Change();
 }

@@ -10,10 +10,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace Module_Globals;
 
@@ -47,11 +47,9 @@ void Window_AddObjects::_CreateControls0() {
     circle->setChecked(true);
     QCheckBox* triangle =
         addCheckBox("CheckBox3", QStringLiteral("Triangle"), QRect(196, 51, 80, 20));
-    QLabel* angle = addLabel("Label6", QStringLiteral("angle"), QRect(196, 75, 80, 20));
+    QLabel* angle =
+        addLabel("Label6", QStringLiteral("angle"), QRect(196, 75, 80, 20), kLeftTop, 11);
     angle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont small = angle->font();
-    small.setPointSize(11);
-    angle->setFont(small);
     QCheckBox* lines = addCheckBox("CheckBox4", QStringLiteral("Lines"), QRect(20, 97, 80, 20));
     addLabel("Label1", QStringLiteral("line #1:"), QRect(124, 97, 54, 20));
     QLineEdit* f1 = addField("TextField1", QRect(196, 94, 80, 22));
@@ -61,12 +59,10 @@ void Window_AddObjects::_CreateControls0() {
     QLineEdit* f3 = addField("TextField3", QRect(196, 154, 80, 22));
     addLabel("Label4", QStringLiteral("line #4:"), QRect(124, 185, 54, 20));
     QLineEdit* f4 = addField("TextField4", QRect(196, 185, 80, 22));
-    QLabel* note = addLabel("Label7",
-                            QStringLiteral("after clicking Okay, the program will wait for you to "
-                                           "drag the mouse across the screen to set the position "
-                                           "and size of the objects"),
-                            QRect(20, 217, 256, 43));
-    note->setFont(small);
+    addLabel("Label7",
+             QStringLiteral("after clicking Okay, the program will wait for you to drag the mouse "
+                            "across the screen to set the position and size of the objects"),
+             QRect(20, 217, 256, 43), kLeftTop, 11);
     QPushButton* cancel =
         addButton("PushButton2", QStringLiteral("Cancel"), QRect(20, 272, 80, 20), kLeftTop, false);
     QPushButton* okay =
@@ -106,7 +102,7 @@ QLabel* Window_AddObjects::Label7() const { return control<QLabel>("Label7"); }
 void Window_AddObjects::PushButton1_Action() {
     Window1* window = Window1::instance();
     // A new model replaces the old one; an animation still running would deform it mid-placement.
-    window->Timer1()->stop();
+    window->EndAnimation();
 
     box = CheckBox1()->isChecked();
     circle = CheckBox2()->isChecked();
@@ -152,3 +148,8 @@ void Window_AddObjects::PushButton1_Action() {
 }
 
 void Window_AddObjects::PushButton2_Action() { hide(); }
+
+void Window_AddObjects::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PushButton2_Action();
+}

@@ -39,6 +39,9 @@ public:
 
 protected:
     void cancel() override { PushButton2_Action(); }
+    // Closing from the window manager (Alt+F4) hides the dialog as Cancel does, so it keeps its
+    // ticks and texts: nothing discards it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Window_AddObjects();

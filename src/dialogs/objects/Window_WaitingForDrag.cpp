@@ -1,6 +1,7 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
 
 #include "mainwindow/Window1.h"
+#include "platform/TextFit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -58,6 +59,7 @@ void Window_WaitingForDrag::_CreateControls0() {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(20, 14, 227, 50);
+    fitTexts(*this);
 }
 
 QLabel* Window_WaitingForDrag::Label1() const {

@@ -1,0 +1,120 @@
+#include "app/About_Window.h"
+#include "app/App.h"
+#include "dialogs/deformation/AnimateDialog.h"
+#include "dialogs/deformation/DefineGeneralShear.h"
+#include "dialogs/deformation/DefinePureShear.h"
+#include "dialogs/deformation/DefineSimpleShear.h"
+#include "dialogs/objects/RescaleDialog.h"
+#include "dialogs/objects/RotateDialog.h"
+#include "dialogs/objects/Window_AddObjects.h"
+#include "dialogs/objects/Window_WaitingForDrag.h"
+#include "inspector/Inspector.h"
+#include "support/DeformationFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <functional>
+
+namespace {
+
+// Where the text of a one-line control begins: after the check box's or radio button's indicator
+// and its spacing, inside a push button's margins.
+int textLeft(const QWidget& control) {
+    const QStyle* style = control.style();
+    if (qobject_cast<const QCheckBox*>(&control))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
+    if (qobject_cast<const QRadioButton*>(&control))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control);
+    if (qobject_cast<const QPushButton*>(&control))
+        return style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+    return 0;
+}
+
+// Every label, check box, radio button and push button that window shows has room for its whole
+// text: the height its wrapped lines take, or the advance of its one line beside its indicator.
+void expectWholeTexts(QWidget* window, const char* what) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(control);
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        if (!label && !qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control) &&
+            !qobject_cast<QPushButton*>(control))
+            continue;
+        const QString text = label ? label->text() : button->text();
+        if (text.isEmpty())
+            continue;
+        SCOPED_TRACE(std::string(what) + ": " + control->objectName().toStdString() + " \"" +
+                     text.toStdString() + "\"");
+        if (label && label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            continue;
+        }
+        const QFontMetrics metrics = control->fontMetrics();
+        const int margins =
+            qobject_cast<QPushButton*>(control) ? 2 * textLeft(*control) : textLeft(*control);
+        EXPECT_LE(metrics.horizontalAdvance(text) + margins, control->width());
+        EXPECT_LE(metrics.height(), control->height());
+    }
+}
+
+using TextFitTest = DeformationTest;
+
+using Opening = std::pair<const char*, std::function<QWidget*()>>;
+
+// A window as its menu command shows it.
+template <typename Window> Opening byCommand(const char* what, bool (App::*command)()) {
+    return {what, [command]() -> QWidget* {
+                (App::instance().*command)();
+                return Window::instance();
+            }};
+}
+
+Opening inspectorTab(const char* what, int tab) {
+    return {what, [tab]() -> QWidget* {
+                App::instance()._WindowsInspector_Action();
+                Inspector::instance()->TabPanel1()->setCurrentIndex(tab);
+                return Inspector::instance();
+            }};
+}
+
+TEST_F(TextFitTest, EveryWindowShowsTheWholeTextOfEachControl) {
+    const Opening windows[] = {
+        {"main window, Info tab",
+         [] {
+             Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+             return Window1::instance();
+         }},
+        byCommand<Window_AddObjects>("Add Objects", &App::_ModelAddObjects_Action),
+        {"waiting prompt", [] { return Window_WaitingForDrag::instance(); }},
+        byCommand<DefinePureShear>("Pure Shear", &App::_ModelPureShear_Action),
+        byCommand<DefineSimpleShear>("Simple Shear", &App::_ModelSimpleShear_Action),
+        byCommand<DefineGeneralShear>("General Shear", &App::_ModelGeneralShear_Action),
+        byCommand<AnimateDialog>("Animate", &App::_ModelAnnimate_Action),
+        byCommand<RotateDialog>("Rotate Objects", &App::_ModelRotateObjects_Action),
+        byCommand<RescaleDialog>("Rescale Objects", &App::_ModelRescaleObjects_Action),
+        inspectorTab("Inspector, Objects", 0),
+        inspectorTab("Inspector, More Objects", 1),
+        inspectorTab("Inspector, Strain", 2),
+        byCommand<About_Window>("About", &App::_WindowsAbout_Action),
+    };
+    for (const auto& [what, open] : windows) {
+        QWidget* window = open();
+        ASSERT_NE(window, nullptr) << what;
+        ASSERT_TRUE(window->isVisible()) << what;
+        QApplication::processEvents();
+        expectWholeTexts(window, what);
+        if (window != Window1::instance())
+            window->hide();
+    }
+}
+
+} // namespace
