@@ -11,12 +11,6 @@ namespace {
 
 using namespace scene;
 
-template <typename... T> bool allFinite(T... values) { return (std::isfinite(values) && ...); }
-
-bool propertiesFinite(const Shape& s) {
-    return allFinite(s.x, s.y, s.borderWidth, s.borderOpacity, s.fillOpacity);
-}
-
 QColor withOpacity(Color color, double percent) {
     QColor c = toQColor(color);
     c.setAlpha(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 2.55)));
@@ -75,7 +69,7 @@ public:
     }
 
     void draw(const Shape& shape, double dx, double dy) {
-        if (!propertiesFinite(shape))
+        if (!numbersFinite(shape))
             return;
         switch (shape.kind()) {
         case ShapeKind::Group:
@@ -166,8 +160,6 @@ private:
     }
 
     void drawGroup(const Group& group, double dx, double dy) {
-        if (!std::isfinite(group.scale))
-            return;
         const double originX = dx + group.x;
         const double originY = dy + group.y;
         const bool scaled = group.scale != 1;
@@ -186,7 +178,7 @@ private:
             if (!item)
                 continue;
             if (item->kind() == ShapeKind::Segment) {
-                if (propertiesFinite(*item))
+                if (numbersFinite(*item))
                     addSegment(static_cast<const Segment&>(*item), dx, dy);
                 continue;
             }
@@ -205,7 +197,7 @@ private:
     // one drawLines call. This keeps scenes of tens of thousands of segments fast.
     void addSegment(const Segment& s, double dx, double dy) {
         const PenStyle style = borderOf(s);
-        if (!allFinite(s.x2, s.y2) || !style.visible())
+        if (!style.visible())
             return;
         if (!b_.path.empty() && !(pendingStyle_ == style))
             flushSegments();
@@ -241,9 +233,6 @@ private:
     void drawFigure(const Figure& figure, double dx, double dy) {
         if (figure.lines.empty())
             return;
-        for (const Figure::Line& l : figure.lines)
-            if (!allFinite(l.x1, l.y1, l.x2, l.y2))
-                return;
         const double ox = figure.x + dx;
         const double oy = figure.y + dy;
         std::vector<QPointF>& points = b_.polygon;
@@ -276,20 +265,20 @@ private:
     }
 
     void drawOval(const Oval& oval, double dx, double dy) {
-        if (!allFinite(oval.width, oval.height) || !useOutlineAndFill(oval))
+        if (!useOutlineAndFill(oval))
             return;
         p_.drawEllipse(QPointF(oval.x + dx, oval.y + dy), oval.width / 2, oval.height / 2);
     }
 
     void drawRectangle(const Rectangle& r, double dx, double dy) {
-        if (!allFinite(r.width, r.height) || !useOutlineAndFill(r))
+        if (!useOutlineAndFill(r))
             return;
         p_.drawRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized());
     }
 
     // The corner sizes are the width and height of the ellipse that rounds each corner.
     void drawRoundRectangle(const RoundRectangle& r, double dx, double dy) {
-        if (!allFinite(r.width, r.height, r.cornerWidth, r.cornerHeight) || !useOutlineAndFill(r))
+        if (!useOutlineAndFill(r))
             return;
         p_.drawRoundedRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized(),
                            std::fabs(r.cornerWidth) / 2, std::fabs(r.cornerHeight) / 2);
@@ -297,8 +286,6 @@ private:
 
     // The fill is the pie slice, the outline only the curved part.
     void drawArc(const Arc& arc, double dx, double dy) {
-        if (!allFinite(arc.width, arc.height, arc.startAngle, arc.arcAngle))
-            return;
         const QRectF bounds(arc.x + dx - arc.width / 2, arc.y + dy - arc.height / 2, arc.width,
                             arc.height);
         const int start = static_cast<int>(std::lround(std::fmod(arc.startAngle, 360.0) * 16));
@@ -321,8 +308,7 @@ private:
     }
 
     void drawText(const Text& text, double dx, double dy) {
-        if (!std::isfinite(text.size) || text.size <= 0 || text.text.isEmpty() ||
-            !fillOf(text).visible())
+        if (text.size <= 0 || text.text.isEmpty() || !fillOf(text).visible())
             return;
         QFont font(text.fontName);
         font.setStyleHint(QFont::SansSerif); // a family the system lacks falls back to a sans
@@ -352,7 +338,7 @@ private:
 } // namespace
 
 void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
-    if (!allFinite(x, y))
+    if (!std::isfinite(x) || !std::isfinite(y))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
