@@ -56,10 +56,12 @@ Buffers& buffers() {
     return b;
 }
 
-// Points closer than this many device pixels to the last point kept are merged into the next
-// one: long particle paths and fine outlines have many points per pixel, which cost time to
-// draw and change nothing that can be seen.
+// Long particle paths and fine outlines have many points per device pixel, which cost time to
+// draw and change nothing that can be seen. A point is left out when it lies within
+// kMergeDistance pixels of the point kept before it and within kMergeDeviation pixels of the
+// line that is drawn past it instead.
 constexpr double kMergeDistance = 0.5;
+constexpr double kMergeDeviation = 0.1;
 
 class Renderer {
 public:
@@ -104,23 +106,35 @@ public:
     }
 
 private:
-    // The merge distance in the painter's coordinates, which a scaled group or a printer's
+    // The merge distances in the painter's coordinates, which a scaled group or a printer's
     // resolution makes differ from device pixels.
     void updateMergeDistance() {
         const double scale = std::sqrt(std::fabs(p_.combinedTransform().determinant()));
-        const double d = scale > 0 ? kMergeDistance / scale : 0;
-        mergeDistance2_ = std::isfinite(d) ? d * d : 0;
+        const double pixel = scale > 0 ? 1 / scale : 0;
+        const bool usable = std::isfinite(pixel);
+        mergeDistance2_ = usable ? std::pow(kMergeDistance * pixel, 2) : 0;
+        mergeDeviation2_ = usable ? std::pow(kMergeDeviation * pixel, 2) : 0;
     }
 
-    bool near(const QPointF& a, const QPointF& b) const {
-        const double dx = a.x() - b.x(), dy = a.y() - b.y();
-        return dx * dx + dy * dy < mergeDistance2_;
+    // Whether b may be left out of the path a, b, q: it is near a and next to the line a-q.
+    bool mergeable(const QPointF& a, const QPointF& b, const QPointF& q) const {
+        const QPointF ab = b - a, aq = q - a;
+        if (QPointF::dotProduct(ab, ab) >= mergeDistance2_)
+            return false;
+        const double length2 = QPointF::dotProduct(aq, aq);
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(ab, aq) / length2, 0.0, 1.0) : 0;
+        const QPointF off = ab - t * aq;
+        return QPointF::dotProduct(off, off) < mergeDeviation2_;
     }
 
     // Appends q to the run of points that begins at runStart, or moves the run's last point to q
-    // when q is near the point before it; either way q ends the run exactly.
+    // when that point may be left out; either way q ends the run exactly. The point before the
+    // last is never moved, so every point left out lies within the merge distance of one that
+    // is kept, however far the path runs out and comes back.
     void extendRun(std::vector<QPointF>& points, std::size_t runStart, const QPointF& q) {
-        if (points.size() - runStart >= 2 && near(points[points.size() - 2], q))
+        const std::size_t n = points.size();
+        if (n - runStart >= 2 && mergeable(points[n - 2], points[n - 1], q))
             points.back() = q;
         else
             points.push_back(q);
@@ -332,7 +346,8 @@ private:
     std::optional<BrushStyle> brush_;
     PenStyle pendingStyle_{};
     Buffers& b_;
-    double mergeDistance2_ = 0; // squared
+    double mergeDistance2_ = 0; // both squared
+    double mergeDeviation2_ = 0;
 };
 
 } // namespace
