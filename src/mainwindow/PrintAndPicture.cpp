@@ -68,8 +68,8 @@ bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExte
 
     // Scaled about the canvas's origin; the extent's left edge comes to the page's left edge
     // and the canvas's top to the page's top, so nothing above the extent is lost.
-    const double width = extent.xMax - extent.xMin;
-    const double scale = std::isfinite(width) && width > 0 ? kPlotWidth / width : 1;
+    const double fit = kPlotWidth / (extent.xMax - extent.xMin);
+    const double scale = std::isfinite(fit) && fit > 0 ? fit : 1;
     QTransform toPage;
     toPage.scale(plotPoint * scale, plotPoint * scale);
     toPage.translate(-finiteOr(extent.xMin, 0), 0);

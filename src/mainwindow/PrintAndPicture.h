@@ -16,8 +16,8 @@ struct PlotExtent {
 
 // Prints the plot and the Info log on printer, which must be set up already. Page units are
 // points (1/72 inch) measured from the printable area's top-left corner. The plot is scaled
-// about the canvas's origin so the extent is 544 points wide (unscaled when its width is not a
-// positive number); the extent's left edge goes to the printable area's left edge and the
+// about the canvas's origin so the extent is 544 points wide (unscaled when that takes no
+// finite, positive scale); the extent's left edge goes to the printable area's left edge and the
 // canvas's top to its top. A printable area narrower than 544 points shrinks the plot to its
 // width. The log follows in 9-point type, with the screen log's tab stops in points, 50 points
 // under the lowest point the plot marks and 10 points from the left edge, and continues on

@@ -176,11 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"Narrow", {100, 50, 372, 350}, 18, 80, 100, 1, 230},
         // 1088 wide: scale 0.5.
         LayoutCase{"Wide", {0, 100, 1088, 600}, 18, 20, 50, 1, 120},
-        // No positive width, no finite width: unscaled.
+        // No positive width, no finite width, no finite scale: unscaled.
         LayoutCase{"ZeroWidth", {200, 100, 200, 200}, 18, 40, 100, 1, 190},
         LayoutCase{"NegativeWidth", {200, 100, 100, 200}, 18, 40, 100, 1, 190},
         LayoutCase{"InfiniteWidth", {200, 100, kInf, 200}, 18, 40, 100, 1, 190},
         LayoutCase{"NaNWidth", {200, 100, kNaN, 200}, 18, 40, 100, 1, 190},
+        LayoutCase{"TooNarrowToScale", {0, 100, 1e-320, 200}, 18, 40, 100, 1, 190},
         // The square's foot 780 points down: no room under it, so the log starts the next page.
         LayoutCase{"Tall", {0, 350, 272, 400}, 18, 80, 700, 2, 0},
         // A printable area narrower than 544 points takes the plot at its full width.
