@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextEdit>
@@ -24,6 +25,33 @@ constexpr double kLogFontSize = 9;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
+// How far below the page's top the plot marks the page, in device pixels; 0 when it marks
+// nothing. The scene is drawn once more into a picture, which keeps the bounds of what it holds.
+double lowestPrintedPoint(const scene::Shape& plot, const QTransform& toPage) {
+    QPicture picture;
+    QPainter recorder(&picture);
+    recorder.setTransform(toPage);
+    drawScene(recorder, plot);
+    recorder.end();
+    const QRect bounds = picture.boundingRect();
+    return bounds.isValid() ? std::max(bounds.bottom() + 1, 0) : 0;
+}
+
+// QTextLayout takes tab stops in pixels of the screen and scales them by the device's resolution
+// over the screen's. How many of those units make one point on the device.
+double tabUnitsPerPoint(const QFont& font, QPaintDevice* device, double devicePixelsPerPoint) {
+    constexpr double probe = 100;
+    QTextOption option;
+    option.setTabStopDistance(probe);
+    QTextLayout layout(QStringLiteral("\t"), font, device);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double devicePixelsPerUnit = line.cursorToX(1) / probe;
+    return devicePixelsPerUnit > 0 ? devicePixelsPerPoint / devicePixelsPerUnit : 1;
+}
+
 } // namespace
 
 bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExtent& extent,
@@ -38,26 +66,29 @@ bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExte
     // On a printable area narrower than the plot, the plot's points shrink to fit its width.
     const double plotPoint = std::min(k, page.width() / kPlotWidth);
 
-    const double width = extent.xMax - extent.xMin;
-    const double scale = std::isfinite(width) && width != 0 ? kPlotWidth / width : 1;
-    painter.save();
-    painter.scale(plotPoint * scale, plotPoint * scale);
-    painter.translate(-finiteOr(extent.xMin, 0), -finiteOr(extent.yMin, 0));
+    // Scaled about the canvas's origin; the extent's left edge comes to the page's left edge
+    // and the canvas's top to the page's top, so nothing above the extent is lost.
+    const double fit = kPlotWidth / (extent.xMax - extent.xMin);
+    const double scale = std::isfinite(fit) && fit > 0 ? fit : 1;
+    QTransform toPage;
+    toPage.scale(plotPoint * scale, plotPoint * scale);
+    toPage.translate(-finiteOr(extent.xMin, 0), 0);
+    painter.setTransform(toPage);
     drawScene(painter, plot);
-    painter.restore();
+    painter.resetTransform();
 
     if (!log.isEmpty()) {
         QFont font(QStringLiteral("Helvetica"));
         font.setPointSizeF(kLogFontSize);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        applyLogTabStops(option, k);
+        // The screen's stops, in points.
+        applyLogTabStops(option, tabUnitsPerPoint(font, &printer, k));
         const double left = kLogLeft * k;
         const double lineWidth = std::max(page.width() - 2 * left, 1.0);
 
-        // A plot too tall for the page (or with no finite height) sends the log to the next one.
-        double y =
-            finiteOr((extent.yMax - extent.yMin) * scale * plotPoint + kLogGap * k, page.height());
+        // A plot reaching the page's foot sends the log to the next page.
+        double y = lowestPrintedPoint(plot, toPage) + kLogGap * k;
         painter.setPen(Qt::black);
         for (const QString& paragraph : log.split(QLatin1Char('\n'))) {
             QTextLayout layout(paragraph, font, &printer);

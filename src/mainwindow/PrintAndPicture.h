@@ -15,11 +15,12 @@ struct PlotExtent {
 };
 
 // Prints the plot and the Info log on printer, which must be set up already. Page units are
-// points (1/72 inch) measured from the printable area's top-left corner. The extent's top-left
-// corner goes to that corner and the plot is scaled so the extent is 544 points wide (1 when
-// its width is 0 or not finite); a printable area narrower than 544 points shrinks the plot to
-// its width. The log follows in 9-point type 50 points under the printed
-// plot, 10 points from the left edge, and continues on further pages as long as it needs.
-// False when the printer could not be started.
+// points (1/72 inch) measured from the printable area's top-left corner. The plot is scaled
+// about the canvas's origin so the extent is 544 points wide (unscaled when that takes no
+// finite, positive scale); the extent's left edge goes to the printable area's left edge and the
+// canvas's top to its top. A printable area narrower than 544 points shrinks the plot to its
+// width. The log follows in 9-point type, with the screen log's tab stops in points, 50 points
+// under the lowest point the plot marks and 10 points from the left edge, and continues on
+// further pages as long as it needs. False when the printer could not be started.
 bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExtent& extent,
                      const QString& log);

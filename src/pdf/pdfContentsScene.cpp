@@ -17,6 +17,10 @@ struct pdfContentsObject::Placement {
     double originX, originY;
     double shiftX = 0, shiftY = 0, scale = 1;
 
+    bool finite() const {
+        return std::isfinite(originX) && std::isfinite(originY) && std::isfinite(shiftX) &&
+               std::isfinite(shiftY) && std::isfinite(scale);
+    }
     QPointF map(double x, double y) const {
         return {originX + shiftX + scale * x, originY - (shiftY + scale * y)};
     }
@@ -68,8 +72,12 @@ void pdfContentsObject::paintPath(const QByteArray& path, const scene::Shape& sh
     objects.push_back(chunk);
 }
 
+// A shape with a number that is not finite, or placed by one, is left out, as on the screen:
+// written out, it would become a stray 0 on the page's edge.
 void pdfContentsObject::addShape(const scene::Shape& shape, const Placement& at) {
     using scene::ShapeKind;
+    if (!at.finite() || !scene::numbersFinite(shape))
+        return;
     switch (shape.kind()) {
     case ShapeKind::Group: {
         const auto& group = static_cast<const scene::Group&>(shape);

@@ -1,5 +1,6 @@
 #include "platform/Scene.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace scene {
@@ -77,6 +78,51 @@ bool sameShape(const Shape& a, const Shape& b) {
         return equalAs<Pixmap>(a, b);
     case ShapeKind::Text:
         return equalAs<Text>(a, b);
+    }
+    return false;
+}
+
+namespace {
+
+template <typename... T> bool allFinite(T... values) { return (std::isfinite(values) && ...); }
+
+} // namespace
+
+bool numbersFinite(const Shape& s) {
+    if (!allFinite(s.x, s.y, s.borderWidth, s.borderOpacity, s.fillOpacity))
+        return false;
+    switch (s.kind()) {
+    case ShapeKind::Group:
+        return std::isfinite(static_cast<const Group&>(s).scale);
+    case ShapeKind::Figure:
+        for (const Figure::Line& l : static_cast<const Figure&>(s).lines)
+            if (!allFinite(l.x1, l.y1, l.x2, l.y2))
+                return false;
+        return true;
+    case ShapeKind::Segment: {
+        const auto& segment = static_cast<const Segment&>(s);
+        return allFinite(segment.x2, segment.y2);
+    }
+    case ShapeKind::Oval: {
+        const auto& oval = static_cast<const Oval&>(s);
+        return allFinite(oval.width, oval.height);
+    }
+    case ShapeKind::Rectangle: {
+        const auto& rect = static_cast<const Rectangle&>(s);
+        return allFinite(rect.width, rect.height);
+    }
+    case ShapeKind::RoundRectangle: {
+        const auto& rect = static_cast<const RoundRectangle&>(s);
+        return allFinite(rect.width, rect.height, rect.cornerWidth, rect.cornerHeight);
+    }
+    case ShapeKind::Arc: {
+        const auto& arc = static_cast<const Arc&>(s);
+        return allFinite(arc.width, arc.height, arc.startAngle, arc.arcAngle);
+    }
+    case ShapeKind::Pixmap:
+        return true;
+    case ShapeKind::Text:
+        return std::isfinite(static_cast<const Text&>(s).size);
     }
     return false;
 }

@@ -136,6 +136,10 @@ struct Text : Shape {
     TextAlign alignment = TextAlign::Center;
 };
 
+// Whether every number of the shape itself (not of a group's members) is finite. Every back-end
+// leaves out a shape for which it is not, rather than draw it somewhere it was never meant to be.
+bool numbersFinite(const Shape& shape);
+
 // Whether two trees draw the same: same kinds, positions, looks and contents, member by member.
 bool sameShape(const Shape& a, const Shape& b);
 

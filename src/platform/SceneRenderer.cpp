@@ -11,12 +11,6 @@ namespace {
 
 using namespace scene;
 
-template <typename... T> bool allFinite(T... values) { return (std::isfinite(values) && ...); }
-
-bool propertiesFinite(const Shape& s) {
-    return allFinite(s.x, s.y, s.borderWidth, s.borderOpacity, s.fillOpacity);
-}
-
 QColor withOpacity(Color color, double percent) {
     QColor c = toQColor(color);
     c.setAlpha(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 2.55)));
@@ -62,10 +56,12 @@ Buffers& buffers() {
     return b;
 }
 
-// Points closer than this many device pixels to the last point kept are merged into the next
-// one: long particle paths and fine outlines have many points per pixel, which cost time to
-// draw and change nothing that can be seen.
+// Long particle paths and fine outlines have many points per device pixel, which cost time to
+// draw and change nothing that can be seen. A point is left out when it lies within
+// kMergeDistance pixels of the point kept before it and within kMergeDeviation pixels of the
+// line that is drawn past it instead.
 constexpr double kMergeDistance = 0.5;
+constexpr double kMergeDeviation = 0.1;
 
 class Renderer {
 public:
@@ -75,7 +71,7 @@ public:
     }
 
     void draw(const Shape& shape, double dx, double dy) {
-        if (!propertiesFinite(shape))
+        if (!numbersFinite(shape))
             return;
         switch (shape.kind()) {
         case ShapeKind::Group:
@@ -110,23 +106,35 @@ public:
     }
 
 private:
-    // The merge distance in the painter's coordinates, which a scaled group or a printer's
+    // The merge distances in the painter's coordinates, which a scaled group or a printer's
     // resolution makes differ from device pixels.
     void updateMergeDistance() {
         const double scale = std::sqrt(std::fabs(p_.combinedTransform().determinant()));
-        const double d = scale > 0 ? kMergeDistance / scale : 0;
-        mergeDistance2_ = std::isfinite(d) ? d * d : 0;
+        const double pixel = scale > 0 ? 1 / scale : 0;
+        const bool usable = std::isfinite(pixel);
+        mergeDistance2_ = usable ? std::pow(kMergeDistance * pixel, 2) : 0;
+        mergeDeviation2_ = usable ? std::pow(kMergeDeviation * pixel, 2) : 0;
     }
 
-    bool near(const QPointF& a, const QPointF& b) const {
-        const double dx = a.x() - b.x(), dy = a.y() - b.y();
-        return dx * dx + dy * dy < mergeDistance2_;
+    // Whether b may be left out of the path a, b, q: it is near a and next to the line a-q.
+    bool mergeable(const QPointF& a, const QPointF& b, const QPointF& q) const {
+        const QPointF ab = b - a, aq = q - a;
+        if (QPointF::dotProduct(ab, ab) >= mergeDistance2_)
+            return false;
+        const double length2 = QPointF::dotProduct(aq, aq);
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(ab, aq) / length2, 0.0, 1.0) : 0;
+        const QPointF off = ab - t * aq;
+        return QPointF::dotProduct(off, off) < mergeDeviation2_;
     }
 
     // Appends q to the run of points that begins at runStart, or moves the run's last point to q
-    // when q is near the point before it; either way q ends the run exactly.
+    // when that point may be left out; either way q ends the run exactly. The point before the
+    // last is never moved, so every point left out lies within the merge distance of one that
+    // is kept, however far the path runs out and comes back.
     void extendRun(std::vector<QPointF>& points, std::size_t runStart, const QPointF& q) {
-        if (points.size() - runStart >= 2 && near(points[points.size() - 2], q))
+        const std::size_t n = points.size();
+        if (n - runStart >= 2 && mergeable(points[n - 2], points[n - 1], q))
             points.back() = q;
         else
             points.push_back(q);
@@ -166,8 +174,6 @@ private:
     }
 
     void drawGroup(const Group& group, double dx, double dy) {
-        if (!std::isfinite(group.scale))
-            return;
         const double originX = dx + group.x;
         const double originY = dy + group.y;
         const bool scaled = group.scale != 1;
@@ -186,7 +192,7 @@ private:
             if (!item)
                 continue;
             if (item->kind() == ShapeKind::Segment) {
-                if (propertiesFinite(*item))
+                if (numbersFinite(*item))
                     addSegment(static_cast<const Segment&>(*item), dx, dy);
                 continue;
             }
@@ -205,7 +211,7 @@ private:
     // one drawLines call. This keeps scenes of tens of thousands of segments fast.
     void addSegment(const Segment& s, double dx, double dy) {
         const PenStyle style = borderOf(s);
-        if (!allFinite(s.x2, s.y2) || !style.visible())
+        if (!style.visible())
             return;
         if (!b_.path.empty() && !(pendingStyle_ == style))
             flushSegments();
@@ -241,9 +247,6 @@ private:
     void drawFigure(const Figure& figure, double dx, double dy) {
         if (figure.lines.empty())
             return;
-        for (const Figure::Line& l : figure.lines)
-            if (!allFinite(l.x1, l.y1, l.x2, l.y2))
-                return;
         const double ox = figure.x + dx;
         const double oy = figure.y + dy;
         std::vector<QPointF>& points = b_.polygon;
@@ -276,20 +279,20 @@ private:
     }
 
     void drawOval(const Oval& oval, double dx, double dy) {
-        if (!allFinite(oval.width, oval.height) || !useOutlineAndFill(oval))
+        if (!useOutlineAndFill(oval))
             return;
         p_.drawEllipse(QPointF(oval.x + dx, oval.y + dy), oval.width / 2, oval.height / 2);
     }
 
     void drawRectangle(const Rectangle& r, double dx, double dy) {
-        if (!allFinite(r.width, r.height) || !useOutlineAndFill(r))
+        if (!useOutlineAndFill(r))
             return;
         p_.drawRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized());
     }
 
     // The corner sizes are the width and height of the ellipse that rounds each corner.
     void drawRoundRectangle(const RoundRectangle& r, double dx, double dy) {
-        if (!allFinite(r.width, r.height, r.cornerWidth, r.cornerHeight) || !useOutlineAndFill(r))
+        if (!useOutlineAndFill(r))
             return;
         p_.drawRoundedRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized(),
                            std::fabs(r.cornerWidth) / 2, std::fabs(r.cornerHeight) / 2);
@@ -297,8 +300,6 @@ private:
 
     // The fill is the pie slice, the outline only the curved part.
     void drawArc(const Arc& arc, double dx, double dy) {
-        if (!allFinite(arc.width, arc.height, arc.startAngle, arc.arcAngle))
-            return;
         const QRectF bounds(arc.x + dx - arc.width / 2, arc.y + dy - arc.height / 2, arc.width,
                             arc.height);
         const int start = static_cast<int>(std::lround(std::fmod(arc.startAngle, 360.0) * 16));
@@ -321,8 +322,7 @@ private:
     }
 
     void drawText(const Text& text, double dx, double dy) {
-        if (!std::isfinite(text.size) || text.size <= 0 || text.text.isEmpty() ||
-            !fillOf(text).visible())
+        if (text.size <= 0 || text.text.isEmpty() || !fillOf(text).visible())
             return;
         QFont font(text.fontName);
         font.setStyleHint(QFont::SansSerif); // a family the system lacks falls back to a sans
@@ -346,13 +346,14 @@ private:
     std::optional<BrushStyle> brush_;
     PenStyle pendingStyle_{};
     Buffers& b_;
-    double mergeDistance2_ = 0; // squared
+    double mergeDistance2_ = 0; // both squared
+    double mergeDeviation2_ = 0;
 };
 
 } // namespace
 
 void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
-    if (!allFinite(x, y))
+    if (!std::isfinite(x) || !std::isfinite(y))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

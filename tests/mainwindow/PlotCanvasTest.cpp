@@ -162,4 +162,24 @@ TEST_F(PlotCanvasTest, BothCanvasesShowTheTargetCursor) {
     EXPECT_FALSE(canvas->cursor().pixmap().isNull());
 }
 
+TEST_F(PlotCanvasTest, PathsShearedOutAndBackAreDrawn) {
+    // A vertical line sheared by 1 and back by -1: its ends run 100 pixels sideways and return
+    // to where they started, the top end to the right, the bottom end to the left.
+    placeModel(300, 250, 100, {90});
+    lineStyle(1).lineColor = 0x000000;
+    lineStyle(1).lineWeight = 3;
+    for (double g : {1.0, -1.0}) {
+        gam = g;
+        nstep = nstep + 1;
+        SimpleT();
+    }
+    PlotParticlePaths()->setChecked(true);
+    const QImage image = canvas->grab().toImage();
+    for (int dx = 20; dx <= 80; dx += 10) {
+        EXPECT_LT(qGray(image.pixel(300 + dx, 150)), 200) << "top path at +" << dx;
+        EXPECT_LT(qGray(image.pixel(300 - dx, 350)), 200) << "bottom path at -" << dx;
+        EXPECT_EQ(image.pixelColor(300 + dx, 250), QColor(Qt::white)) << dx;
+    }
+}
+
 } // namespace

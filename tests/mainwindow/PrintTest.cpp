@@ -15,8 +15,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace Module_Globals;
 
 namespace {
 
@@ -41,11 +44,12 @@ Tool run(const QString& program, const QStringList& arguments) {
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-// Sets the printer up as a user printing to a PDF file on A4 paper would.
-void printToPdf(QPrinter& printer, const QString& path, double margin) {
+// Sets the printer up as a user printing to a PDF file would.
+void printToPdf(QPrinter& printer, const QString& path, double margin,
+                QPageSize::PageSizeId paper = QPageSize::A4) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+    printer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                       QMarginsF(margin, margin, margin, margin),
                                       QPageLayout::Point));
 }
@@ -53,7 +57,7 @@ void printToPdf(QPrinter& printer, const QString& path, double margin) {
 struct Word {
     int page; // from 1
     QString text;
-    double yMin, yMax; // points from the paper's top edge
+    double xMin, yMin, yMax; // points from the paper's top-left corner
 };
 
 // What the independent readers make of a printed document: qpdf finds it sound, pdftotext
@@ -79,14 +83,14 @@ Printed readPrinted(const QString& pdf) {
     EXPECT_EQ(boxes.exitCode, 0) << boxes.errors.toStdString();
     int page = 0;
     static const QRegularExpression wordPattern(
-        R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
+        R"re(<word xMin="([^"]*)" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
     for (const QString& line : boxes.out.split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("<page ")))
             ++page;
         const auto m = wordPattern.match(line);
         if (m.hasMatch())
-            printed.words.push_back(
-                {page, m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+            printed.words.push_back({page, m.captured(4), m.captured(1).toDouble(),
+                                     m.captured(2).toDouble(), m.captured(3).toDouble()});
     }
 
     QTemporaryDir dir;
@@ -106,7 +110,7 @@ bool isDark(const QImage& image, double x, double y) {
 }
 
 // A black square of side 40 at the extent's top-left corner shows where the plot lands on the
-// page and at what scale.
+// page and at what scale; its foot is the plot's lowest point.
 std::shared_ptr<scene::Group> cornerSquare(const PlotExtent& extent) {
     auto plot = std::make_shared<scene::Group>();
     auto square = std::make_shared<scene::Rectangle>();
@@ -124,6 +128,7 @@ struct LayoutCase {
     PlotExtent extent;
     double margin;
     double side;   // the square's printed side, points
+    double top;    // its top, points under the printable area's top
     int logPage;   // the page on which the log starts
     double logTop; // the top of its first line, points under the printable area's top
 };
@@ -145,43 +150,48 @@ TEST_P(PrintLayoutTest, PlotAtThePageCornerAndTheLogUnderIt) {
     ASSERT_EQ(printed.pages.size(), c.logPage);
     EXPECT_TRUE(printed.pages.last().contains(QLatin1String("Start of Run")));
     const QImage& page = printed.page1;
-    const double m = c.margin;
+    const double x = c.margin;
+    const double y = c.margin + c.top;
     const double s = c.side;
-    EXPECT_TRUE(isDark(page, m + 2, m + 2));
-    EXPECT_TRUE(isDark(page, m + s - 2, m + s - 2));
-    EXPECT_FALSE(isDark(page, m + s + 2, m + s / 2));
-    EXPECT_FALSE(isDark(page, m + s / 2, m + s + 2));
-    EXPECT_FALSE(isDark(page, m - 2, m + s / 2));
-    EXPECT_FALSE(isDark(page, m + s / 2, m - 2));
+    EXPECT_TRUE(isDark(page, x + 2, y + 2));
+    EXPECT_TRUE(isDark(page, x + s - 2, y + s - 2));
+    EXPECT_FALSE(isDark(page, x + s + 2, y + s / 2));
+    EXPECT_FALSE(isDark(page, x + s / 2, y + s + 2));
+    EXPECT_FALSE(isDark(page, x - 2, y + s / 2));
+    EXPECT_FALSE(isDark(page, x + s / 2, y - 2));
 
     ASSERT_FALSE(printed.words.empty());
     const Word& first = printed.words.front();
     EXPECT_EQ(first.page, c.logPage);
     EXPECT_EQ(first.text, "Start");
-    EXPECT_NEAR(first.yMin, m + c.logTop, 3);
+    EXPECT_NEAR(first.yMin, c.margin + c.logTop, 3);
 }
 
-// A4 is 595 × 842 points; 18-point margins leave room for the 544 points of the plot.
+// A4 is 595 × 842 points; 18-point margins leave room for the 544 points of the plot. The page
+// starts at the canvas's top, so the square stands its scaled distance from it.
 INSTANTIATE_TEST_SUITE_P(
     Extents, PrintLayoutTest,
     ::testing::Values(
-        // 272 wide: scale 2; 300 high prints 600 high, the log 50 points under it.
-        LayoutCase{"Narrow", {100, 50, 372, 350}, 18, 80, 1, 650},
+        // 272 wide: scale 2; the square's foot is 180 points down, the log 50 points under it.
+        LayoutCase{"Narrow", {100, 50, 372, 350}, 18, 80, 100, 1, 230},
         // 1088 wide: scale 0.5.
-        LayoutCase{"Wide", {0, 0, 1088, 600}, 18, 20, 1, 350},
-        // No width, no finite width: unscaled.
-        LayoutCase{"ZeroWidth", {200, 100, 200, 200}, 18, 40, 1, 150},
-        LayoutCase{"InfiniteWidth", {200, 100, kInf, 200}, 18, 40, 1, 150},
-        LayoutCase{"NaNWidth", {200, 100, kNaN, 200}, 18, 40, 1, 150},
-        // Printed 800 high: no room under the plot, so the log starts the next page.
-        LayoutCase{"Tall", {0, 0, 272, 400}, 18, 80, 2, 0},
+        LayoutCase{"Wide", {0, 100, 1088, 600}, 18, 20, 50, 1, 120},
+        // No positive width, no finite width, no finite scale: unscaled.
+        LayoutCase{"ZeroWidth", {200, 100, 200, 200}, 18, 40, 100, 1, 190},
+        LayoutCase{"NegativeWidth", {200, 100, 100, 200}, 18, 40, 100, 1, 190},
+        LayoutCase{"InfiniteWidth", {200, 100, kInf, 200}, 18, 40, 100, 1, 190},
+        LayoutCase{"NaNWidth", {200, 100, kNaN, 200}, 18, 40, 100, 1, 190},
+        LayoutCase{"TooNarrowToScale", {0, 100, 1e-320, 200}, 18, 40, 100, 1, 190},
+        // The square's foot 780 points down: no room under it, so the log starts the next page.
+        LayoutCase{"Tall", {0, 350, 272, 400}, 18, 80, 700, 2, 0},
         // A printable area narrower than 544 points takes the plot at its full width.
         LayoutCase{"NarrowPage",
                    {100, 50, 372, 150},
                    72,
                    80 * (kPageWidth - 144) / 544,
+                   100 * (kPageWidth - 144) / 544,
                    1,
-                   100 * 2 * (kPageWidth - 144) / 544 + 50}),
+                   180 * (kPageWidth - 144) / 544 + 50}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintLayout, ALongLogRunsOnOverFurtherPagesLineByLine) {
@@ -221,10 +231,10 @@ using PrintCommandTest = WindowTest;
 
 TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
     // The circle fills the extent: its leftmost point lands on the page's left edge, its
-    // rightmost 544 points further.
+    // rightmost 544 points further; the page starts at the canvas's top.
     App::instance().Event_Open(); // the program's own styles
     clearCheckMarks();
-    placeModel(300, 250, 100);
+    placeModel(300, 120, 100);
     Window1* w = Window1::instance();
     w->PlotCircle()->setChecked(true);
     w->TextArea1()->setPlainText(QStringLiteral("Start of Run\nSingle step"));
@@ -241,7 +251,9 @@ TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
     EXPECT_TRUE(printed.pages[0].contains(QLatin1String("Start of Run")));
     EXPECT_TRUE(printed.pages[0].contains(QLatin1String("Single step")));
     // Radius 100 on the canvas is 272 points on paper.
-    const double centre = margin + 272;
+    const double scale = 2.72;
+    const double centreX = margin + 272;
+    const double centreY = margin + 120 * scale;
     auto inkNear = [&](double x, double y) {
         for (int dx = -3; dx <= 3; ++dx)
             for (int dy = -3; dy <= 3; ++dy)
@@ -249,14 +261,89 @@ TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
                     return true;
         return false;
     };
-    EXPECT_TRUE(inkNear(margin, centre));
-    EXPECT_TRUE(inkNear(margin + 544, centre));
-    EXPECT_TRUE(inkNear(centre, margin));
-    EXPECT_TRUE(inkNear(centre, margin + 544));
-    EXPECT_FALSE(inkNear(centre, centre));
-    // The log's first line stands 50 points under the printed circle.
+    EXPECT_TRUE(inkNear(margin, centreY));
+    EXPECT_TRUE(inkNear(margin + 544, centreY));
+    EXPECT_TRUE(inkNear(centreX, centreY - 272));
+    EXPECT_TRUE(inkNear(centreX, centreY + 272));
+    EXPECT_FALSE(inkNear(centreX, centreY));
+    EXPECT_FALSE(inkNear(centreX, centreY - 272 - 10));
+    // The log's first line stands 50 points under the circle's outline.
     ASSERT_FALSE(printed.words.empty());
-    EXPECT_NEAR(printed.words.front().yMin, margin + 544 + 50, 3);
+    const double outline = circleStyle.lineWeight / 2 * scale;
+    EXPECT_NEAR(printed.words.front().yMin, centreY + 272 + outline + 50, 3);
+}
+
+// A placed model with its triangle and two lines, one of them upright with its label above the
+// circle, after one step of simple shear, printed by File > Print at Qt's high resolution and
+// at lower ones. A3 paper is wide enough for the log's widest table.
+TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution) {
+    App::instance().Event_Open();
+    clearCheckMarks();
+    placeModel(300, 170, 100, {90, 30});
+    circle = triangle = lines = true;
+    Window1* w = Window1::instance();
+    w->RefillLineSelector();
+    ScopedFakeServices services;
+    w->RecordStep(QStringLiteral("Start of Run"));
+    gam = 0.5;
+    nstep = 1;
+    SimpleT();
+    w->RecordStep(QStringLiteral("Single step"));
+    for (QAction* item : {w->PlotCircle(), w->PlotTriangle(), w->PlotLines()})
+        item->setChecked(true);
+    QStringList logLines;
+    for (const QString& line : w->TextArea1()->toPlainText().split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            logLines << line.simplified();
+    ASSERT_TRUE(logLines.contains(QStringLiteral("Length Stretch Angle")));
+    PlotExtent extent;
+    w->GetMinMax(extent.xMin, extent.yMin, extent.xMax, extent.yMax);
+    const double scale = 544 / (extent.xMax - extent.xMin);
+    const double margin = 18;
+
+    std::vector<Word> atHighResolution;
+    for (int resolution : {0, 600, 300}) {
+        SCOPED_TRACE(resolution == 0 ? "high resolution" : std::to_string(resolution) + " dpi");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("print.pdf");
+        services->answerPrinter(true, [&](QPrinter& p) {
+            printToPdf(p, pdf, margin, QPageSize::A3);
+            if (resolution != 0)
+                p.setResolution(resolution);
+        });
+        ASSERT_TRUE(w->_FilePrint_Action());
+        const Printed printed = readPrinted(pdf);
+        ASSERT_EQ(printed.pages.size(), 1);
+
+        // Every line of the log is one printed line, its tabs turned into gaps.
+        QStringList printedLines;
+        for (const QString& line : printed.pages[0].split(QLatin1Char('\n')))
+            printedLines << line.simplified();
+        for (const QString& line : logLines)
+            EXPECT_TRUE(printedLines.contains(line)) << line.toStdString();
+
+        // The upright line's label stands above the circle, which starts 70 pixels down.
+        const auto label = std::find_if(printed.words.begin(), printed.words.end(),
+                                        [](const Word& word) { return word.text == "1"; });
+        ASSERT_NE(label, printed.words.end());
+        EXPECT_GT(label->yMin, margin);
+        EXPECT_LT(label->yMax, margin + 70 * scale);
+
+        // Every word as far across the page as at high resolution. Glyph advances rounded to
+        // the device's pixels move words by a few points at 300 dpi; a tab stop scaled by the
+        // resolution would move them by a column or more.
+        if (atHighResolution.empty()) {
+            atHighResolution = printed.words;
+            continue;
+        }
+        ASSERT_EQ(printed.words.size(), atHighResolution.size());
+        for (std::size_t i = 0; i < printed.words.size(); ++i) {
+            const Word& a = printed.words[i];
+            const Word& b = atHighResolution[i];
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_NEAR(a.xMin, b.xMin, 5) << a.text.toStdString();
+        }
+    }
 }
 
 TEST_F(PrintCommandTest, CancelPrintsNothingAndReportsHandled) {

@@ -1,7 +1,11 @@
 #include "PdfCheck.h"
 #include "pdf/pdfFile.h"
 
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -93,6 +97,96 @@ TEST(PdfScene, DrawObjectPaintsTheSceneWhereTheCanvasShowsIt) {
         EXPECT_TRUE(near(page.pixelColor(p.x, p.y), p.colour))
             << p.x << "," << p.y << " is " << page.pixelColor(p.x, p.y).name().toStdString();
     EXPECT_TRUE(reading.text.contains("Strain"));
+}
+
+// Each case is a shape with one number that is not finite beside a red square. The square is
+// drawn; the other shape is left out, where a number written as 0 would put a stroke or a patch
+// of black at the page's edge.
+TEST(PdfScene, AShapeWithANumberThatIsNotFiniteIsLeftOut) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, std::function<ShapePtr()>> cases[] = {
+        {"segment end",
+         [] {
+             auto s = make<Segment>(150, 100);
+             s->x2 = nan;
+             s->y2 = 20;
+             s->borderWidth = 4;
+             return s;
+         }},
+        {"figure point",
+         [] {
+             auto f = make<Figure>(0, 0);
+             f->addLine(150, 60, 200, 60);
+             f->addLine(200, 60, float(nan), 150);
+             f->addLine(float(nan), 150, 150, 60);
+             return f;
+         }},
+        {"oval position",
+         [] {
+             auto o = make<Oval>(nan, 100);
+             o->width = o->height = 60;
+             return o;
+         }},
+        {"rectangle height",
+         [] {
+             auto r = make<Rectangle>(150, 20);
+             r->width = 40;
+             r->height = -inf;
+             return r;
+         }},
+        {"text position",
+         [] {
+             auto t = make<Text>(inf, 100);
+             t->text = "Strain";
+             t->alignment = TextAlign::Left;
+             return t;
+         }},
+        {"group scale",
+         [] {
+             auto g = make<Group>(150, 100);
+             g->scale = nan;
+             auto r = make<Rectangle>(150, 100);
+             r->width = r->height = 40;
+             g->append(r);
+             return g;
+         }},
+        {"group position",
+         [] {
+             auto g = make<Group>(nan, 100);
+             g->scale = 0.5;
+             auto r = make<Rectangle>(150, 100);
+             r->width = r->height = 40;
+             g->append(r);
+             return g;
+         }},
+    };
+    for (const auto& [name, shape] : cases) {
+        SCOPED_TRACE(name);
+        auto root = std::make_shared<Group>();
+        auto square = make<Rectangle>(20, 20);
+        square->width = square->height = 40;
+        square->fillColor = 0xFF0000;
+        square->borderOpacity = 0;
+        root->append(square);
+        root->append(shape());
+        pdfFile pdf(300, 200);
+        pdf.drawObject(*root, 0, 0);
+        const QByteArray bytes = pdf.data();
+        // One path, the square's: even a shape that would leave no visible mark is not written.
+        EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("\\d m ")), 1);
+        const PdfReading reading = checkPdf(bytes);
+        const QImage& page = reading.page1;
+        ASSERT_EQ(page.size(), QSize(300, 200));
+        EXPECT_TRUE(near(page.pixelColor(40, 40), Qt::red));
+        int marked = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if ((x > 62 || y > 62) && page.pixelColor(x, y) != QColor(Qt::white))
+                    ++marked;
+        EXPECT_EQ(marked, 0);
+        EXPECT_FALSE(reading.text.contains("Strain"));
+    }
 }
 
 } // namespace
