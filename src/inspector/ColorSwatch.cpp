@@ -1,5 +1,7 @@
 #include "inspector/ColorSwatch.h"
 
+#include "platform/QtColor.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>

@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "mainwindow/LogTabStops.h"
+#include "mainwindow/MainWindowView.h"
 #include "platform/AnchoredPanel.h"
 #include "platform/CanvasWidget.h"
 #include "platform/ListBox.h"
@@ -53,17 +54,22 @@ Window1::Window1() {
     Layout();
     CreateControls();
     AddMenuHandlers();
+    view_ = std::make_unique<MainWindowView>(*this);
+    setModelView(view_.get());
 }
 
-Window1::~Window1() {
-    if (current == this)
-        current = nullptr;
-}
+Window1::~Window1() { release(); }
 
 void Window1::closeEvent(QCloseEvent* event) {
+    release();
+    QMainWindow::closeEvent(event);
+}
+
+void Window1::release() {
     if (current == this)
         current = nullptr;
-    QMainWindow::closeEvent(event);
+    if (&modelView() == view_.get())
+        setModelView(nullptr);
 }
 
 void Window1::Layout() {

@@ -11,6 +11,7 @@
 
 class CanvasWidget;
 class ListBox;
+class MainWindowView;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -196,6 +197,8 @@ private:
     void CreateControls();
     void _CreateControls0();
     void resizeContent(int width, int height);
+    // No longer the open main window, nor the model's view.
+    void release();
     QAction* menuItem(const char* name) const;
 
     QTabWidget* tabPanel1_ = nullptr;
@@ -212,4 +215,5 @@ private:
     QLineEdit* textField5_ = nullptr;
     QLineEdit* textField4_ = nullptr;
     QTimer* timer1_ = nullptr;
+    std::unique_ptr<MainWindowView> view_;
 };

@@ -53,6 +53,13 @@ struct Image {
     void toModel();
 };
 
+// The current model, with the view's plot size, check marks and log, as a model file's bytes.
+QByteArray toBytes();
+
+// Reads a whole model file's bytes into the model and the view. False, with nothing changed,
+// when the bytes are not a model file this program can hold.
+bool fromBytes(QByteArrayView bytes);
+
 // Writes the fields into a byte buffer.
 class Writer {
 public:

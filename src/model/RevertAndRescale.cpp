@@ -1,12 +1,8 @@
 #include "model/Module_Globals.h"
 
-#include "app/MenuBar1.h"
-#include "mainwindow/Window1.h"
+#include "model/ModelView.h"
 #include "model/OutlineExtent.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
 
-#include <QAction>
 #include <cmath>
 
 namespace Module_Globals {
@@ -36,9 +32,8 @@ void RevertModel() {
         for (std::int64_t v = 1; v <= nVertFossil(f); ++v)
             fossil(f, v) = initfossil(f, v);
     nstep = 0;
-    Window1* window = Window1::instance();
-    window->Listbox1()->deleteAllRows();
-    window->RecordStep(QStringLiteral("Start of Run"));
+    modelView().tableCleared();
+    modelView().runStarted();
     AddtoAllLines();
 }
 
@@ -48,9 +43,9 @@ void Rescalefossil() {
     for (std::int64_t f = 1; f <= nFossil; ++f)
         for (std::int64_t v = 1; v <= nVertFossil(f); ++v)
             extent.add(fossil(f, v));
-    Window1* window = Window1::instance();
-    const double w = window->Canvas1()->width();
-    const double h = window->Canvas1()->height();
+    ModelView& view = modelView();
+    const double w = view.canvasSize().width();
+    const double h = view.canvasSize().height();
     const double dx = extent.width();
     const double dy = extent.height();
     const Vertex centre = extent.centre();
@@ -80,12 +75,12 @@ void Rescalefossil() {
     nlines = 0;
     nstep = 0;
 
-    window->Listbox1()->deleteAllRows();
-    window->RefillLineSelector();
-    window->Listbox1()->deleteAllRows();
+    view.tableCleared();
+    view.linesChanged();
+    view.tableCleared();
     AddtoAllLines();
-    PlotFossil()->setChecked(true);
-    window->Canvas1()->invalidate();
+    view.setMark(QStringLiteral("PlotFossil"), true);
+    view.modelChanged();
 }
 
 } // namespace Module_Globals

@@ -1,6 +1,6 @@
 #include "model/Module_Globals.h"
 
-#include "mainwindow/Window1.h"
+#include "model/ModelView.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ void AddtoAllLines() {
     for (std::int64_t i = 1; i <= nlines; ++i)
         measure(3 + i, LnCoords(i, 1), LnCoords(i, 2));
     // The step table shows this step's row of the object the line selector names.
-    Window1::instance()->AppendStepTableRow();
+    modelView().stepMeasured();
 }
 
 } // namespace Module_Globals

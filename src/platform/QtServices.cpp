@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/QtColor.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>

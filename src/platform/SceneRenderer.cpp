@@ -1,5 +1,7 @@
 #include "platform/SceneRenderer.h"
 
+#include "platform/QtColor.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "platform/CanvasWidget.h"
 #include "support/FakeServices.h"
 #include "support/ModelSnapshot.h"
+#include "support/WindowFixture.h"
 
 #include <QTimer>
 #include <cmath>
@@ -90,6 +91,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         FileTypes1::_Initialize();
+        Window1::instance(); // the model's view from the start: its marks and log are saved
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }

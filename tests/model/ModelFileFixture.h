@@ -1,17 +1,16 @@
 #pragma once
 
+#include "model/ModelView.h"
 #include "model/Module_Globals.h"
 #include "model/PlaceModel.h"
 #include "support/FileContents.h"
-#include "support/WindowFixture.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 // A model that uses every part of the file: two lines, two steps, a fossil outline, styles off
-// their defaults and a log with text beyond ASCII.
+// their defaults, and in the view some check marks and a log with text beyond ASCII.
 inline void buildRichModel() {
     using namespace Module_Globals;
     box = triangle = lines = true;
@@ -43,10 +42,8 @@ inline void buildRichModel() {
     UnDeformedOpacity = 20;
     TriBisectors = undeformedGray = true;
 
-    PlotBox()->setChecked(true);
-    PlotFossil()->setChecked(true);
-    PlotLNFE()->setChecked(true);
-    WindowsInfoTab()->setChecked(true);
-    Window1::instance()->TextArea1()->setPlainText(
+    for (const char* item : {"PlotBox", "PlotFossil", "PlotLNFE", "WindowsInfoTab"})
+        modelView().setMark(QString::fromLatin1(item), true);
+    modelView().appendLog(
         QStringLiteral("Start of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
 }

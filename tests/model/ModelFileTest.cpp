@@ -1,10 +1,8 @@
 #include "model/ModelFileFixture.h"
 #include "model/ModelFileLayout.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
-#include "support/FakeServices.h"
+#include "support/FakeView.h"
+#include "support/ModelFixture.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
@@ -75,25 +73,22 @@ struct FieldCursor {
     }
 };
 
-class ModelFileTest : public WindowTest {
+class ModelFileTest : public ModelTest {
 protected:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     // Everything a read could change: the file the current state saves to (model, canvas size,
-    // check marks, log), the title, the line selector, the step table and the window size.
+    // check marks, log) and anything the view was told.
     QByteArray state() {
         const QString snapshot = path("state.qvln");
         EXPECT_TRUE(WriteBinaryStream(snapshot));
-        Window1* w = Window1::instance();
-        return readAll(snapshot) + w->windowTitle().toUtf8() +
-               QByteArray::number(w->PopupMenu1()->count()) +
-               QByteArray::number(w->PopupMenu1()->currentIndex()) +
-               QByteArray::number(w->Listbox1()->rowCount()) + QByteArray::number(w->width()) +
-               QByteArray::number(w->height()) + QByteArray::number(draggingObjects);
+        return readAll(snapshot) +
+               QStringList(view.events.begin(), view.events.end()).join('|').toUtf8() +
+               QByteArray::number(draggingObjects);
     }
 
     QTemporaryDir dir;
-    ScopedFakeServices fake;
+    ScopedFakeView view;
 };
 
 TEST_F(ModelFileTest, RoundTripRestoresEveryStoredField) {
@@ -101,28 +96,27 @@ TEST_F(ModelFileTest, RoundTripRestoresEveryStoredField) {
     const QString first = path("run1.qvln");
     ASSERT_TRUE(WriteBinaryStream(first));
     QByteArray saved = readAll(first);
-    const qsizetype logBytes = Window1::instance()->TextArea1()->toPlainText().toUtf8().size();
-    CanvasWidget* canvas = Window1::instance()->Canvas1();
+    const qsizetype logBytes = view.text.toUtf8().size();
 
     // Little-endian, Booleans of one byte, the header behind its length byte.
     EXPECT_EQ(saved.left(21), QByteArray("\x14Quorvalin3binaryfile"));
     EXPECT_EQ(saved.size(), layoutLength(2, 2, {5}, 5, 2, logBytes));
     EXPECT_EQ(int32At(saved, 1425), 2); // the line count, after the fixed marker data
     const qsizetype canvasAt = 2726;    // after the measurement table
-    EXPECT_EQ(int32At(saved, canvasAt), canvas->width());
-    EXPECT_EQ(int32At(saved, canvasAt + 4), canvas->height());
+    EXPECT_EQ(int32At(saved, canvasAt), 1247);
+    EXPECT_EQ(int32At(saved, canvasAt + 4), 650);
 
-    // A plot size that fits on any screen is taken again exactly.
     setInt32At(saved, canvasAt, 700);
     setInt32At(saved, canvasAt + 4, 400);
     writeAll(first, saved);
 
     // Forget everything, then read it back.
     ResetToCreation();
-    clearCheckMarks();
-    Window1::instance()->TextArea1()->clear();
+    view.marks.clear();
+    view.text.clear();
+    view.events.clear();
     ASSERT_TRUE(OpenBinaryStream(first));
-    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_TRUE(view.messages.empty());
 
     EXPECT_EQ(nlines, 2);
     EXPECT_EQ(nstep, 2);
@@ -134,15 +128,14 @@ TEST_F(ModelFileTest, RoundTripRestoresEveryStoredField) {
     EXPECT_EQ(boxStyle.fillColor, 0x123456u);
     EXPECT_EQ(shortStyle.lineDash, 1);
     EXPECT_EQ(longStyle.lineColor, 0xABCDEFu);
-    EXPECT_TRUE(PlotFossil()->isChecked());
-    EXPECT_TRUE(WindowsInfoTab()->isChecked());
-    EXPECT_FALSE(PlotCircle()->isChecked());
-    EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(),
+    EXPECT_TRUE(view.mark(QStringLiteral("PlotFossil")));
+    EXPECT_TRUE(view.mark(QStringLiteral("WindowsInfoTab")));
+    EXPECT_FALSE(view.mark(QStringLiteral("PlotCircle")));
+    EXPECT_EQ(view.text,
               QStringLiteral("Start of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
-    EXPECT_EQ(Window1::instance()->PopupMenu1()->count(), 5);
-    EXPECT_EQ(Window1::instance()->PopupMenu1()->itemText(4), QStringLiteral("Line 2"));
-    EXPECT_EQ(Window1::instance()->Listbox1()->rowCount(), 3);
-    EXPECT_EQ(canvas->size(), QSize(700, 400));
+    // The window takes the stored plot size and lists the lines afresh.
+    EXPECT_EQ(view.events,
+              (std::vector<QString>{"canvas 700 x 400", "lines changed", "model changed"}));
 
     // Saving the model read back writes the same bytes: every stored field came back.
     const QString second = path("run2.qvln");
@@ -164,15 +157,13 @@ TEST_F(ModelFileTest, EmptyModelWritesItsFixedFieldsAndOneLineStyle) {
 // a round trip: the end of the file is decoded here at the offsets of the format itself.
 TEST_F(ModelFileTest, ParametersMarksAndStylesLieAtTheirOffsets) {
     buildRichModel();
-    Window1::instance()->TextArea1()->clear();
+    view.text.clear();
     // Every field of the end of the file distinct from its neighbours.
     ShowUndeformed = false;
     noColorByStrain = true;
     undeformedGray = false;
     for (std::size_t i = 0; i < ModelFile::kStoredMarks.size(); ++i)
-        MenuBar1::instance()
-            .item(QString::fromLatin1(ModelFile::kStoredMarks[i]))
-            ->setChecked(i % 3 != 1);
+        view.marks[QString::fromLatin1(ModelFile::kStoredMarks[i])] = i % 3 != 1;
     int k = 0;
     for (Style* s : {&boxStyle, &fossilStyle, &circleStyle, &triStyle, &lineStyle(0), &lineStyle(1),
                      &lineStyle(2), &PaxesStyle, &LNFEstyle}) {
@@ -195,8 +186,7 @@ TEST_F(ModelFileTest, ParametersMarksAndStylesLieAtTheirOffsets) {
     for (bool option : {pureShear, TriBisectors, ShowUndeformed, noColorByStrain, undeformedGray})
         EXPECT_EQ(f.flag(), option);
     for (const char* mark : ModelFile::kStoredMarks)
-        EXPECT_EQ(f.flag(), MenuBar1::instance().item(QString::fromLatin1(mark))->isChecked())
-            << mark;
+        EXPECT_EQ(f.flag(), view.mark(QString::fromLatin1(mark))) << mark;
     for (const Style* s : {&boxStyle, &fossilStyle, &circleStyle, &triStyle}) {
         EXPECT_EQ(f.number(), s->lineOpacity);
         EXPECT_EQ(f.number(), s->fillOpacity);
@@ -225,10 +215,10 @@ TEST_F(ModelFileTest, ReadingAppendsTheStoredLogToTheCurrentOne) {
     buildRichModel();
     const QString file = path("log.qvln");
     ASSERT_TRUE(WriteBinaryStream(file));
-    Window1::instance()->TextArea1()->setPlainText(QStringLiteral("earlier\n"));
+    view.text = QStringLiteral("earlier\n");
     ASSERT_TRUE(OpenBinaryStream(file));
     ASSERT_TRUE(OpenBinaryStream(file));
-    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    const QString log = view.text;
     EXPECT_TRUE(log.startsWith(QStringLiteral("earlier\nStart of Run\n")));
     EXPECT_EQ(log.count(QStringLiteral("Start of Run")), 2);
 }
@@ -256,7 +246,7 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
     ASSERT_EQ(int32At(valid, secondVerticesAt), 5);
     ASSERT_EQ(int32At(valid, tableAt), 5);
     ASSERT_EQ(int32At(valid, tableAt + 4), 2);
-    ASSERT_EQ(int32At(valid, parametersAt - 8), Window1::instance()->Canvas1()->width());
+    ASSERT_EQ(int32At(valid, parametersAt - 8), view.canvas.width());
 
     struct Case {
         const char* name;
@@ -325,32 +315,32 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
 
     // A different model is on screen while the hostile files come in.
     ResetToCreation();
-    clearCheckMarks();
+    view.marks.clear();
     placeModel(500, 320, 80, {10});
-    PlotCircle()->setChecked(true);
-    Window1::instance()->TextArea1()->setPlainText(QStringLiteral("my own run\n"));
-    Window1::instance()->RefillLineSelector();
+    view.marks[QStringLiteral("PlotCircle")] = true;
+    view.text = QStringLiteral("my own run\n");
+    view.events.clear();
     const QByteArray before = state();
 
     const QString hostile = path("hostile.qvln");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeAll(hostile, c.bytes());
-        fake->messages.clear();
+        view.messages.clear();
         EXPECT_FALSE(OpenBinaryStream(hostile));
-        EXPECT_EQ(fake->messages, std::vector<QString>{kNotAModel});
+        EXPECT_EQ(view.messages, std::vector<QString>{kNotAModel});
         EXPECT_EQ(state(), before);
     }
 
-    fake->messages.clear();
+    view.messages.clear();
     EXPECT_FALSE(OpenBinaryStream(path("no such file.qvln")));
-    EXPECT_EQ(fake->messages, std::vector<QString>{kNotAModel});
+    EXPECT_EQ(view.messages, std::vector<QString>{kNotAModel});
     EXPECT_EQ(state(), before);
 }
 
 TEST_F(ModelFileTest, EveryShortenedFileIsRefusedAndTheFullFieldsAreEnough) {
     buildRichModel();
-    Window1::instance()->TextArea1()->clear();
+    view.text.clear();
     const QString good = path("good.qvln");
     ASSERT_TRUE(WriteBinaryStream(good));
     const QByteArray valid = readAll(good);
@@ -384,7 +374,7 @@ TEST_F(ModelFileTest, HeaderIsComparedWithoutRegardToCase) {
     writeAll(file, bytes);
     ResetToCreation();
     EXPECT_TRUE(OpenBinaryStream(file));
-    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(nlines, 2);
 }
 
@@ -395,9 +385,9 @@ TEST_F(ModelFileTest, FailedSaveKeepsWhatWasThereAndSaysSo) {
     const QString noParent = path("missing/folder/run.qvln");
     for (const QString& target : {asDirectory, noParent}) {
         SCOPED_TRACE(target.toStdString());
-        fake->messages.clear();
+        view.messages.clear();
         EXPECT_FALSE(WriteBinaryStream(target));
-        EXPECT_EQ(fake->messages, std::vector<QString>{kCannotWrite});
+        EXPECT_EQ(view.messages, std::vector<QString>{kCannotWrite});
     }
     EXPECT_TRUE(QFileInfo(asDirectory + "/inside").isDir());
     EXPECT_FALSE(QFileInfo::exists(path("missing")));

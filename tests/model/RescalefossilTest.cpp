@@ -1,17 +1,18 @@
-#include "app/MenuBar1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
-#include "support/DeformationFixture.h"
+#include "model/PlaceModel.h"
+#include "support/FakeView.h"
+#include "support/ModelFixture.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <initializer_list>
 
 using namespace Module_Globals;
 
 namespace {
 
-using RescalefossilTest = DeformationTest;
+class RescalefossilTest : public ModelTest {
+protected:
+    ScopedFakeView view;
+};
 
 // One outline through the given points, as the import leaves it.
 void importOutline(std::initializer_list<Vertex> points) {
@@ -34,11 +35,13 @@ TEST_F(RescalefossilTest, TheOutlineFillsHalfTheCanvasAboutItsCentre) {
         {"at negative x", {{-300, 10}, {-100, 10}, {-100, 110}, {-300, 110}}, 200, 100},
         {"tall and thin", {{50, 0}, {50, 400}, {50, 200}}, 0, 400},
     };
-    const CanvasWidget* canvas = Window1::instance()->Canvas1();
-    const double w = canvas->width();
-    const double h = canvas->height();
+    view.canvas = QSize(900, 500);
+    const double w = 900, h = 500;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        placeModel(400, 300, 120, {30, 120}); // a run with lines, replaced by the outline's
+        view.events.clear();
+        view.marks.clear();
         importOutline(c.points);
         Rescalefossil();
         const double s = std::min(w / (2 * c.dx), h / (2 * c.dy));
@@ -59,18 +62,17 @@ TEST_F(RescalefossilTest, TheOutlineFillsHalfTheCanvasAboutItsCentre) {
         EXPECT_EQ(InitBoxCoords(3).y, h / 2 + circRad);
         EXPECT_EQ(nlines, 0);
         EXPECT_EQ(nstep, 0);
-        EXPECT_EQ(Window1::instance()->PopupMenu1()->count(), 3);
-        EXPECT_EQ(Window1::instance()->PopupMenu1()->currentIndex(), 0);
-        EXPECT_TRUE(PlotFossil()->isChecked());
-        expectStepsAndRowsInStep();
+        EXPECT_EQ(allLines.ubound(2), 0);
+        // A new run without lines: the selector and the table start again, the Fossil layer on.
+        EXPECT_EQ(view.events, (std::vector<QString>{"table cleared", "lines changed",
+                                                     "table cleared", "step", "model changed"}));
+        EXPECT_TRUE(view.mark(QStringLiteral("PlotFossil")));
     }
 }
 
 TEST_F(RescalefossilTest, TheCanvasExampleOfAWideOutline) {
-    if (Window1::instance()->Canvas1()->size() != QSize(1247, 650))
-        GTEST_SKIP() << "the screen is too small for the designed canvas";
     importOutline({{100, 200}, {300, 300}});
-    Rescalefossil();
+    Rescalefossil(); // on the designed 1247 x 650 canvas
     EXPECT_DOUBLE_EQ(circRad, 311.75);
     EXPECT_DOUBLE_EQ(fossil(1, 1).x, 623.5 - 311.75);
     EXPECT_DOUBLE_EQ(fossil(1, 2).y, 325 + 311.75 / 2);
@@ -79,9 +81,8 @@ TEST_F(RescalefossilTest, TheCanvasExampleOfAWideOutline) {
 TEST_F(RescalefossilTest, AnOutlineWithoutExtentIsOnlyCentred) {
     importOutline({{40, 40}, {40, 40}});
     Rescalefossil();
-    const CanvasWidget* canvas = Window1::instance()->Canvas1();
-    EXPECT_EQ(fossil(1, 1).x, canvas->width() / 2.0);
-    EXPECT_EQ(fossil(1, 2).y, canvas->height() / 2.0);
+    EXPECT_EQ(fossil(1, 1).x, 1247 / 2.0);
+    EXPECT_EQ(fossil(1, 2).y, 650 / 2.0);
     EXPECT_EQ(circRad, 0);
 }
 

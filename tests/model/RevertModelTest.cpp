@@ -1,13 +1,32 @@
 #include "model/Module_Globals.h"
-#include "support/DeformationFixture.h"
-
-#include <QTextEdit>
+#include "model/PlaceModel.h"
+#include "support/FakeView.h"
+#include "support/ModelFixture.h"
+#include "support/ModelSnapshot.h"
 
 using namespace Module_Globals;
 
 namespace {
 
-using RevertModelTest = DeformationTest;
+class RevertModelTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        placeModel(600, 300, 100, {30, -45});
+        box = circle = triangle = lines = true;
+    }
+
+    // Step 0 is the only step left in the histories, and the view was told of the new run.
+    void expectANewRunAtStepZero() {
+        EXPECT_EQ(nstep, 0);
+        EXPECT_EQ(allLines.ubound(2), 0);
+        EXPECT_EQ(ParticlePaths.ubound(2), 0);
+        EXPECT_EQ(view.events, (std::vector<QString>{"table cleared", "run started", "step"}));
+        view.events.clear();
+    }
+
+    ScopedFakeView view;
+};
 
 void deform() {
     ex = 0.3;
@@ -28,10 +47,9 @@ TEST_F(RevertModelTest, RevertingRestoresStepZeroAndCanBeRepeated) {
     initfossil(1, 1) = Vertex{610, 290};
     fossil(1, 1) = Vertex{610, 290};
     deform();
-    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    view.events.clear();
 
     RevertModel();
-    EXPECT_EQ(nstep, 0);
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(BoxCoords(i).x, InitBoxCoords(i).x);
     for (int k = 1; k <= 9; ++k)
@@ -44,25 +62,23 @@ TEST_F(RevertModelTest, RevertingRestoresStepZeroAndCanBeRepeated) {
     EXPECT_EQ(prevTriLength(2), firstTriLength(2));
     EXPECT_EQ(allLines(2, 0).length, bisector.length);
     EXPECT_EQ(ex, 0.3) << "the step parameters stay for Repeat";
-    expectStepsAndRowsInStep();
+    expectANewRunAtStepZero();
 
     const QByteArray once = modelSnapshot();
     RevertModel();
     EXPECT_EQ(modelSnapshot(), once);
-    expectStepsAndRowsInStep();
-    const QString after = Window1::instance()->TextArea1()->toPlainText();
-    EXPECT_EQ(after.count("Start of Run"), log.count("Start of Run") + 2);
+    expectANewRunAtStepZero();
 }
 
 TEST_F(RevertModelTest, TheLinesComeBackByTheirCountNotTheirFlag) {
     lines = false; // a model file may hold lines with the flag clear
     deform();
+    view.events.clear();
     RevertModel();
     EXPECT_EQ(LnCoords(1, 1).x, InitLnCoords(1, 1).x);
     EXPECT_EQ(LnCoords(2, 2).y, InitLnCoords(2, 2).y);
     EXPECT_EQ(prevLength(1), firstLength(1));
-    EXPECT_EQ(ParticlePaths.ubound(2), 0);
-    expectStepsAndRowsInStep();
+    expectANewRunAtStepZero();
 }
 
 } // namespace

@@ -11,17 +11,17 @@
 // For tests that use the main window: the model starts and ends as at program start, every menu
 // check mark starts cleared, and the main window is discarded afterwards so the next test builds
 // a fresh one. A window left by an earlier test is discarded first.
-class WindowTest : public ModelTest {
+class WindowTest : public FreshModelTest {
 protected:
     void SetUp() override {
-        ModelTest::SetUp();
+        FreshModelTest::SetUp();
         discardWindow(); // a test without this fixture may have left one behind
         clearCheckMarks();
     }
     void TearDown() override {
         discardWindow();
         clearCheckMarks();
-        ModelTest::TearDown();
+        FreshModelTest::TearDown();
     }
 
     static void discardWindow() {
