@@ -1,8 +1,9 @@
 #pragma once
 
-// What the fuzz programs share: the application on the offscreen platform with the program's
-// start-up state, services that answer the file dialogs with fixed files and swallow message
-// boxes, and the steps a user takes with whatever a file put into the model.
+// What the deep fuzz programs share: the application on the offscreen platform with the
+// program's start-up state, services that answer the file dialogs with fixed files and swallow
+// message boxes, and the steps a user takes in the windows with whatever a file put into the
+// model.
 
 #include "app/App.h"
 #include "app/FileTypes1.h"

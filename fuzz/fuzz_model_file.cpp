@@ -1,11 +1,15 @@
-// Any bytes opened as a model file through File > Open: the reader either refuses them and leaves
-// everything as it was, or the model it reads can be drawn and exported without a crash.
-#include "FuzzSupport.h"
+// Any bytes read as a model file: the reader either refuses them and changes nothing, or the
+// model it reads can be stepped, fitted, saved, opened again and reverted without a fault.
+#include "ModelFuzzSupport.h"
+
+#include "support/ModelSnapshot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
-    fuzz::writeInput(data, size);
-    if (App::instance()._FileOpen_Action())
+    static const QByteArray fresh = modelSnapshot();
+    if (ModelFile::fromBytes(QByteArrayView(data, static_cast<qsizetype>(size))))
         fuzz::useModel();
+    else if (modelSnapshot() != fresh)
+        std::abort();
     return 0;
 }

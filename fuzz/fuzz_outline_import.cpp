@@ -1,11 +1,20 @@
-// Any bytes imported as a text file of fossil outlines through File > Import Text File: refused
-// with a message, or fitted to the plot, drawn and exported without a crash.
-#include "FuzzSupport.h"
+// Any bytes read as a text file of fossil outlines: refused, or stored and fitted to the plot,
+// then stepped, fitted, saved, opened again and reverted without a fault. The model the import
+// makes saves to a file that opens again to the same bytes, so it holds only finite numbers:
+// the reader refuses any other.
+#include "ModelFuzzSupport.h"
+
+#include "model/OutlineImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
-    fuzz::writeInput(data, size);
-    if (App::instance()._FileImportTextFile_Action())
-        fuzz::useModel();
+    const auto read = OutlineImport::parse(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const auto* outlines = std::get_if<OutlineImport::Outlines>(&read);
+    if (!outlines)
+        return 0;
+    OutlineImport::store(*outlines);
+    Module_Globals::Rescalefossil();
+    fuzz::useModel();
     return 0;
 }

@@ -10,7 +10,14 @@
 // outlines of 2,000 vertices, and a damaged file cannot ask for gigabytes.
 namespace Module_Globals {
 
+// A fuzzing build caps the cells far lower: a few bytes can ask for the whole allowance, and
+// filling 128 MiB costs such an input a second, where every other input costs well under a
+// millisecond.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr std::int64_t kMaxFossilCells = std::int64_t{1} << 12;
+#else
 inline constexpr std::int64_t kMaxFossilCells = std::int64_t{1} << 22;
+#endif
 
 // Whether fossil arrays with these upper bounds stay within kMaxFossilCells.
 inline bool FossilArraysFit(std::int64_t outlines, std::int64_t vertices) {
