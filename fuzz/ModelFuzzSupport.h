@@ -7,6 +7,7 @@
 #include "model/ModelFileLayout.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
+#include "model/PointMaps.h"
 
 #include <QHash>
 #include <cstdlib>
@@ -46,8 +47,9 @@ inline void freshModel() {
 }
 
 // What a user may do next with the model: fit the strain ellipse, take a simple shear step as
-// its dialog's OK does (the Model menu allows one once there is an object), save the model and
-// open it again, and revert. A model the program saves must open again and save the same bytes.
+// its dialog's OK does (the Model menu allows one once there is an object, and OK only a step
+// that keeps the model sound), save the model and open it again, and revert. A model the program
+// saves must open again and save the same bytes.
 inline void useModel() {
     using namespace Module_Globals;
     double fit[8];
@@ -55,7 +57,7 @@ inline void useModel() {
         EllipseFit(fit[0], fit[1], fit[2], fit[3], fit[4], fit[5], fit[6], fit[7]);
     };
     fitEllipse();
-    if (circle || box || lines || triangle || FossilEntered) {
+    if ((circle || box || lines || triangle || FossilEntered) && SimpleStepKeepsModelSound(0.5)) {
         gam = 0.5;
         nstep = nstep + 1;
         SimpleT();

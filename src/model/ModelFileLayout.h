@@ -2,6 +2,7 @@
 
 #include "model/FossilCapacity.h"
 #include "model/Module_Globals.h"
+#include "model/PointMaps.h"
 #include "platform/BinaryStream.h"
 
 #include <QByteArray>
@@ -227,6 +228,14 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
             io.number(entry.incrExt);
             io.number(entry.finiteExt);
         }
+    // The next step's extensions divide by the lengths at step 0 and at the current step. The
+    // program measures its objects once they are placed, and a sound model keeps them at least
+    // kShortestLength long, so a model with an object to deform holds no shorter ones.
+    const bool placed = m.box || m.circle || m.triangle || m.lines || m.FossilEntered;
+    for (std::int64_t o = 1; o <= N + 3; ++o)
+        if (!io.check(!placed || (m.allLines(o, 0).length >= Module_Globals::kShortestLength &&
+                                  m.allLines(o, S).length >= Module_Globals::kShortestLength)))
+            return false;
 
     io.int32(m.canvasWidth);
     io.int32(m.canvasHeight);

@@ -17,7 +17,7 @@ bool measurable(const Vertex& a, const Vertex& b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double length = std::sqrt(dx * dx + dy * dy);
-    return std::isfinite(length) && length > 0;
+    return std::isfinite(length) && length >= kShortestLength;
 }
 
 // Visits every point MoveModelPoints moves, with the current and the undeformed copies together;
