@@ -1,6 +1,7 @@
 #include "plot/MohrGeometry.h"
 
 #include "model/Module_Globals.h"
+#include "model/StrainEllipse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +39,10 @@ MohrGeometry mohrGeometry(double maxStretch, double minStretch, int width, int h
 }
 
 MohrGeometry mohrGeometryOfModel(int width, int height) {
-    double maxAxisLength = 0, minAxisLength = 0, maxStretch = 0, minStretch = 0;
-    double maxAxisAngle = 0, minAxisAngle = 0, lnfeAngle1 = 0, lnfeAngle2 = 0;
-    Module_Globals::EllipseFit(maxAxisLength, minAxisLength, maxStretch, minStretch, maxAxisAngle,
-                               minAxisAngle, lnfeAngle1, lnfeAngle2);
-    MohrGeometry g = mohrGeometry(maxStretch, minStretch, width, height);
-    g.maxAxisAngle = maxAxisAngle;
-    g.lnfeAngle1 = lnfeAngle1;
-    g.lnfeAngle2 = lnfeAngle2;
+    const Module_Globals::StrainEllipse fit = Module_Globals::fitStrainEllipse();
+    MohrGeometry g = mohrGeometry(fit.maxStretch, fit.minStretch, width, height);
+    g.maxAxisAngle = fit.maxAxisAngle;
+    g.lnfeAngle1 = fit.lnfeAngle1;
+    g.lnfeAngle2 = fit.lnfeAngle2;
     return g;
 }
