@@ -49,23 +49,6 @@ std::shared_ptr<scene::Oval> dot(double x, double y, double size) {
     return oval;
 }
 
-// The colour class of a line from its last extensions; no class while either is exactly 0.
-bool classColor(const LineData& r, Color& color) {
-    const double F = r.finiteExt;
-    const double I = r.incrExt;
-    if (F > 0 && I > 0)
-        color = longStyle.lineColor;
-    else if (F < 0 && I > 0)
-        color = lengStyle.lineColor;
-    else if (F < 0 && I < 0)
-        color = shortStyle.lineColor;
-    else if (F > 0 && I < 0)
-        color = kMagenta;
-    else
-        return false;
-    return true;
-}
-
 } // namespace
 
 std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
@@ -147,7 +130,8 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
                 radius->borderWidth = style.lineWeight;
                 radius->borderColor = style.lineColor;
             }
-            classColor(r, radius->borderColor);
+            // Without a class the radius keeps its own colour.
+            radius->borderColor = mohrPointColor(r, kMagenta).value_or(radius->borderColor);
             const Color color = radius->borderColor;
             group->append(std::move(radius));
 

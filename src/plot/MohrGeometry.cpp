@@ -46,3 +46,18 @@ MohrGeometry mohrGeometryOfModel(int width, int height) {
     g.lnfeAngle2 = fit.lnfeAngle2;
     return g;
 }
+
+std::optional<Color> mohrPointColor(const LineData& r, Color longerButShortening) {
+    using namespace Module_Globals;
+    const double F = r.finiteExt;
+    const double I = r.incrExt;
+    if (F > 0 && I > 0)
+        return longStyle.lineColor;
+    if (F < 0 && I > 0)
+        return lengStyle.lineColor;
+    if (F < 0 && I < 0)
+        return shortStyle.lineColor;
+    if (F > 0 && I < 0)
+        return longerButShortening;
+    return std::nullopt;
+}

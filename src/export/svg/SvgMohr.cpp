@@ -34,17 +34,10 @@ void label(const QString& text, double x, double y) {
     writeSVGText(text, x, y, QStringLiteral("Helvetica"), 12, kBlack);
 }
 
-// The colour of an object's point by the signs of its finite and last incremental extension.
+// Without a class a point takes a segment's default colour.
 Color classColor(const LineData& r) {
-    if (r.finiteExt > 0 && r.incrExt > 0)
-        return longStyle.lineColor;
-    if (r.finiteExt < 0 && r.incrExt > 0)
-        return lengStyle.lineColor;
-    if (r.finiteExt < 0 && r.incrExt < 0)
-        return shortStyle.lineColor;
-    if (r.finiteExt > 0 && r.incrExt < 0)
-        return kYellow;
-    return scene::shapeDefaults(scene::ShapeKind::Segment).borderColor;
+    return mohrPointColor(r, kYellow)
+        .value_or(scene::shapeDefaults(scene::ShapeKind::Segment).borderColor);
 }
 
 void writeAxes(const MohrGeometry& g, int height) {
