@@ -61,3 +61,18 @@ std::optional<Color> mohrPointColor(const LineData& r, Color longerButShortening
         return longerButShortening;
     return std::nullopt;
 }
+
+Vertex mohrPoint(const MohrGeometry& g, double angle) {
+    const double twoTheta = 2 * (angle - g.maxAxisAngle) / Module_Globals::kDegreesPerRadian;
+    const double middle = (g.lambdaPrime1 + g.lambdaPrime2) / 2;
+    return {g.xOffset + g.scaleFactor * (middle - g.mohrRadius * std::cos(twoTheta)),
+            g.yOffset - g.scaleFactor * g.mohrRadius * std::sin(twoTheta)};
+}
+
+Vertex mohrLabelPoint(const Vertex& centre, const Vertex& point) {
+    // Far below a pixel, far above the rounding of a point's position: the points of an
+    // undeformed model all lie at the centre, and their labels must not scatter.
+    constexpr double kHair = 1e-6;
+    return {centre.x - point.x > kHair ? point.x - 15 : point.x + 15,
+            centre.y - point.y > kHair ? point.y - 15 : point.y + 15};
+}

@@ -46,3 +46,12 @@ MohrGeometry mohrGeometryOfModel(int width, int height);
 // or longer but shortening (which each drawing shows in its own colour, `longerButShortening`).
 // None while either extension is exactly 0 (or not a number).
 std::optional<Color> mohrPointColor(const LineData& r, Color longerButShortening);
+
+// Where an object measured at `angle` degrees lies on the circle: at twice its angle from the
+// long axis.
+Vertex mohrPoint(const MohrGeometry& g, double angle);
+
+// Where the label of the point lies: 15 pixels further out from the centre, across and up or
+// down. A point level with the centre, or straight above or below it, has its label below or to
+// the right, also when rounding has put it a hair's breadth the other way.
+Vertex mohrLabelPoint(const Vertex& centre, const Vertex& point);
