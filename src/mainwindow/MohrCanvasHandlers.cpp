@@ -2,6 +2,7 @@
 #include "app/Resources.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/Segments.h"
 #include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
 #include "platform/SceneRenderer.h"
@@ -16,9 +17,7 @@ namespace {
 
 bool anyObject() { return circle || box || lines || triangle || FossilEntered; }
 
-bool within4(double x1, double y1, double x2, double y2) {
-    return std::hypot(x1 - x2, y1 - y2) < 4;
-}
+bool within4(const Vertex& p, const Vertex& q) { return distance(p, q) < 4; }
 
 } // namespace
 
@@ -43,20 +42,20 @@ bool Window1::MohrCanvas_MouseDown(std::int64_t X, std::int64_t Y) {
 void Window1::MohrCanvas_MouseDrag(std::int64_t X, std::int64_t Y) {
     const double x = static_cast<double>(X);
     const double y = static_cast<double>(Y);
-    const double x0 = static_cast<double>(initX);
-    const double y0 = static_cast<double>(initY);
-    const bool pressAtCentre = within4(x0, y0, MohrCenter(1), MohrCenter(2));
+    const Vertex press{static_cast<double>(initX), static_cast<double>(initY)};
+    const Vertex pointer{x, y};
+    const bool pressAtCentre = within4(press, {MohrCenter(1), MohrCenter(2)});
 
     draggingMohrLine = true;
     Xnow = X;
     Ynow = Y;
     MohrCanvas_MouseMove(X, Y);
 
-    const double length = std::hypot(x - x0, y - y0) / scaleFactor;
-    double angle = 0;
-    if (X == initX) {
-        angle = 90;
-    } else if (pressAtCentre) {
+    const double length = distance(press, pointer) / scaleFactor;
+    // The drag's own direction, also with the pointer at the origin, where there is no better one;
+    // a drag from the circle's centre reads 2θ instead.
+    double angle = segmentAngle(press, pointer);
+    if (X != initX && pressAtCentre) {
         // The angle of the pointer seen from the circle's centre: 2θ of the line that would lie
         // there, positive above the λ' axis.
         if (x == MohrCenter(1) && y == MohrCenter(2)) {
@@ -68,9 +67,6 @@ void Window1::MohrCanvas_MouseDrag(std::int64_t X, std::int64_t Y) {
             else if (y >= yOffset && angle > 0)
                 angle -= 180;
         }
-    } else {
-        // Also with the pointer at the origin: there is no better direction than the drag's.
-        angle = -std::atan((y - y0) / (x - x0)) * kDegreesPerRadian;
     }
     TextField5()->setText(QStringLiteral("Length = ") + formatNumber(length, "####.0") +
                           QStringLiteral(";     Angle = ") + formatNumber(angle, "-####.0"));

@@ -4,6 +4,7 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/Segments.h"
 #include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
 #include "platform/SceneRenderer.h"
@@ -65,8 +66,6 @@ void Window1::Canvas1_MouseDrag(std::int64_t X, std::int64_t Y) {
     TextField2()->update();
     TextField1()->setText(positionText(X, Y));
 
-    const double dx = static_cast<double>(X - initX);
-    const double dy = static_cast<double>(Y - initY);
     if (draggingObjects) {
         double fx = 0, fy = 0;
         farCorner(initX, initY, X, Y, fx, fy);
@@ -90,10 +89,11 @@ void Window1::Canvas1_MouseDrag(std::int64_t X, std::int64_t Y) {
         placementSized = circRad > 0;
         TextField2()->setText(QStringLiteral("Size = ") + formatNumber(2 * circRad, "####.0"));
     } else {
-        const double length = std::sqrt(dx * dx + dy * dy);
-        const double angle = X == initX ? 90 : -std::atan(dy / dx) * kDegreesPerRadian;
-        TextField2()->setText(QStringLiteral("Length = ") + formatNumber(length, "####.0") +
-                              QStringLiteral(";     Angle = ") + formatNumber(angle, "-####.0"));
+        const Vertex from{static_cast<double>(initX), static_cast<double>(initY)};
+        const Vertex to{static_cast<double>(X), static_cast<double>(Y)};
+        TextField2()->setText(
+            QStringLiteral("Length = ") + formatNumber(distance(from, to), "####.0") +
+            QStringLiteral(";     Angle = ") + formatNumber(segmentAngle(from, to), "-####.0"));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "mainwindow/Window1.h"
 
 #include "model/Module_Globals.h"
+#include "model/Segments.h"
+#include "model/StrainEllipse.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 
@@ -24,10 +26,8 @@ QString f(double value, const char* pattern) {
 
 // "length,  angle°<tab>" of the object from a to b as it stands now.
 QString entry(const Vertex& a, const Vertex& b) {
-    const double length = std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-    const double angle =
-        a.x == b.x ? 90 : -std::atan((b.y - a.y) / (b.x - a.x)) * kDegreesPerRadian;
-    return f(length, "####.0") + QStringLiteral(",  ") + f(angle, "-##.0") + kDegree + kTab;
+    return f(distance(a, b), "####.0") + QStringLiteral(",  ") + f(segmentAngle(a, b), "-##.0") +
+           kDegree + kTab;
 }
 
 QString lineEntries() {
@@ -44,11 +44,6 @@ QString bisectorEntries() {
     return text;
 }
 
-struct Fit {
-    double maxAxisLength = 0, minAxisLength = 0, maxStretch = 0, minStretch = 0;
-    double maxAxisAngle = 0, minAxisAngle = 0, lnfeAngle1 = 0, lnfeAngle2 = 0;
-};
-
 } // namespace
 
 void Window1::RecordStep(const QString& kind) {
@@ -57,9 +52,7 @@ void Window1::RecordStep(const QString& kind) {
         std::atan((BoxCoords(1).x - BoxCoords(4).x) / (BoxCoords(4).y - BoxCoords(1).y)) *
         kDegreesPerRadian;
     const double incrementalPsi = std::atan(gam) * kDegreesPerRadian;
-    Fit fit;
-    EllipseFit(fit.maxAxisLength, fit.minAxisLength, fit.maxStretch, fit.minStretch,
-               fit.maxAxisAngle, fit.minAxisAngle, fit.lnfeAngle1, fit.lnfeAngle2);
+    const StrainEllipse fit = fitStrainEllipse();
 
     // Text goes in at the end of the log through a cursor of its own, so the user's caret and
     // selection stay where they are; every run is plain unless styled here.

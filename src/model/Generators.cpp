@@ -1,14 +1,11 @@
 #include "model/Module_Globals.h"
+#include "model/Segments.h"
 
 #include <cmath>
 
 namespace Module_Globals {
 
 namespace {
-
-double distance(const Vertex& p, const Vertex& q) {
-    return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y));
-}
 
 Vertex midpoint(const Vertex& a, const Vertex& b) {
     return Vertex{(a.x + b.x) * 0.5, (a.y + b.y) * 0.5};

@@ -1,6 +1,6 @@
+#include "model/IncrementMaps.h"
 #include "model/Module_Globals.h"
-
-#include <cmath>
+#include "model/Segments.h"
 
 namespace Module_Globals {
 
@@ -8,10 +8,6 @@ namespace {
 
 // A line at exactly this angle stays where it is while the rest of the model deforms.
 constexpr double kSkippedLineAngle = -999;
-
-double distance(const Vertex& p, const Vertex& q) {
-    return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y));
-}
 
 // Moves every marker array by one increment: `rule` maps a point before the increment to its
 // place after it, `circleRule` does the same for the circle's points. The new step's particle-path
@@ -59,55 +55,26 @@ void CalcLineLengths() {
 }
 
 void PureT() {
-    const double cx = BoxCoords(0).x;
-    const double cy = BoxCoords(0).y;
-    const double fx = 1 + ex;
-    const double fy = 1 + ey;
-    const Vertex circleCenter = CircCenter;
-    applyIncrement(
-        [&](const Vertex& p) {
-            return Vertex{(p.x - cx) * fx + cx, cy - (cy - p.y) * fy};
-        },
-        // The circle is measured from its own centre and put back about the model centre.
-        [&](const Vertex& p) {
-            return Vertex{(p.x - circleCenter.x) * fx + cx, cy - (circleCenter.y - p.y) * fy};
-        });
+    const Vertex centre = BoxCoords(0);
+    applyIncrement(pureShearMap(ex, ey, centre, centre), pureShearMap(ex, ey, CircCenter, centre));
 }
 
 void SimpleT() {
-    const double cy = BoxCoords(0).y;
-    const double g = gam;
     CircCenter = BoxCoords(0);
-    const auto rule = [&](const Vertex& p) { return Vertex{(cy - p.y) * g + p.x, p.y}; };
+    const auto rule = simpleShearMap(gam, BoxCoords(0).y);
     applyIncrement(rule, rule);
 }
 
 void GeneralT() {
-    const double k = 1 + ex;
-    const double kinv = 1 / k;
     // Without a stretch the increment is a simple shear; with gam 0 as well nothing moves, but the
     // step the caller has counted still gets its lengths, path points and measurements.
-    if (k == 1) {
+    if (1 + ex == 1) {
         SimpleT();
         return;
     }
-    const double cx = BoxCoords(0).x;
-    const double cy = BoxCoords(0).y;
-    double d11 = 1, d12 = 0, d21 = 0, d22 = 1;
-    // The logarithm has no real value for a stretch of 0 or less; such a step is recorded with
-    // nothing moved rather than filling the model with not-a-number coordinates.
-    if (std::isfinite(k) && k > 0) {
-        const double c = gam * (k - kinv) / (std::log(k) * 2);
-        d11 = k;
-        d12 = -c;
-        d21 = 0;
-        d22 = kinv;
-    }
-    const double dx = cx - (d11 * cx + d12 * cy);
-    const double dy = cy - (d21 * cx + d22 * cy);
-    const auto rule = [&](const Vertex& p) {
-        return Vertex{(d11 * p.x + d12 * p.y) + dx, (d21 * p.x + d22 * p.y) + dy};
-    };
+    // For a stretch of 0 or less the step is recorded with nothing moved rather than filling the
+    // model with not-a-number coordinates.
+    const auto rule = generalShearMap(ex, gam, BoxCoords(0));
     applyIncrement(rule, rule);
 }
 

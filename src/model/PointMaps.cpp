@@ -1,6 +1,8 @@
 #include "model/PointMaps.h"
 
+#include "model/IncrementMaps.h"
 #include "model/Module_Globals.h"
+#include "model/Segments.h"
 
 #include <cmath>
 
@@ -14,9 +16,7 @@ bool withinLimit(const Vertex& p) {
 }
 
 bool measurable(const Vertex& a, const Vertex& b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double length = std::sqrt(dx * dx + dy * dy);
+    const double length = distance(a, b);
     return std::isfinite(length) && length >= kShortestLength;
 }
 
@@ -84,39 +84,24 @@ bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed) {
     return soundAfter(map, alsoUndeformed, true);
 }
 
-// The maps below are those of the increment routines; a stretch of 0 or less collapses or turns
-// the model over and is never sound.
+// A stretch of 0 or less collapses or turns the model over and is never sound.
 bool PureStepKeepsModelSound(double extensionX, double extensionY) {
-    const double fx = 1 + extensionX;
-    const double fy = 1 + extensionY;
-    if (!(fx > 0 && fy > 0))
+    if (!(1 + extensionX > 0 && 1 + extensionY > 0))
         return false;
-    const double cx = BoxCoords(0).x;
-    const double cy = BoxCoords(0).y;
-    return stepKeepsModelSound([&](const Vertex& p) {
-        return Vertex{(p.x - cx) * fx + cx, cy - (cy - p.y) * fy};
-    });
+    return stepKeepsModelSound(pureShearMap(extensionX, extensionY, BoxCoords(0), BoxCoords(0)));
 }
 
 bool SimpleStepKeepsModelSound(double shearStrain) {
-    const double cy = BoxCoords(0).y;
-    return stepKeepsModelSound([&](const Vertex& p) {
-        return Vertex{(cy - p.y) * shearStrain + p.x, p.y};
-    });
+    return stepKeepsModelSound(simpleShearMap(shearStrain, BoxCoords(0).y));
 }
 
 bool GeneralStepKeepsModelSound(double extensionX, double shearStrain) {
     const double k = 1 + extensionX;
     if (k == 1)
         return SimpleStepKeepsModelSound(shearStrain);
-    if (!(k > 0))
+    if (!(std::isfinite(k) && k > 0))
         return false;
-    const double c = shearStrain * (k - 1 / k) / (std::log(k) * 2);
-    const double cx = BoxCoords(0).x;
-    const double cy = BoxCoords(0).y;
-    return stepKeepsModelSound([&](const Vertex& p) {
-        return Vertex{cx + k * (p.x - cx) - c * (p.y - cy), cy + (p.y - cy) / k};
-    });
+    return stepKeepsModelSound(generalShearMap(extensionX, shearStrain, BoxCoords(0)));
 }
 
 } // namespace Module_Globals

@@ -1,4 +1,5 @@
 #include "model/Module_Globals.h"
+#include "model/Segments.h"
 
 #include "model/ModelView.h"
 
@@ -10,12 +11,9 @@ namespace {
 
 // Measures the object from p to q at step nstep into allLines(m, nstep).
 void measure(std::int64_t m, const Vertex& p, const Vertex& q) {
-    const double dx = q.x - p.x;
-    const double dy = q.y - p.y;
     LineData& entry = allLines(m, nstep);
-    entry.length = std::sqrt(dx * dx + dy * dy);
-    // Screen y grows downwards, so the slope is negated; a vertical object is always +90.
-    entry.angle = q.x != p.x ? -std::atan(dy / dx) * kDegreesPerRadian : 90;
+    entry.length = distance(p, q);
+    entry.angle = segmentAngle(p, q);
     if (nstep < 1) {
         entry.finiteExt = 0;
         entry.incrExt = 0;

@@ -1,6 +1,7 @@
 // The closed marker objects of the plot: box, circle, triangle with its bisectors, fossils.
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "plot/PlotRules.h"
 #include "plot/PlotStyles.h"
 #include "plot/Shapes.h"
 
@@ -31,8 +32,7 @@ std::shared_ptr<scene::Group> Window1::GetTriShape() {
             auto bisector = plot::segment(from, to);
             bisector->borderOpacity = triStyle.lineOpacity;
             bisector->borderWidth = triStyle.lineWeight;
-            bisector->borderColor = plot::strainColor(triStyle.lineColor, plot::length(from, to),
-                                                      firstTriLength(k), prevTriLength(k));
+            bisector->borderColor = plot::bisectorStrainColor(k);
             group->append(std::move(bisector));
         }
     }

@@ -16,8 +16,6 @@ namespace {
 constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kMagenta = 0xFF00FF;
 constexpr int kMaxTicks = 100;
-// Far below a pixel, far above the rounding of a point's position.
-constexpr double kHair = 1e-6;
 
 std::shared_ptr<scene::Segment> line(double x1, double y1, double x2, double y2) {
     return plot::segment({x1, y1}, {x2, y2});
@@ -47,23 +45,6 @@ std::shared_ptr<scene::Oval> dot(double x, double y, double size) {
     oval->borderWidth = 2;
     oval->borderColor = kWhite;
     return oval;
-}
-
-// The colour class of a line from its last extensions; no class while either is exactly 0.
-bool classColor(const LineData& r, Color& color) {
-    const double F = r.finiteExt;
-    const double I = r.incrExt;
-    if (F > 0 && I > 0)
-        color = longStyle.lineColor;
-    else if (F < 0 && I > 0)
-        color = lengStyle.lineColor;
-    else if (F < 0 && I < 0)
-        color = shortStyle.lineColor;
-    else if (F > 0 && I < 0)
-        color = kMagenta;
-    else
-        return false;
-    return true;
 }
 
 } // namespace
@@ -127,12 +108,11 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
     const bool withTriangle = PlotTriangle()->isChecked();
     if (withTriangle || PlotLines()->isChecked()) {
         const std::int64_t lastStep = allLines.ubound(2);
-        const double middle = (g.lambdaPrime1 + g.lambdaPrime2) / 2;
         for (std::int64_t i = withTriangle ? 1 : 4; i <= allLines.ubound(1); ++i) {
             const LineData& r = allLines(i, lastStep);
-            const double twoTheta = 2 * (r.angle - g.maxAxisAngle) / kDegreesPerRadian;
-            const double x = xOffset + scaleFactor * (middle - g.mohrRadius * std::cos(twoTheta));
-            const double y = yOffset - scaleFactor * g.mohrRadius * std::sin(twoTheta);
+            const Vertex point = mohrPoint(g, r.angle);
+            const double x = point.x;
+            const double y = point.y;
             if (!std::isfinite(x) || !std::isfinite(y))
                 continue;
 
@@ -147,7 +127,8 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
                 radius->borderWidth = style.lineWeight;
                 radius->borderColor = style.lineColor;
             }
-            classColor(r, radius->borderColor);
+            // Without a class the radius keeps its own colour.
+            radius->borderColor = mohrPointColor(r, kMagenta).value_or(radius->borderColor);
             const Color color = radius->borderColor;
             group->append(std::move(radius));
 
@@ -155,11 +136,8 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
             pointDot->fillColor = color;
             group->append(std::move(pointDot));
 
-            // The label sits 15 pixels further out from the centre, across and up or down; a point
-            // level with the centre, or straight above or below it, has its label below or to
-            // the right, also when rounding has put it a hair's breadth the other way.
-            auto name = text(label, MohrCenter(1) - x > kHair ? x - 15 : x + 15,
-                             MohrCenter(2) - y > kHair ? y - 15 : y + 15);
+            const Vertex at = mohrLabelPoint({MohrCenter(1), MohrCenter(2)}, point);
+            auto name = text(label, at.x, at.y);
             name->fillColor = color;
             group->append(std::move(name));
         }

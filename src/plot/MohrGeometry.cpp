@@ -1,6 +1,7 @@
 #include "plot/MohrGeometry.h"
 
 #include "model/Module_Globals.h"
+#include "model/StrainEllipse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +39,40 @@ MohrGeometry mohrGeometry(double maxStretch, double minStretch, int width, int h
 }
 
 MohrGeometry mohrGeometryOfModel(int width, int height) {
-    double maxAxisLength = 0, minAxisLength = 0, maxStretch = 0, minStretch = 0;
-    double maxAxisAngle = 0, minAxisAngle = 0, lnfeAngle1 = 0, lnfeAngle2 = 0;
-    Module_Globals::EllipseFit(maxAxisLength, minAxisLength, maxStretch, minStretch, maxAxisAngle,
-                               minAxisAngle, lnfeAngle1, lnfeAngle2);
-    MohrGeometry g = mohrGeometry(maxStretch, minStretch, width, height);
-    g.maxAxisAngle = maxAxisAngle;
-    g.lnfeAngle1 = lnfeAngle1;
-    g.lnfeAngle2 = lnfeAngle2;
+    const Module_Globals::StrainEllipse fit = Module_Globals::fitStrainEllipse();
+    MohrGeometry g = mohrGeometry(fit.maxStretch, fit.minStretch, width, height);
+    g.maxAxisAngle = fit.maxAxisAngle;
+    g.lnfeAngle1 = fit.lnfeAngle1;
+    g.lnfeAngle2 = fit.lnfeAngle2;
     return g;
+}
+
+std::optional<Color> mohrPointColor(const LineData& r, Color longerButShortening) {
+    using namespace Module_Globals;
+    const double F = r.finiteExt;
+    const double I = r.incrExt;
+    if (F > 0 && I > 0)
+        return longStyle.lineColor;
+    if (F < 0 && I > 0)
+        return lengStyle.lineColor;
+    if (F < 0 && I < 0)
+        return shortStyle.lineColor;
+    if (F > 0 && I < 0)
+        return longerButShortening;
+    return std::nullopt;
+}
+
+Vertex mohrPoint(const MohrGeometry& g, double angle) {
+    const double twoTheta = 2 * (angle - g.maxAxisAngle) / Module_Globals::kDegreesPerRadian;
+    const double middle = (g.lambdaPrime1 + g.lambdaPrime2) / 2;
+    return {g.xOffset + g.scaleFactor * (middle - g.mohrRadius * std::cos(twoTheta)),
+            g.yOffset - g.scaleFactor * g.mohrRadius * std::sin(twoTheta)};
+}
+
+Vertex mohrLabelPoint(const Vertex& centre, const Vertex& point) {
+    // Far below a pixel, far above the rounding of a point's position: the points of an
+    // undeformed model all lie at the centre, and their labels must not scatter.
+    constexpr double kHair = 1e-6;
+    return {centre.x - point.x > kHair ? point.x - 15 : point.x + 15,
+            centre.y - point.y > kHair ? point.y - 15 : point.y + 15};
 }

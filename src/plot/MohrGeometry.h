@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/Records.h"
+
+#include <optional>
+
 // Where the Mohr's circle diagram lies on a canvas of a given size: the origin and scale that turn
 // diagram values (λ' = 1/λ, γ' = γ/λ) into canvas pixels, and the circle itself. The screen and
 // the SVG export both place the diagram with this one routine, so the two always agree.
@@ -36,3 +40,18 @@ MohrGeometry mohrGeometry(double maxStretch, double minStretch, int width, int h
 
 // Fits the strain ellipse to the model's circle marker now and lays the diagram out for it.
 MohrGeometry mohrGeometryOfModel(int width, int height);
+
+// The colour of an object's point on the diagram by the signs of its extension since step 0 and
+// in the last increment: longer and lengthening, shorter but lengthening, shorter and shortening,
+// or longer but shortening (which each drawing shows in its own colour, `longerButShortening`).
+// None while either extension is exactly 0 (or not a number).
+std::optional<Color> mohrPointColor(const LineData& r, Color longerButShortening);
+
+// Where an object measured at `angle` degrees lies on the circle: at twice its angle from the
+// long axis.
+Vertex mohrPoint(const MohrGeometry& g, double angle);
+
+// Where the label of the point lies: 15 pixels further out from the centre, across and up or
+// down. A point level with the centre, or straight above or below it, has its label below or to
+// the right, also when rounding has put it a hair's breadth the other way.
+Vertex mohrLabelPoint(const Vertex& centre, const Vertex& point);

@@ -2,7 +2,7 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/Scene.h"
-#include "plot/PlotStyles.h"
+#include "plot/PlotRules.h"
 
 #include <algorithm>
 #include <vector>
@@ -26,9 +26,7 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
     for (std::int64_t j = 1; 2 * j - 1 <= paths; ++j) {
         const Style& style = lineStyle(j);
         // The whole line's present change of length colours every segment of both its paths.
-        const Color color =
-            plot::strainColor(style.lineColor, plot::length(LnCoords(j, 1), LnCoords(j, 2)),
-                              firstLength(j), prevLength(j));
+        const Color color = plot::lineStrainColor(j);
         for (std::int64_t p = 2 * j - 1; p <= std::min(2 * j, paths); ++p) {
             for (std::int64_t k = 0; k < steps; ++k) {
                 scene::Segment& segment = *nextSegment++;

@@ -1,6 +1,8 @@
 // The principal axes of the strain ellipse and the lines of no finite elongation.
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/StrainEllipse.h"
+#include "plot/PlotRules.h"
 #include "plot/PlotStyles.h"
 #include "plot/Shapes.h"
 
@@ -11,16 +13,13 @@ using namespace Module_Globals;
 
 namespace {
 
-// A segment of half-length h through the circle's centre at `angle` degrees counter-clockwise;
-// nothing when the fit gave no finite direction or length.
+// The axis of half-length h at `angle` degrees; nothing when the fit gave no finite direction or
+// length.
 void addAxis(scene::Group& group, double h, double angle, const Style& style) {
-    const double a = angle / kDegreesPerRadian;
-    const double dx = h * std::cos(a);
-    const double dy = h * std::sin(a);
-    if (!std::isfinite(dx) || !std::isfinite(dy))
+    const plot::Axis axis = plot::axisThroughCentre(h, angle);
+    if (!std::isfinite(axis.to.x) || !std::isfinite(axis.to.y))
         return;
-    auto segment = plot::segment({CircCenter.x - dx, CircCenter.y + dy},
-                                 {CircCenter.x + dx, CircCenter.y - dy});
+    auto segment = plot::segment(axis.from, axis.to);
     plot::applyLineStyle(*segment, style);
     group.append(std::move(segment));
 }
@@ -29,20 +28,17 @@ void addAxis(scene::Group& group, double h, double angle, const Style& style) {
 
 std::shared_ptr<scene::Group> Window1::GetStrainAxesGroup() {
     auto group = std::make_shared<scene::Group>();
-    double maxAxisLength = 0, minAxisLength = 0, maxStretch = 0, minStretch = 0;
-    double maxAxisAngle = 0, minAxisAngle = 0, lnfeAngle1 = 0, lnfeAngle2 = 0;
-    EllipseFit(maxAxisLength, minAxisLength, maxStretch, minStretch, maxAxisAngle, minAxisAngle,
-               lnfeAngle1, lnfeAngle2);
+    const StrainEllipse fit = fitStrainEllipse();
     // A rejected fit describes no ellipse: drawing its half-computed axes would mislead.
-    if (maxStretch == 0)
+    if (fit.rejected())
         return group;
     if (PlotPrincipalAxes()->isChecked()) {
-        addAxis(*group, maxAxisLength / 2, maxAxisAngle, PaxesStyle);
-        addAxis(*group, minAxisLength / 2, minAxisAngle, PaxesStyle);
+        addAxis(*group, fit.maxAxisLength / 2, fit.maxAxisAngle, PaxesStyle);
+        addAxis(*group, fit.minAxisLength / 2, fit.minAxisAngle, PaxesStyle);
     }
     if (PlotLNFE()->isChecked()) {
-        addAxis(*group, circRad, lnfeAngle1, LNFEstyle);
-        addAxis(*group, circRad, lnfeAngle2, LNFEstyle);
+        addAxis(*group, circRad, fit.lnfeAngle1, LNFEstyle);
+        addAxis(*group, circRad, fit.lnfeAngle2, LNFEstyle);
     }
     return group;
 }

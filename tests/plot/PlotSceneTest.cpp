@@ -1,6 +1,6 @@
 #include "mainwindow/Window1.h"
 #include "model/PlaceModel.h"
-#include "plot/PlotStyles.h"
+#include "plot/PlotRules.h"
 #include "plot/PlotTestSupport.h"
 #include "support/WindowFixture.h"
 

@@ -21,10 +21,6 @@ constexpr Color kWhite = 0xFFFFFF;
 // The export's own colour for a line longer than at step 0 that shortened in the last increment.
 constexpr Color kYellow = 0xFFFF00;
 constexpr int kMaxTicks = 100;
-// How far a point may lie on the centre's other side and still count as level with it, so that
-// rounding does not scatter the labels of an undeformed model (all its points lie at the centre).
-// The screen's diagram uses the same tolerance.
-constexpr double kHair = 1e-6;
 
 void blackLine(double x1, double y1, double x2, double y2) {
     writeSVGLine(x1, y1, x2, y2, kBlack, 100, 1);
@@ -34,17 +30,10 @@ void label(const QString& text, double x, double y) {
     writeSVGText(text, x, y, QStringLiteral("Helvetica"), 12, kBlack);
 }
 
-// The colour of an object's point by the signs of its finite and last incremental extension.
+// Without a class a point takes a segment's default colour.
 Color classColor(const LineData& r) {
-    if (r.finiteExt > 0 && r.incrExt > 0)
-        return longStyle.lineColor;
-    if (r.finiteExt < 0 && r.incrExt > 0)
-        return lengStyle.lineColor;
-    if (r.finiteExt < 0 && r.incrExt < 0)
-        return shortStyle.lineColor;
-    if (r.finiteExt > 0 && r.incrExt < 0)
-        return kYellow;
-    return scene::shapeDefaults(scene::ShapeKind::Segment).borderColor;
+    return mohrPointColor(r, kYellow)
+        .value_or(scene::shapeDefaults(scene::ShapeKind::Segment).borderColor);
 }
 
 void writeAxes(const MohrGeometry& g, int height) {
@@ -81,24 +70,17 @@ void writeAxes(const MohrGeometry& g, int height) {
 // then the marker lines.
 void writeObjectPoints(const MohrGeometry& g, const Array1<double>& center) {
     const bool triangleShown = PlotTriangle()->isChecked();
-    const double s = g.scaleFactor;
-    const double middle = (g.lambdaPrime2 + g.lambdaPrime1) / 2;
     const long long lastStep = allLines.ubound(2);
     for (long long i = triangleShown ? 1 : 4; i <= allLines.ubound(1); ++i) {
         const LineData& r = allLines(i, lastStep);
-        const double phi = 2 * (r.angle - g.maxAxisAngle) / kDegreesPerRadian;
-        const double px = s * (middle - g.mohrRadius * std::cos(phi)) + g.xOffset;
-        const double py = g.yOffset - s * g.mohrRadius * std::sin(phi);
+        const Vertex point = mohrPoint(g, r.angle);
         const Color color = classColor(r);
-        writeSVGLine(center(1), center(2), px, py, color, 100, 1);
-        // The label sits further out from the centre than its point, on both axes; a point level
-        // with the centre has its label to the right and below.
-        const double lx = center(1) - px > kHair ? px - 15 : px + 15;
-        const double ly = center(2) - py > kHair ? py - 15 : py + 15;
+        writeSVGLine(center(1), center(2), point.x, point.y, color, 100, 1);
+        const Vertex at = mohrLabelPoint({center(1), center(2)}, point);
         label(triangleShown && i <= 3 ? QStringLiteral("TB") + QString::number(i)
                                       : QString::number(i - 3),
-              lx, ly);
-        writeSVGCircle(px, py, 4, color, 100, kWhite, 100, 2);
+              at.x, at.y);
+        writeSVGCircle(point.x, point.y, 4, color, 100, kWhite, 100, 2);
     }
 }
 

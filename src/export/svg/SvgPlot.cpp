@@ -2,10 +2,11 @@
 #include "export/svg/SvgDocuments.h"
 #include "export/svg/svg_Module.h"
 #include "model/Module_Globals.h"
+#include "model/StrainEllipse.h"
+#include "plot/PlotRules.h"
 
 #include <QAction>
 #include <algorithm>
-#include <cmath>
 
 namespace svg_Module {
 
@@ -40,32 +41,6 @@ void polygonInStyle(const Array1<double>& points, std::int64_t n, const Style& s
 
 void lineBetween(const Vertex& a, const Vertex& b, Color color, double opacity, double width) {
     writeSVGLine(a.x, a.y, b.x, b.y, color, opacity, width);
-}
-
-double distance(const Vertex& a, const Vertex& b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// A line, bisector or particle path takes the colour of how its length has changed: longer than
-// at step 0, lengthened in the last increment, or shorter than at step 0.
-Color strainColor(Color own, double length, double firstLength, double previousLength) {
-    if (noColorByStrain || nstep == 0)
-        return own;
-    Color c = own;
-    if (firstLength > length)
-        c = shortStyle.lineColor;
-    if (length > previousLength)
-        c = lengStyle.lineColor;
-    if (length > firstLength)
-        c = longStyle.lineColor;
-    return c;
-}
-
-Color lineStrainColor(std::int64_t i) {
-    return strainColor(lineStyle(i).lineColor, distance(LnCoords(i, 1), LnCoords(i, 2)),
-                       firstLength(i), prevLength(i));
 }
 
 void writeUndeformedLayer(Array1<double>& points) {
@@ -103,45 +78,28 @@ void writeUndeformedLayer(Array1<double>& points) {
     }
 }
 
-// The line's number, 15 pixels out from end 1 along the line.
 void writeLineLabel(std::int64_t i) {
-    const Vertex end1 = LnCoords(i, 1);
-    const Vertex end2 = LnCoords(i, 2);
-    double x = end1.x;
-    double y = 0;
-    if (end1.x != end2.x) {
-        const double angle = std::atan((end1.y - end2.y) / (end1.x - end2.x));
-        x = end1.x + 15 * std::cos(angle);
-        y = end1.x > end2.x ? end1.y + 15 * std::sin(angle) : end1.y - 15 * std::sin(angle);
-    } else {
-        y = end1.y > end2.y ? end1.y + 15 : end1.y - 15;
-    }
-    writeSVGText(QString::number(i), x, y, QStringLiteral("Helvetica"), 12, 0x000000);
+    const Vertex at = plot::lineLabelPoint(i);
+    writeSVGText(QString::number(i), at.x, at.y, QStringLiteral("Helvetica"), 12, 0x000000);
 }
 
-// A segment of half-length h through the circle's centre at `degrees` counter-clockwise.
-void segmentThroughCentre(double h, double degrees, const Style& s) {
-    const double r = degrees / kDegreesPerRadian;
-    writeSVGLine(CircCenter.x - h * std::cos(r), CircCenter.y + h * std::sin(r),
-                 CircCenter.x + h * std::cos(r), CircCenter.y - h * std::sin(r), s.lineColor,
-                 s.lineOpacity, s.lineWeight);
+void writeAxis(double h, double degrees, const Style& s) {
+    const plot::Axis axis = plot::axisThroughCentre(h, degrees);
+    lineBetween(axis.from, axis.to, s.lineColor, s.lineOpacity, s.lineWeight);
 }
 
 void writeStrainAxes() {
-    double maxAxisLength = 0, minAxisLength = 0, maxStretch = 0, minStretch = 0;
-    double maxAxisAngle = 0, minAxisAngle = 0, lnfeAngle1 = 0, lnfeAngle2 = 0;
-    EllipseFit(maxAxisLength, minAxisLength, maxStretch, minStretch, maxAxisAngle, minAxisAngle,
-               lnfeAngle1, lnfeAngle2);
+    const StrainEllipse fit = fitStrainEllipse();
     // A rejected fit has no axes worth drawing, and its angles are not the ellipse's.
-    if (maxStretch == 0)
+    if (fit.rejected())
         return;
     if (ticked(PlotPrincipalAxes())) {
-        segmentThroughCentre(maxAxisLength / 2, maxAxisAngle, PaxesStyle);
-        segmentThroughCentre(minAxisLength / 2, minAxisAngle, PaxesStyle);
+        writeAxis(fit.maxAxisLength / 2, fit.maxAxisAngle, PaxesStyle);
+        writeAxis(fit.minAxisLength / 2, fit.minAxisAngle, PaxesStyle);
     }
     if (ticked(PlotLNFE())) {
-        segmentThroughCentre(circRad, lnfeAngle1, LNFEstyle);
-        segmentThroughCentre(circRad, lnfeAngle2, LNFEstyle);
+        writeAxis(circRad, fit.lnfeAngle1, LNFEstyle);
+        writeAxis(circRad, fit.lnfeAngle2, LNFEstyle);
     }
 }
 
@@ -152,7 +110,7 @@ void writeParticlePaths(Array1<double>& points) {
         const std::int64_t j = (p + 1) / 2;
         const auto n =
             loadPoints(points, last + 1, [p](std::int64_t k) { return ParticlePaths(p, k - 1); });
-        const Color color = lineStrainColor(j);
+        const Color color = plot::lineStrainColor(j);
         writeSVGPolyline(points, n, lineStyle(j).fillColor, 0, color, lineStyle(j).lineOpacity,
                          lineStyle(j).lineWeight);
         const Vertex end = ParticlePaths(p, last);
@@ -173,14 +131,10 @@ void writeDeformedLayer(Array1<double>& points) {
         polygonInStyle(points, loadPoints(points, 3, [](std::int64_t k) { return TriCoords(k); }),
                        triStyle);
         if (TriBisectors)
-            for (std::int64_t j = 1; j <= 3; ++j) {
-                const Vertex a = TriCoords(2 * j + 2);
-                const Vertex b = TriCoords(2 * j + 3);
-                lineBetween(a, b,
-                            strainColor(triStyle.lineColor, distance(a, b), firstTriLength(j),
-                                        prevTriLength(j)),
-                            triStyle.lineOpacity, triStyle.lineWeight);
-            }
+            for (int j = 1; j <= 3; ++j)
+                lineBetween(TriCoords(2 * j + 2), TriCoords(2 * j + 3),
+                            plot::bisectorStrainColor(j), triStyle.lineOpacity,
+                            triStyle.lineWeight);
     }
     if (FossilEntered && ticked(PlotFossil()))
         for (std::int64_t f = 1; f <= nFossil; ++f)
@@ -190,7 +144,7 @@ void writeDeformedLayer(Array1<double>& points) {
                 fossilStyle);
     if (ticked(PlotLines()) && lines)
         for (std::int64_t i = 1; i <= nlines; ++i) {
-            lineBetween(LnCoords(i, 1), LnCoords(i, 2), lineStrainColor(i),
+            lineBetween(LnCoords(i, 1), LnCoords(i, 2), plot::lineStrainColor(i),
                         lineStyle(i).lineOpacity, lineStyle(i).lineWeight);
             writeLineLabel(i);
         }

@@ -5,8 +5,10 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "model/PlaceModel.h"
+#include "model/PointMaps.h"
 #include "platform/CanvasWidget.h"
 #include "plot/MohrGeometry.h"
+#include "plot/PlotTestSupport.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
 #include "support/WindowFixture.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <clocale>
@@ -363,6 +366,108 @@ TEST_F(SvgExportTest, ParticlePathsEndAtTheLastStepRecorded) {
     EXPECT_DOUBLE_EQ(elements[1].attributes["cx"].toDouble(), ParticlePaths(1, 2).x);
     EXPECT_DOUBLE_EQ(elements[1].attributes["cy"].toDouble(), ParticlePaths(1, 2).y);
     EXPECT_EQ(elements[1].attributes["fill"], "#FF0000");
+}
+
+QString hex(Color c) {
+    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+void expectSameSegment(const SvgElement& e, const scene::Segment& s) {
+    EXPECT_EQ(e.name, "line");
+    EXPECT_EQ(e.attributes["stroke"], hex(s.borderColor));
+    EXPECT_DOUBLE_EQ(e.attributes["x1"].toDouble(), s.x);
+    EXPECT_DOUBLE_EQ(e.attributes["y1"].toDouble(), s.y);
+    EXPECT_DOUBLE_EQ(e.attributes["x2"].toDouble(), s.x2);
+    EXPECT_DOUBLE_EQ(e.attributes["y2"].toDouble(), s.y2);
+}
+
+// The canvas's scene and the SVG document are drawn by separate code; over these model states
+// every bisector's and line's colour by strain, every line number's place and every axis through
+// the circle's centre must be the same in both.
+TEST_F(SvgExportTest, ThePlotAndItsDocumentAgreeOnStrainColoursLabelsAndAxes) {
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"undeformed", [] {}},
+        {"pure shear", [] { pureShear(0.5, -0.3); }},
+        {"pure shear, then a little back",
+         [] {
+             pureShear(0.5, -0.3);
+             pureShear(-0.1, 0.15);
+         }},
+        {"simple shear both ways",
+         [] {
+             simpleShear(0.6);
+             simpleShear(-0.3);
+         }},
+        {"general shear",
+         [] {
+             ++nstep;
+             ex = 0.3;
+             gam = 0.4;
+             GeneralT();
+         }},
+        {"rotated after a pure shear",
+         [] {
+             pureShear(0.4, -0.2);
+             const Vertex c = BoxCoords(0);
+             const double a = 0.6;
+             MoveModelPoints(
+                 [&](const Vertex& p) {
+                     return Vertex{c.x + (p.x - c.x) * std::cos(a) - (p.y - c.y) * std::sin(a),
+                                   c.y + (p.x - c.x) * std::sin(a) + (p.y - c.y) * std::cos(a)};
+                 },
+                 true);
+         }},
+        {"rejected fit",
+         [] {
+             pureShear(0.5, -0.3);
+             for (int k = 1; k <= 72; ++k)
+                 circCoords(k) = CircCenter;
+         }},
+    };
+    QSet<QString> coloursSeen;
+    for (const auto& [name, setUp] : states) {
+        SCOPED_TRACE(name);
+        Module_Globals::ResetToCreation();
+        clearCheckMarks();
+        App::instance().Event_Open();
+        // Vertical and horizontal lines, and lines with end 1 on either side.
+        place({30, 120, 90, 0});
+        TriBisectors = true;
+        for (const char* item : {"PlotTriangle", "PlotLines", "PlotPrincipalAxes", "PlotLNFE"})
+            tick(item);
+        setUp();
+
+        // The plot scene holds the triangle, the lines and, once deformed, the axes; the document
+        // the triangle, its three bisectors, each line with its number, then the axes.
+        const auto plot = window->GetMyPlot();
+        ASSERT_EQ(plot->items.size(), nstep >= 1 ? 3u : 2u);
+        const auto& triangle = as<scene::Group>(plot->items[0]).items;
+        const auto& lines = as<scene::Group>(plot->items[1]).items;
+        const std::vector<scene::ShapePtr> noAxes;
+        const auto& axes = nstep >= 1 ? as<scene::Group>(plot->items[2]).items : noAxes;
+        const std::vector<SvgElement> elements = svgElements(exportTab(Window1::kPlotTab));
+        ASSERT_EQ(triangle.size(), 4u);
+        ASSERT_EQ(elements.size(), 4 + lines.size() + axes.size());
+        std::size_t e = 1;
+        for (std::size_t k = 1; k <= 3; ++k)
+            expectSameSegment(elements[e++], as<scene::Segment>(triangle[k]));
+        for (std::size_t k = 0; k < lines.size(); k += 2) {
+            const scene::Segment& line = as<scene::Segment>(lines[k]);
+            expectSameSegment(elements[e++], line);
+            coloursSeen.insert(hex(line.borderColor));
+            const scene::Text& label = as<scene::Text>(lines[k + 1]);
+            const SvgElement& text = elements[e++];
+            EXPECT_EQ(text.text, label.text);
+            EXPECT_DOUBLE_EQ(text.attributes["x"].toDouble(), label.x) << label.text.toStdString();
+            EXPECT_DOUBLE_EQ(text.attributes["y"].toDouble(), label.y) << label.text.toStdString();
+        }
+        for (const scene::ShapePtr& axis : axes)
+            expectSameSegment(elements[e++], as<scene::Segment>(axis));
+    }
+    // The table reaches every colour a line can take.
+    for (const Style* style : {&lineStyle(0), &shortStyle, &lengStyle, &longStyle})
+        EXPECT_TRUE(coloursSeen.contains(hex(style->lineColor)))
+            << hex(style->lineColor).toStdString();
 }
 
 } // namespace
