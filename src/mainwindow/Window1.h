@@ -32,8 +32,6 @@ public:
     // The open main window, or nullptr; creates nothing.
     static Window1* existing();
 
-    ~Window1() override;
-
     // Tab numbers of TabPanel1.
     static constexpr int kPlotTab = 0;
     static constexpr int kMohrsCircleTab = 1;
@@ -186,9 +184,6 @@ public:
     std::shared_ptr<scene::Figure> GetFossilshape(std::int64_t f);
     void DoSavePlotAsPDF();
     std::shared_ptr<scene::Group> GetMyMohrCircle();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     Window1();
