@@ -59,7 +59,11 @@ Printed readPrinted(const QString& pdf) {
         printed.pages.removeLast();
 
     const ToolRun boxes = runTool("pdftotext", {"-bbox", pdf, "-"});
-    EXPECT_EQ(boxes.problem, "");
+    // The word-box listing notes a page without any word on stderr; the text run above has
+    // read the same file cleanly.
+    EXPECT_TRUE(boxes.problem.isEmpty() ||
+                boxes.problem.trimmed() == "pdftotext failed (0): no word list")
+        << boxes.problem.toStdString();
     int page = 0;
     static const QRegularExpression wordPattern(
         R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
