@@ -1,18 +1,18 @@
 #include "app/About_Window.h"
+#include "platform/SingleInstance.h"
 
 #include "app/App.h"
 #include "app/Resources.h"
 #include "mainwindow/Window1.h"
 #include "platform/TextFit.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTextEdit>
 
 namespace {
 
-About_Window* current = nullptr;
+SingleInstance<About_Window> single;
 
 const char* const kReferenceText =
     "The first version of Quorvalin was built on the ideas of the journal article on the "
@@ -45,14 +45,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect rect
 } // namespace
 
 About_Window* About_Window::instance() {
-    if (!current) {
-        current = new About_Window();
-        current->show();
-    }
-    return current;
+    return single.instance([] { return new About_Window(); }, &About_Window::show);
 }
 
-About_Window* About_Window::existing() { return current; }
+About_Window* About_Window::existing() { return single.existing(); }
 
 About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -87,11 +83,6 @@ About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
     fitTexts(*this);
 }
 
-About_Window::~About_Window() {
-    if (current == this)
-        current = nullptr;
-}
-
 void About_Window::Label2_Open() {
     label2_->setText(QStringLiteral("v. ") + App::ShortVersion() + QStringLiteral(" (64 bit)"));
 }
@@ -99,9 +90,3 @@ void About_Window::Label2_Open() {
 void About_Window::TextArea1_Open() { textArea1_->setReadOnly(true); }
 
 void About_Window::mousePressEvent(QMouseEvent*) { close(); }
-
-void About_Window::closeEvent(QCloseEvent* event) {
-    if (current == this)
-        current = nullptr;
-    QWidget::closeEvent(event);
-}

@@ -15,8 +15,6 @@ public:
     // The open About window, or nullptr.
     static About_Window* existing();
 
-    ~About_Window() override;
-
     QLabel* Label1() const { return label1_; }
     QLabel* Label2() const { return label2_; }
     QLabel* Label3() const { return label3_; }
@@ -28,7 +26,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     About_Window();

@@ -5,8 +5,10 @@
 #include "dialogs/deformation/DefinePureShear.h"
 #include "dialogs/deformation/DefineSimpleShear.h"
 #include "dialogs/deformation/SheetDialog.h"
+#include "dialogs/deformation/TakeStep.h"
 #include "dialogs/objects/RescaleDialog.h"
 #include "dialogs/objects/RotateDialog.h"
+#include "dialogs/objects/Window_AddObjects.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
@@ -43,6 +45,12 @@ template <typename Dialog> bool showDialog() {
 }
 
 } // namespace
+
+// No guard: this is how a model starts, also while a placement is pending.
+bool App::_ModelAddObjects_Action() {
+    Window_AddObjects::instance()->showAttached();
+    return true;
+}
 
 bool App::_ModelRotateObjects_Action() { return showDialog<RotateDialog>(); }
 bool App::_ModelRescaleObjects_Action() { return showDialog<RescaleDialog>(); }
@@ -86,16 +94,9 @@ bool App::_ModelRepeatwithPreviousParams_Action() {
             services().showMessage(SheetDialog::kGreaterThanZero);
         return false;
     }
-    nstep = nstep + 1;
-    if (pureShear)
-        PureT();
-    else if (SimpleShear)
-        SimpleT();
-    else
-        GeneralT();
-    Window1* window = Window1::instance();
-    window->Canvas1()->invalidate();
-    window->MohrCanvas()->invalidate();
-    window->RecordStep(QStringLiteral("Single step"));
+    TakeStep(pureShear     ? StepKind::Pure
+             : SimpleShear ? StepKind::Simple
+                           : StepKind::General,
+             QStringLiteral("Single step"));
     return true;
 }

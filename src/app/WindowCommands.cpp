@@ -1,6 +1,7 @@
 #include "app/About_Window.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
 
 #include <QAction>
@@ -45,5 +46,14 @@ bool App::_WindowsAbout_Action() {
     About_Window* about = About_Window::instance();
     about->show();
     about->raise();
+    return true;
+}
+
+// Shows the inspector, bringing it back where it was hidden; its check mark is left alone.
+bool App::_WindowsInspector_Action() {
+    Inspector* inspector = Inspector::instance();
+    inspector->show();
+    inspector->raise();
+    inspector->activateWindow();
     return true;
 }

@@ -1,4 +1,5 @@
 #include "inspector/Inspector.h"
+#include "platform/SingleInstance.h"
 
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-Inspector* current = nullptr;
+SingleInstance<Inspector> single;
 
 // Where the tab panel puts its pages, in window coordinates, with the window's 11-pixel tabs
 // (measured; a style that differs by a pixel or two only shifts each page's contents a little).
@@ -146,23 +147,14 @@ void showRow(QComboBox* menu, std::int64_t row) {
 } // namespace
 
 Inspector* Inspector::instance() {
-    if (!current) {
-        current = new Inspector();
-        current->show();
-    }
-    return current;
+    return single.instance([] { return new Inspector(); }, &Inspector::show);
 }
 
-Inspector* Inspector::existing() { return current; }
+Inspector* Inspector::existing() { return single.existing(); }
 
 Inspector::Inspector() : QWidget(Window1::instance(), Qt::Tool) {
     Layout();
     CreateControls();
-}
-
-Inspector::~Inspector() {
-    if (current == this)
-        current = nullptr;
 }
 
 void Inspector::Layout() {
@@ -408,7 +400,5 @@ void Inspector::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (current == this)
-        current = nullptr;
     event->accept();
 }

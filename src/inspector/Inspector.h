@@ -24,8 +24,6 @@ public:
     // The inspector if it exists, shown or hidden, or nullptr; creates nothing.
     static Inspector* existing();
 
-    ~Inspector() override;
-
     // Controls, looked up by name.
     QTabWidget* TabPanel1() const { return control<QTabWidget>("TabPanel1"); }
     QGroupBox* GroupBox5() const { return control<QGroupBox>("GroupBox5"); }

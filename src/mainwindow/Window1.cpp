@@ -1,4 +1,5 @@
 #include "mainwindow/Window1.h"
+#include "platform/SingleInstance.h"
 
 #include "app/MenuBar1.h"
 #include "mainwindow/LogTabStops.h"
@@ -7,7 +8,6 @@
 #include "platform/CanvasWidget.h"
 #include "platform/ListBox.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,7 +29,7 @@ namespace {
 constexpr QSize kDesignSize(1290, 747);
 constexpr QSize kMinimumSize(640, 400);
 
-Window1* current = nullptr;
+SingleInstance<Window1> single;
 
 constexpr int L = AnchoredPanel::Left;
 constexpr int T = AnchoredPanel::Top;
@@ -39,14 +39,10 @@ constexpr int B = AnchoredPanel::Bottom;
 } // namespace
 
 Window1* Window1::instance() {
-    if (!current) {
-        current = new Window1();
-        current->show();
-    }
-    return current;
+    return single.instance([] { return new Window1(); }, &Window1::show);
 }
 
-Window1* Window1::existing() { return current; }
+Window1* Window1::existing() { return single.existing(); }
 
 Window1::Window1() {
     // Closing discards the window; the next request builds a fresh one.
@@ -66,8 +62,6 @@ void Window1::closeEvent(QCloseEvent* event) {
 }
 
 void Window1::release() {
-    if (current == this)
-        current = nullptr;
     if (&modelView() == view_.get())
         setModelView(nullptr);
 }

@@ -188,16 +188,14 @@ public:
     void DoSavePlotAsPDF();
     std::shared_ptr<scene::Group> GetMyMohrCircle();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     Window1();
     void Layout();
     void CreateControls();
     void _CreateControls0();
     void resizeContent(int width, int height);
-    // No longer the open main window, nor the model's view.
+    void closeEvent(QCloseEvent* event) override;
+    // No longer the model's view.
     void release();
     QAction* menuItem(const char* name) const;
 

@@ -2,6 +2,7 @@
 #include "app/MenuBar1.h"
 #include "model/PlaceModel.h"
 #include "platform/CanvasWidget.h"
+#include "support/ExternalTool.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
 #include "support/WindowFixture.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -43,10 +43,7 @@ TEST_F(CopyHelpTest, CopyPutsThePlotOnTheClipboardAtCanvasSize) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("copy.svg"));
     ASSERT_NO_FATAL_FAILURE(writeAll(file, svg));
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
-    ASSERT_TRUE(xmllint.waitForFinished());
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    EXPECT_EQ(runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file}).problem, "");
 }
 
 TEST_F(CopyHelpTest, CopyDoesNothingWhileThePlotCanvasIsInactive) {
@@ -78,13 +75,11 @@ TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
 
 // The manual built beside the program is a sound PDF that names every menu command.
 TEST(Manual, NamesEveryMenuCommand) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), QStringLiteral(QUORVALIN_MANUAL), "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished());
-    ASSERT_EQ(pdftotext.exitCode(), 0);
-    EXPECT_TRUE(pdftotext.readAllStandardError().isEmpty());
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    const ToolRun pdftotext =
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral(QUORVALIN_MANUAL), "-"});
+    ASSERT_EQ(pdftotext.problem, "");
+    const QString text = QString::fromUtf8(pdftotext.out).simplified();
 
     for (QMenu* menu : MenuBar1::instance().menus())
         for (QAction* item : menu->findChildren<QAction*>()) {

@@ -102,16 +102,6 @@ TEST_F(GeneralShearDialogTest, ChoosingAShearTypeShowsTheSameDeformationAndLeave
     EXPECT_EQ(nstep, 2);
 }
 
-TEST_F(GeneralShearDialogTest, CancelAfterChoosingATypeChangesNothing) {
-    DefineGeneralShear* dialog = openDialog();
-    enter(dialog, dialog->RadioButton5(), false, "1");
-    dialog->RadioButton6()->click();
-    const QByteArray before = modelSnapshot();
-    dialog->PushButton2()->click();
-    EXPECT_EQ(modelSnapshot(), before);
-    EXPECT_EQ(DefineGeneralShear::existing(), nullptr);
-}
-
 TEST_F(GeneralShearDialogTest, StretchesThatWouldCollapseTheModelAreRefused) {
     struct Case {
         bool verticalRow;

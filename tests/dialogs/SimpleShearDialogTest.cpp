@@ -96,13 +96,4 @@ TEST_F(SimpleShearDialogTest, AShearThatWouldOverflowTheModelIsRefused) {
     EXPECT_EQ(modelSnapshot(), before);
 }
 
-TEST_F(SimpleShearDialogTest, CancelLeavesTheModelAlone) {
-    DefineSimpleShear* dialog = openDialog();
-    retype(dialog->TextField1(), QStringLiteral("20"));
-    const QByteArray before = modelSnapshot();
-    dialog->PushButton2()->click();
-    EXPECT_EQ(modelSnapshot(), before);
-    EXPECT_EQ(DefineSimpleShear::existing(), nullptr);
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/PlaceModel.h"
 #include "platform/CanvasWidget.h"
 #include "support/EmfReader.h"
+#include "support/ExternalTool.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
 #include "support/WindowFixture.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,12 +60,7 @@ TEST_F(PictureExportTest, SavesThePlotAsAMetafileOthersCanRead) {
         EXPECT_NEAR(circle.i16(30 + 4 * i) / 16.0, p.y, 1.0 / 16) << i;
     }
 
-    QProcess convert;
-    convert.start("emf2svg-conv", {"-i", path, "-o", dir.filePath("plot.svg")});
-    ASSERT_TRUE(convert.waitForStarted()) << "emf2svg-conv could not be run";
-    ASSERT_TRUE(convert.waitForFinished(30000));
-    EXPECT_EQ(convert.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    EXPECT_EQ(runTool("emf2svg-conv", {"-i", path, "-o", dir.filePath("plot.svg")}).problem, "");
     EXPECT_TRUE(readAll(dir.filePath("plot.svg")).contains("<svg"));
 }
 

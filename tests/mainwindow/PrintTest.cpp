@@ -2,6 +2,7 @@
 #include "mainwindow/PrintAndPicture.h"
 #include "mainwindow/Window1.h"
 #include "model/PlaceModel.h"
+#include "support/ExternalTool.h"
 #include "support/FakeServices.h"
 #include "support/WindowFixture.h"
 
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -27,22 +27,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPageWidth = 595.28; // A4, points
 constexpr double kPageHeight = 841.89;
-
-struct Tool {
-    int exitCode;
-    QString out;
-    QString errors;
-};
-
-Tool run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForStarted() || !p.waitForFinished(30000))
-        return {-1, {}, program + QStringLiteral(" could not be run")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
-}
 
 // Sets the printer up as a user printing to a PDF file would.
 void printToPdf(QPrinter& printer, const QString& path, double margin,
@@ -70,21 +54,24 @@ struct Printed {
 
 Printed readPrinted(const QString& pdf) {
     Printed printed;
-    const Tool check = run("qpdf", {"--check", pdf});
-    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.errors.toStdString();
-    const Tool text = run("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_EQ(text.exitCode, 0) << text.errors.toStdString();
-    EXPECT_EQ(text.errors, "");
-    printed.pages = text.out.split(QLatin1Char('\f'));
+    const ToolRun check = runTool("qpdf", {"--check", pdf});
+    EXPECT_EQ(check.problem, "") << check.out.toStdString();
+    const ToolRun text = runTool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_EQ(text.problem, "");
+    printed.pages = QString::fromUtf8(text.out).split(QLatin1Char('\f'));
     if (printed.pages.size() > 1 && printed.pages.last().trimmed().isEmpty())
         printed.pages.removeLast();
 
-    const Tool boxes = run("pdftotext", {"-bbox", pdf, "-"});
-    EXPECT_EQ(boxes.exitCode, 0) << boxes.errors.toStdString();
+    const ToolRun boxes = runTool("pdftotext", {"-bbox", pdf, "-"});
+    // The word-box listing notes a page without any word on stderr; the text run above has
+    // read the same file cleanly.
+    EXPECT_TRUE(boxes.problem.isEmpty() ||
+                boxes.problem.trimmed() == "pdftotext failed (0): no word list")
+        << boxes.problem.toStdString();
     int page = 0;
     static const QRegularExpression wordPattern(
         R"re(<word xMin="([^"]*)" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
-    for (const QString& line : boxes.out.split(QLatin1Char('\n'))) {
+    for (const QString& line : QString::fromUtf8(boxes.out).split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("<page ")))
             ++page;
         const auto m = wordPattern.match(line);
@@ -95,9 +82,8 @@ Printed readPrinted(const QString& pdf) {
 
     QTemporaryDir dir;
     const QString prefix = dir.filePath("page");
-    const Tool draw = run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", pdf, prefix});
-    EXPECT_EQ(draw.exitCode, 0) << draw.errors.toStdString();
-    EXPECT_EQ(draw.errors, "");
+    EXPECT_EQ(runTool("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", pdf, prefix}).problem,
+              "");
     const QStringList images = QDir(dir.path()).entryList({"page*.png"});
     if (!images.isEmpty())
         printed.page1 = QImage(dir.filePath(images.first()));

@@ -1,6 +1,7 @@
 #include "PdfCheck.h"
 
-#include <QProcess>
+#include "support/ExternalTool.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,17 +42,9 @@ void checkFrame(const QByteArray& pdf) {
 }
 
 QByteArray run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000)) {
-        ADD_FAILURE() << program.toStdString()
-                      << " did not run: " << process.errorString().toStdString();
-        return {};
-    }
-    const QByteArray errors = process.readAllStandardError();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << errors.constData();
-    EXPECT_TRUE(errors.isEmpty()) << program.toStdString() << ": " << errors.constData();
-    return process.readAllStandardOutput();
+    const ToolRun reader = runTool(program, arguments);
+    EXPECT_EQ(reader.problem, "");
+    return reader.out;
 }
 
 } // namespace

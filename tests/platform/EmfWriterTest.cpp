@@ -1,10 +1,10 @@
 #include "platform/EmfWriter.h"
 #include "support/EmfReader.h"
+#include "support/ExternalTool.h"
 #include "support/FileContents.h"
 
 #include <QColor>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <cmath>
@@ -76,20 +76,6 @@ Group everyKind() {
     bold->bold = true;
     square(*inner, 1, 2, 3)->fillColor = 0x123456;
     return root;
-}
-
-struct Tool {
-    int exitCode;
-    QString errors;
-};
-
-Tool run(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForStarted() || !p.waitForFinished(30000))
-        return {-1, program + QStringLiteral(" could not be run")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 } // namespace
@@ -375,11 +361,8 @@ TEST(EmfWriter, IndependentReaderDrawsTheShapesInPlace) {
     const QString pngPath = dir.filePath("plot.png");
     ASSERT_NO_FATAL_FAILURE(writeAll(emfPath, writeEmf(root, 200, 100)));
 
-    const Tool convert = run("emf2svg-conv", {"-i", emfPath, "-o", svgPath});
-    ASSERT_EQ(convert.exitCode, 0) << convert.errors.toStdString();
-    const Tool render = run("rsvg-convert", {"-b", "white", "-o", pngPath, svgPath});
-    ASSERT_EQ(render.exitCode, 0) << render.errors.toStdString();
-    EXPECT_EQ(render.errors, "");
+    ASSERT_EQ(runTool("emf2svg-conv", {"-i", emfPath, "-o", svgPath}).problem, "");
+    ASSERT_EQ(runTool("rsvg-convert", {"-b", "white", "-o", pngPath, svgPath}).problem, "");
 
     const QImage png(pngPath);
     ASSERT_FALSE(png.isNull());

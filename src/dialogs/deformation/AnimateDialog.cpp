@@ -1,4 +1,5 @@
 #include "dialogs/deformation/AnimateDialog.h"
+#include "platform/SingleInstance.h"
 
 #include "dialogs/deformation/ShearText.h"
 #include "mainwindow/Window1.h"
@@ -21,7 +22,7 @@ using namespace shear_text;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<AnimateDialog> single;
 
 // The timer's period from the main window's creation until the first run with a speed.
 constexpr int kStartPeriod = 100;
@@ -37,19 +38,13 @@ constexpr double kMostFrames = 1e15;
 } // namespace
 
 AnimateDialog* AnimateDialog::instance() {
-    if (!current) {
-        auto* dialog = new AnimateDialog();
-        current = dialog;
-        dialog->Event_Open();
-    }
-    return existing();
+    return single.instance([] { return new AnimateDialog(); }, &AnimateDialog::Event_Open);
 }
 
-AnimateDialog* AnimateDialog::existing() { return static_cast<AnimateDialog*>(current); }
+AnimateDialog* AnimateDialog::existing() { return single.existing(); }
 
 AnimateDialog::AnimateDialog()
-    : SheetDialog(QStringLiteral("Animate Dialog"), QSize(396, 314), Frame::ResizableWithCloseBox,
-                  &current) {
+    : SheetDialog(QStringLiteral("Animate Dialog"), QSize(396, 314), Frame::ResizableWithCloseBox) {
     Layout();
     CreateControls();
 }
@@ -101,12 +96,10 @@ void AnimateDialog::_CreateControls0() {
     radioButton5_ =
         addRadio("RadioButton5", QStringLiteral("fast"), QRect(287, 229, 52, 20), speeds);
 
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    connect(radioButton2_, &QRadioButton::clicked, this,
-            [this] { guarded([this] { RadioButton2_Action(); }); });
-    connect(radioButton1_, &QRadioButton::clicked, this,
-            [this] { guarded([this] { RadioButton1_Action(); }); });
+    wire(pushButton1_, &QPushButton::clicked, &AnimateDialog::PushButton1_Action);
+    wire(pushButton2_, &QPushButton::clicked, &AnimateDialog::PushButton2_Action);
+    wire(radioButton2_, &QRadioButton::clicked, &AnimateDialog::RadioButton2_Action);
+    wire(radioButton1_, &QRadioButton::clicked, &AnimateDialog::RadioButton1_Action);
 }
 
 void AnimateDialog::Event_Open() {

@@ -1,10 +1,10 @@
 #include "dialogs/deformation/DefineGeneralShear.h"
+#include "dialogs/deformation/TakeStep.h"
+#include "platform/SingleInstance.h"
 
 #include "dialogs/deformation/ShearText.h"
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 
@@ -22,7 +22,7 @@ using namespace shear_text;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<DefineGeneralShear> single;
 
 // Only a finite positive stretch has a reciprocal and converts a shear; from any other the
 // fields that follow it keep what they show.
@@ -31,20 +31,14 @@ bool isStretch(double value) { return value > 0 && std::isfinite(value); }
 } // namespace
 
 DefineGeneralShear* DefineGeneralShear::instance() {
-    if (!current) {
-        auto* dialog = new DefineGeneralShear();
-        current = dialog;
-        dialog->Event_Open();
-    }
-    return existing();
+    return single.instance([] { return new DefineGeneralShear(); },
+                           &DefineGeneralShear::Event_Open);
 }
 
-DefineGeneralShear* DefineGeneralShear::existing() {
-    return static_cast<DefineGeneralShear*>(current);
-}
+DefineGeneralShear* DefineGeneralShear::existing() { return single.existing(); }
 
 DefineGeneralShear::DefineGeneralShear()
-    : SheetDialog(QStringLiteral("Define General Shear"), QSize(353, 452), Frame::Fixed, &current) {
+    : SheetDialog(QStringLiteral("Define General Shear"), QSize(353, 452), Frame::Fixed) {
     Layout();
     CreateControls();
 }
@@ -110,23 +104,19 @@ void DefineGeneralShear::_CreateControls0() {
     for (std::size_t i = 1; i < std::size(keyboardOrder); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
-    const auto bind = [this](auto* control, auto signal, void (DefineGeneralShear::*handler)()) {
-        connect(control, signal, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    bind(textField2_, &QLineEdit::textChanged, &DefineGeneralShear::TextField2_TextChange);
-    bind(textField1_, &QLineEdit::textChanged, &DefineGeneralShear::TextField1_TextChange);
-    bind(radioButton2_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton2_Action);
-    bind(radioButton1_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton1_Action);
-    bind(radioButton5_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton5_Action);
-    bind(radioButton6_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton6_Action);
-    bind(radioButton7_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton7_Action);
-    bind(textField3_, &QLineEdit::textChanged, &DefineGeneralShear::TextField3_TextChange);
-    bind(radioButton3_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton3_Action);
-    bind(radioButton4_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton4_Action);
-    bind(textField4_, &QLineEdit::textChanged, &DefineGeneralShear::TextField4_TextChange);
+    wire(pushButton1_, &QPushButton::clicked, &DefineGeneralShear::PushButton1_Action);
+    wire(pushButton2_, &QPushButton::clicked, &DefineGeneralShear::PushButton2_Action);
+    wire(textField2_, &QLineEdit::textChanged, &DefineGeneralShear::TextField2_TextChange);
+    wire(textField1_, &QLineEdit::textChanged, &DefineGeneralShear::TextField1_TextChange);
+    wire(radioButton2_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton2_Action);
+    wire(radioButton1_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton1_Action);
+    wire(radioButton5_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton5_Action);
+    wire(radioButton6_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton6_Action);
+    wire(radioButton7_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton7_Action);
+    wire(textField3_, &QLineEdit::textChanged, &DefineGeneralShear::TextField3_TextChange);
+    wire(radioButton3_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton3_Action);
+    wire(radioButton4_, &QRadioButton::clicked, &DefineGeneralShear::RadioButton4_Action);
+    wire(textField4_, &QLineEdit::textChanged, &DefineGeneralShear::TextField4_TextChange);
 }
 
 void DefineGeneralShear::Event_Open() {
@@ -263,15 +253,7 @@ void DefineGeneralShear::PushButton1_Action() {
         ex = stepEx;
         ey = stepEy;
         gam = stepGam;
-        nstep = nstep + 1;
-        GeneralT();
-        pureShear = false;
-        SimpleShear = false;
-        GeneralShear = true;
-        Window1* window = Window1::instance();
-        window->RecordStep(QStringLiteral("Single Step"));
-        window->Canvas1()->invalidate();
-        window->MohrCanvas()->invalidate();
+        TakeStep(StepKind::General, QStringLiteral("Single Step"));
         hide();
     });
 }

@@ -1,9 +1,9 @@
 #include "dialogs/deformation/DefinePureShear.h"
+#include "dialogs/deformation/TakeStep.h"
+#include "platform/SingleInstance.h"
 
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 
@@ -18,7 +18,7 @@ using namespace Module_Globals;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<DefinePureShear> single;
 
 // Rows 1, 3 and 5 are horizontal; 1 and 2 extensions, 3 and 4 stretches, 5 and 6 quadratic
 // elongations.
@@ -40,18 +40,13 @@ double ownStretch(int row, double v) {
 } // namespace
 
 DefinePureShear* DefinePureShear::instance() {
-    if (!current) {
-        auto* dialog = new DefinePureShear();
-        current = dialog;
-        dialog->Event_Open();
-    }
-    return existing();
+    return single.instance([] { return new DefinePureShear(); }, &DefinePureShear::Event_Open);
 }
 
-DefinePureShear* DefinePureShear::existing() { return static_cast<DefinePureShear*>(current); }
+DefinePureShear* DefinePureShear::existing() { return single.existing(); }
 
 DefinePureShear::DefinePureShear()
-    : SheetDialog(QStringLiteral("Define Pure Shear"), QSize(335, 323), Frame::Fixed, &current) {
+    : SheetDialog(QStringLiteral("Define Pure Shear"), QSize(335, 323), Frame::Fixed) {
     Layout();
     CreateControls();
 }
@@ -105,13 +100,18 @@ void DefinePureShear::_CreateControls0() {
     }
     radios_[0]->setChecked(true);
 
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    for (int row = 1; row <= 6; ++row) {
-        connect(radios_[static_cast<std::size_t>(row - 1)], &QRadioButton::clicked, this,
-                [this, row] { guarded([this, row] { chooseRow(row); }); });
-        connect(field(row), &QLineEdit::textChanged, this,
-                [this, row] { guarded([this, row] { linkField(row); }); });
+    wire(pushButton1_, &QPushButton::clicked, &DefinePureShear::PushButton1_Action);
+    wire(pushButton2_, &QPushButton::clicked, &DefinePureShear::PushButton2_Action);
+    using D = DefinePureShear;
+    const std::array<void (D::*)(), 6> choose = {&D::RadioButton1_Action, &D::RadioButton2_Action,
+                                                 &D::RadioButton3_Action, &D::RadioButton4_Action,
+                                                 &D::RadioButton5_Action, &D::RadioButton6_Action};
+    const std::array<void (D::*)(), 6> link = {
+        &D::TextField1_TextChange, &D::TextField2_TextChange, &D::TextField3_TextChange,
+        &D::TextField4_TextChange, &D::TextField5_TextChange, &D::TextField6_TextChange};
+    for (std::size_t i = 0; i < 6; ++i) {
+        wire(radios_[i], &QRadioButton::clicked, choose[i]);
+        wire(fields_[i], &QLineEdit::textChanged, link[i]);
     }
 }
 
@@ -177,15 +177,7 @@ void DefinePureShear::PushButton1_Action() {
         }
         ex = newEx;
         ey = newEy;
-        nstep = nstep + 1;
-        PureT();
-        pureShear = true;
-        SimpleShear = false;
-        GeneralShear = false;
-        Window1* window = Window1::instance();
-        window->RecordStep(QStringLiteral("Single Step"));
-        window->Canvas1()->invalidate();
-        window->MohrCanvas()->invalidate();
+        TakeStep(StepKind::Pure, QStringLiteral("Single Step"));
         DefinePureShear::instance()->close();
     });
 }

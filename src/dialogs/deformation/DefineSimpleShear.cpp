@@ -1,10 +1,10 @@
 #include "dialogs/deformation/DefineSimpleShear.h"
+#include "dialogs/deformation/TakeStep.h"
+#include "platform/SingleInstance.h"
 
 #include "dialogs/deformation/ShearText.h"
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 
@@ -19,25 +19,18 @@ using namespace shear_text;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<DefineSimpleShear> single;
 
 } // namespace
 
 DefineSimpleShear* DefineSimpleShear::instance() {
-    if (!current) {
-        auto* dialog = new DefineSimpleShear();
-        current = dialog;
-        dialog->Event_Open();
-    }
-    return existing();
+    return single.instance([] { return new DefineSimpleShear(); }, &DefineSimpleShear::Event_Open);
 }
 
-DefineSimpleShear* DefineSimpleShear::existing() {
-    return static_cast<DefineSimpleShear*>(current);
-}
+DefineSimpleShear* DefineSimpleShear::existing() { return single.existing(); }
 
 DefineSimpleShear::DefineSimpleShear()
-    : SheetDialog(QStringLiteral("Define Simple Shear"), QSize(353, 216), Frame::Fixed, &current) {
+    : SheetDialog(QStringLiteral("Define Simple Shear"), QSize(353, 216), Frame::Fixed) {
     Layout();
     CreateControls();
 }
@@ -67,16 +60,12 @@ void DefineSimpleShear::_CreateControls0() {
     textField2_ = addField("TextField2", QRect(210, 137, 80, 22));
     radioButton1_->setChecked(true);
 
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    connect(radioButton1_, &QRadioButton::clicked, this,
-            [this] { guarded([this] { RadioButton1_Action(); }); });
-    connect(radioButton2_, &QRadioButton::clicked, this,
-            [this] { guarded([this] { RadioButton2_Action(); }); });
-    connect(textField1_, &QLineEdit::textChanged, this,
-            [this] { guarded([this] { TextField1_TextChange(); }); });
-    connect(textField2_, &QLineEdit::textChanged, this,
-            [this] { guarded([this] { TextField2_TextChange(); }); });
+    wire(pushButton1_, &QPushButton::clicked, &DefineSimpleShear::PushButton1_Action);
+    wire(pushButton2_, &QPushButton::clicked, &DefineSimpleShear::PushButton2_Action);
+    wire(radioButton1_, &QRadioButton::clicked, &DefineSimpleShear::RadioButton1_Action);
+    wire(radioButton2_, &QRadioButton::clicked, &DefineSimpleShear::RadioButton2_Action);
+    wire(textField1_, &QLineEdit::textChanged, &DefineSimpleShear::TextField1_TextChange);
+    wire(textField2_, &QLineEdit::textChanged, &DefineSimpleShear::TextField2_TextChange);
 }
 
 void DefineSimpleShear::Event_Open() {
@@ -127,15 +116,7 @@ void DefineSimpleShear::PushButton1_Action() {
             return;
         }
         gam = strain;
-        nstep = nstep + 1;
-        SimpleT();
-        pureShear = false;
-        SimpleShear = true;
-        GeneralShear = false;
-        Window1* window = Window1::instance();
-        window->RecordStep(QStringLiteral("Single Step"));
-        window->Canvas1()->invalidate();
-        window->MohrCanvas()->invalidate();
+        TakeStep(StepKind::Simple, QStringLiteral("Single Step"));
         DefineSimpleShear::instance()->close();
     });
 }

@@ -36,8 +36,8 @@ Qt::WindowFlags flagsFor(bool closeBox) {
 
 } // namespace
 
-SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame, SheetDialog** slot)
-    : QDialog(Window1::instance(), flagsFor(frame == Frame::ResizableWithCloseBox)), slot_(slot),
+SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame)
+    : QDialog(Window1::instance(), flagsFor(frame == Frame::ResizableWithCloseBox)),
       panel_(new AnchoredPanel(contentSize, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
@@ -53,13 +53,6 @@ SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame, S
     }
 }
 
-SheetDialog::~SheetDialog() { release(); }
-
-void SheetDialog::release() {
-    if (*slot_ == this)
-        *slot_ = nullptr;
-}
-
 void SheetDialog::showAttached() {
     show();
     activateWindow();
@@ -69,10 +62,8 @@ void SheetDialog::reject() {
     guarded([this] { cancel(); });
 }
 
-void SheetDialog::closeEvent(QCloseEvent* event) {
-    release();
-    event->accept();
-}
+// A close box discards the dialog as it is; the dialog's default would run Cancel.
+void SheetDialog::closeEvent(QCloseEvent* event) { event->accept(); }
 
 QPushButton* SheetDialog::addButton(const char* name, const QString& caption, QRect rect, int edges,
                                     bool isDefault) {

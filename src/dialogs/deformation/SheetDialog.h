@@ -22,8 +22,6 @@ class QRadioButton;
 class SheetDialog : public QDialog {
     Q_OBJECT
 public:
-    ~SheetDialog() override;
-
     // Attaches the dialog to the main window and shows it.
     void showAttached();
 
@@ -34,9 +32,7 @@ public:
 
 protected:
     enum class Frame { Fixed, ResizableWithCloseBox };
-    // slot is the dialog class's accessor pointer, cleared as soon as the dialog closes so the
-    // accessor never returns a closed dialog.
-    SheetDialog(const QString& title, QSize contentSize, Frame frame, SheetDialog** slot);
+    SheetDialog(const QString& title, QSize contentSize, Frame frame);
 
     // The Cancel handler, run by the cancel button and the Escape key.
     virtual void cancel() = 0;
@@ -60,6 +56,15 @@ protected:
     // Runs a button's work; a failure's text is shown and the program goes on.
     static void guarded(const std::function<void()>& work);
 
+    // Every dialog's controls reach their named handlers this one way: handler runs, guarded,
+    // whenever control sends signal.
+    template <class Dialog, class Control, class Signal>
+    void wire(Control* control, Signal signal, void (Dialog::*handler)()) {
+        connect(control, signal, this, [this, handler] {
+            guarded([this, handler] { (static_cast<Dialog*>(this)->*handler)(); });
+        });
+    }
+
     // Writes a number's text into a field, showing its first digits when it is longer than the
     // field.
     static void setFieldText(QLineEdit* field, const QString& text);
@@ -68,9 +73,6 @@ protected:
     static void focusAll(QLineEdit* field);
 
 private:
-    void release();
-
-    SheetDialog** slot_;
     AnchoredPanel* panel_;
 };
 

@@ -13,9 +13,8 @@
 
 using namespace Module_Globals;
 
-MoveObjectsDialog::MoveObjectsDialog(const Texts& texts, QPoint field, int labelLeft,
-                                     SheetDialog** slot)
-    : SheetDialog(texts.title, QSize(353, 205), Frame::Fixed, slot), texts_(texts) {
+MoveObjectsDialog::MoveObjectsDialog(const Texts& texts, QPoint field, int labelLeft)
+    : SheetDialog(texts.title, QSize(353, 205), Frame::Fixed), texts_(texts) {
     constexpr int L = AnchoredPanel::Left, T = AnchoredPanel::Top, R = AnchoredPanel::Right,
                   B = AnchoredPanel::Bottom;
     pushButton1_ =
@@ -30,8 +29,8 @@ MoveObjectsDialog::MoveObjectsDialog(const Texts& texts, QPoint field, int label
         addCheckBox("CheckBox1", texts.checkBox, QRect(labelLeft, field.y() + 33, 186, 20));
     checkBox1_->setChecked(true);
 
-    connect(pushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(pushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    wire(pushButton1_, &QPushButton::clicked, &MoveObjectsDialog::PushButton1_Action);
+    wire(pushButton2_, &QPushButton::clicked, &MoveObjectsDialog::PushButton2_Action);
 }
 
 void MoveObjectsDialog::Event_Open() {

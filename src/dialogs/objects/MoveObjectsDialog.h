@@ -37,7 +37,7 @@ protected:
     };
     // The number field's top-left corner and the left edge of its label and of the check box,
     // which lie beside and below it.
-    MoveObjectsDialog(const Texts& texts, QPoint field, int labelLeft, SheetDialog** slot);
+    MoveObjectsDialog(const Texts& texts, QPoint field, int labelLeft);
 
     // The map for the number v the field reads as, or nothing when v is refused. A refused v, or
     // a map that would not leave the model sound, shows the message and keeps the dialog open.

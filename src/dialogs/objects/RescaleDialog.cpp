@@ -1,4 +1,5 @@
 #include "dialogs/objects/RescaleDialog.h"
+#include "platform/SingleInstance.h"
 
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
@@ -9,20 +10,15 @@ using namespace Module_Globals;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<RescaleDialog> single;
 
 } // namespace
 
 RescaleDialog* RescaleDialog::instance() {
-    if (!current) {
-        auto* dialog = new RescaleDialog();
-        current = dialog;
-        dialog->Event_Open();
-    }
-    return existing();
+    return single.instance([] { return new RescaleDialog(); }, &RescaleDialog::Event_Open);
 }
 
-RescaleDialog* RescaleDialog::existing() { return static_cast<RescaleDialog*>(current); }
+RescaleDialog* RescaleDialog::existing() { return single.existing(); }
 
 RescaleDialog::RescaleDialog()
     : MoveObjectsDialog(
@@ -31,7 +27,7 @@ RescaleDialog::RescaleDialog()
                           "will enlarge the model; one < 100 will shrink the model."),
            53, QStringLiteral("Scale factor ="), QStringLiteral("also rescale initial objects"),
            QStringLiteral("100"), QStringLiteral("Rescale Objects")},
-          QPoint(168, 89), 62, &current) {
+          QPoint(168, 89), 62) {
     setObjectName(QStringLiteral("RescaleDialog"));
     label3_ = addLabel("Label3", QStringLiteral("%"), QRect(260, 90, 19, 20));
 }

@@ -1,4 +1,5 @@
 #include "dialogs/objects/RotateDialog.h"
+#include "platform/SingleInstance.h"
 
 #include "model/Module_Globals.h"
 
@@ -8,7 +9,7 @@ using namespace Module_Globals;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<RotateDialog> single;
 
 // Not quite pi / 2: the rotations of stored models were made with this constant.
 constexpr double kQuarterTurn = 1.570796326794412;
@@ -16,15 +17,10 @@ constexpr double kQuarterTurn = 1.570796326794412;
 } // namespace
 
 RotateDialog* RotateDialog::instance() {
-    if (!current) {
-        auto* dialog = new RotateDialog();
-        current = dialog;
-        dialog->Event_Open();
-    }
-    return existing();
+    return single.instance([] { return new RotateDialog(); }, &RotateDialog::Event_Open);
 }
 
-RotateDialog* RotateDialog::existing() { return static_cast<RotateDialog*>(current); }
+RotateDialog* RotateDialog::existing() { return single.existing(); }
 
 RotateDialog::RotateDialog()
     : MoveObjectsDialog(
@@ -34,7 +30,7 @@ RotateDialog::RotateDialog()
                           "positive looking at the screen."),
            70, QStringLiteral("Rotation angle ="), QStringLiteral("also rotate initial objects"),
            QStringLiteral("0"), QStringLiteral("Rotate Objects")},
-          QPoint(189, 99), 63, &current) {
+          QPoint(189, 99), 63) {
     setObjectName(QStringLiteral("RotateDialog"));
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/objects/Window_AddObjects.h"
+#include "platform/SingleInstance.h"
 
 #include "app/MenuBar1.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
@@ -19,18 +20,17 @@ using namespace Module_Globals;
 
 namespace {
 
-SheetDialog* current = nullptr;
+SingleInstance<Window_AddObjects> single;
 
 } // namespace
 
 Window_AddObjects* Window_AddObjects::instance() {
-    if (!current)
-        current = new Window_AddObjects();
-    return static_cast<Window_AddObjects*>(current);
+    // Shown by its menu command; closing only hides it, so it lasts.
+    return single.instance([] { return new Window_AddObjects(); }, [](Window_AddObjects*) {});
 }
 
 Window_AddObjects::Window_AddObjects()
-    : SheetDialog(QStringLiteral("Add Objects"), QSize(296, 312), Frame::Fixed, &current) {
+    : SheetDialog(QStringLiteral("Add Objects"), QSize(296, 312), Frame::Fixed) {
     Layout();
     CreateControls();
 }
@@ -72,9 +72,8 @@ void Window_AddObjects::_CreateControls0() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(okay, &QPushButton::clicked, this,
-            [this] { guarded([this] { PushButton1_Action(); }); });
-    connect(cancel, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    wire(okay, &QPushButton::clicked, &Window_AddObjects::PushButton1_Action);
+    wire(cancel, &QPushButton::clicked, &Window_AddObjects::PushButton2_Action);
 }
 
 template <typename T> T* Window_AddObjects::control(const char* name) const {

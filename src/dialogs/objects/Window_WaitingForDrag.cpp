@@ -1,26 +1,23 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
+#include "platform/SingleInstance.h"
 
 #include "mainwindow/Window1.h"
 #include "platform/TextFit.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
 
-Window_WaitingForDrag* current = nullptr;
+SingleInstance<Window_WaitingForDrag> single;
 
 } // namespace
 
 Window_WaitingForDrag* Window_WaitingForDrag::instance() {
-    if (!current) {
-        current = new Window_WaitingForDrag();
-        current->show();
-    }
-    return current;
+    return single.instance([] { return new Window_WaitingForDrag(); },
+                           &Window_WaitingForDrag::show);
 }
 
-Window_WaitingForDrag* Window_WaitingForDrag::existing() { return current; }
+Window_WaitingForDrag* Window_WaitingForDrag::existing() { return single.existing(); }
 
 // A tool window of the main window floats above it; it goes when the main window goes.
 Window_WaitingForDrag::Window_WaitingForDrag()
@@ -29,18 +26,6 @@ Window_WaitingForDrag::Window_WaitingForDrag()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
-}
-
-Window_WaitingForDrag::~Window_WaitingForDrag() {
-    if (current == this)
-        current = nullptr;
-}
-
-// Forgotten at once, so the accessor never hands out a prompt that is on its way out.
-void Window_WaitingForDrag::closeEvent(QCloseEvent* event) {
-    if (current == this)
-        current = nullptr;
-    QWidget::closeEvent(event);
 }
 
 void Window_WaitingForDrag::Layout() {

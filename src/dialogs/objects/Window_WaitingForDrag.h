@@ -14,12 +14,7 @@ public:
     // The prompt if one exists; creates nothing.
     static Window_WaitingForDrag* existing();
 
-    ~Window_WaitingForDrag() override;
-
     QLabel* Label1() const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     Window_WaitingForDrag();

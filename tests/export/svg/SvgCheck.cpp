@@ -1,26 +1,15 @@
 #include "export/svg/SvgCheck.h"
 
+#include "support/ExternalTool.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-QString runReader(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForStarted())
-        return program + " could not be started: " + process.errorString();
-    if (!process.waitForFinished(60000))
-        return program + " did not finish";
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !err.isEmpty())
-        return program + " failed (" + QString::number(process.exitCode()) + "): " + err;
-    return {};
-}
-
 QString svgProblems(const QString& path) {
-    const QString lint = runReader(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
+    const QString lint =
+        runTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}).problem;
     if (!lint.isEmpty())
         return lint;
     QFile file(path);
@@ -39,9 +28,9 @@ QString svgProblems(const QString& path) {
 QImage renderSvg(const QString& path, QString* error) {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("render.png"));
-    *error =
-        runReader(QStringLiteral("rsvg-convert"),
-                  {QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-o"), png, path});
+    *error = runTool(QStringLiteral("rsvg-convert"), {QStringLiteral("-b"), QStringLiteral("white"),
+                                                      QStringLiteral("-o"), png, path})
+                 .problem;
     if (!error->isEmpty())
         return {};
     QImage image(png);

@@ -10,10 +10,6 @@
 // Independent readings of an SVG file we wrote: xmllint for well-formedness, rsvg-convert for
 // how it renders, and Qt's XML reader for the elements in paint order.
 
-// Runs program with args; returns "" when it ran, exited with 0 and printed nothing on stderr,
-// otherwise what went wrong. A missing program is a failure.
-QString runReader(const QString& program, const QStringList& args);
-
 // Empty when xmllint accepts the file and no number in it is "nan" or "inf" (in any case).
 QString svgProblems(const QString& path);
 

@@ -1,4 +1,5 @@
 #include "app/FileTypes1.h"
+#include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "pdf/pdfFile.h"
 #include "platform/CanvasWidget.h"
@@ -29,3 +30,7 @@ void Window1::DoSavePlotAsPDF() {
         services().showMessage(QStringLiteral(
             "The file is already in use or you do not have permission to write to that directory"));
 }
+
+// File > Save Plot > SVG. Handled also when the dialog was cancelled; false when the command was
+// refused or the file could not be written.
+bool Window1::_SavePlotSVG_Action() { return svg_Module::SaveSVG(); }

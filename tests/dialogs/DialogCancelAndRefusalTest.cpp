@@ -1,0 +1,122 @@
+#include "app/App.h"
+#include "dialogs/deformation/AnimateDialog.h"
+#include "dialogs/deformation/DefineGeneralShear.h"
+#include "dialogs/deformation/DefinePureShear.h"
+#include "dialogs/deformation/DefineSimpleShear.h"
+#include "dialogs/objects/RescaleDialog.h"
+#include "dialogs/objects/RotateDialog.h"
+#include "support/DeformationFixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// A Model dialog as the user meets it: opened by its menu command, filled in by typing.
+struct DialogCase {
+    const char* name;
+    bool (App::*command)();
+    std::function<QDialog*()> existing;
+    // Types an entry Okay would apply.
+    std::function<void(QDialog*)> change;
+    // Types an entry Okay must refuse; empty where the dialog accepts every number.
+    std::function<void(QDialog*)> refused;
+    // Cancel only hides the dialog, which keeps its entries for the next opening.
+    bool cancelHides = false;
+};
+
+template <typename Dialog> std::function<QDialog*()> existingOf() {
+    return [] { return Dialog::existing(); };
+}
+
+// Retypes the named field of the dialog, clicking the named radio button first where given.
+std::function<void(QDialog*)> type(const char* field, const char* text,
+                                   const char* radio = nullptr) {
+    return [=](QDialog* dialog) {
+        if (radio)
+            dialog->findChild<QRadioButton*>(QString::fromLatin1(radio))->click();
+        DeformationTest::retype(dialog->findChild<QLineEdit*>(QString::fromLatin1(field)),
+                                QString::fromLatin1(text));
+    };
+}
+
+const DialogCase kDialogs[] = {
+    {"PureShear", &App::_ModelPureShear_Action, existingOf<DefinePureShear>(),
+     type("TextField3", "3", "RadioButton3"), type("TextField1", "-1")},
+    {"SimpleShear", &App::_ModelSimpleShear_Action, existingOf<DefineSimpleShear>(),
+     type("TextField1", "20"), type("TextField2", "1e300", "RadioButton2")},
+    {"GeneralShear", &App::_ModelGeneralShear_Action, existingOf<DefineGeneralShear>(),
+     type("TextField2", "1", "RadioButton6"), type("TextField3", "0")},
+    {"Rotate",
+     &App::_ModelRotateObjects_Action,
+     existingOf<RotateDialog>(),
+     type("TextField1", "45"),
+     {}},
+    {"Rescale", &App::_ModelRescaleObjects_Action, existingOf<RescaleDialog>(),
+     type("TextField1", "50"), type("TextField1", "-50")},
+    {"Animate", &App::_ModelAnnimate_Action, existingOf<AnimateDialog>(), type("TextField1", "10"),
+     type("TextField1", "0"), true},
+};
+
+class DialogTest : public DeformationTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    QDialog* open() {
+        EXPECT_TRUE((App::instance().*GetParam().command)());
+        QDialog* dialog = GetParam().existing();
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    static QPushButton* button(QDialog* dialog, const char* name) {
+        return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    static QString log() { return Window1::instance()->TextArea1()->toPlainText(); }
+};
+
+using CancelTest = DialogTest;
+using RefusalTest = DialogTest;
+
+TEST_P(CancelTest, CancelChangesNothing) {
+    QDialog* dialog = open();
+    GetParam().change(dialog);
+    const QByteArray before = modelSnapshot();
+    const QString logBefore = log();
+    button(dialog, "PushButton2")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(GetParam().existing() == dialog, GetParam().cancelHides);
+    EXPECT_EQ(modelSnapshot(), before);
+    EXPECT_EQ(log(), logBefore);
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_FALSE(Window1::instance()->Timer1()->isActive());
+}
+
+TEST_P(RefusalTest, ARefusedOkaySaysWhyChangesNothingAndKeepsTheDialogOpen) {
+    QDialog* dialog = open();
+    GetParam().refused(dialog);
+    const QByteArray before = modelSnapshot();
+    const QString logBefore = log();
+    button(dialog, "PushButton1")->click();
+    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+    EXPECT_EQ(modelSnapshot(), before);
+    EXPECT_EQ(log(), logBefore);
+    EXPECT_FALSE(Window1::instance()->Timer1()->isActive());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(GetParam().existing(), dialog);
+}
+
+std::string caseName(const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; }
+
+std::vector<DialogCase> refusing() {
+    std::vector<DialogCase> cases;
+    for (const DialogCase& c : kDialogs)
+        if (c.refused)
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelDialogs, CancelTest, ::testing::ValuesIn(kDialogs), caseName);
+INSTANTIATE_TEST_SUITE_P(ModelDialogs, RefusalTest, ::testing::ValuesIn(refusing()), caseName);
+
+} // namespace
