@@ -16,6 +16,7 @@
 #include "platform/CanvasWidget.h"
 #include "platform/EmfWriter.h"
 #include "platform/Services.h"
+#include "support/SilentServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,34 +34,20 @@
 
 namespace fuzz {
 
-class FileServices : public Services {
-public:
-    QString openPath, savePath;
-    void showMessage(const QString&) override {}
-    bool askCaution(const QString&, const QString&, const QString&) override { return true; }
-    QString chooseOpenFile(const QString&) override { return openPath; }
-    QString chooseSaveFile(const QString&, const QString&) override { return savePath; }
-    std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
-    bool choosePrinter(QPrinter&) override { return false; }
-    bool launchFile(const QString&) override { return false; }
-    bool mouseButtonDown() override { return false; }
-    QDateTime now() override { return {}; }
-};
-
 // The services start() installs, for the harness to read and redirect its file paths.
-inline FileServices* files = nullptr;
+inline SilentServices* files = nullptr;
 
 // Starts the program as main() does, without a display. The fuzzer's own arguments are kept
 // away from QApplication.
-inline FileServices& start() {
+inline SilentServices& start() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quorvalin_fuzz";
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
     static QTemporaryDir dir;
-    auto services = std::make_unique<FileServices>();
-    FileServices& installed = *services;
+    auto services = std::make_unique<SilentServices>();
+    SilentServices& installed = *services;
     installed.openPath = dir.filePath(QStringLiteral("input"));
     installed.savePath = dir.filePath(QStringLiteral("output"));
     setServices(std::move(services));
@@ -87,8 +74,10 @@ inline void freshModel() {
         mark->setChecked(true);
 }
 
-// Puts the input where the open dialog answers.
+// Puts the input where the open dialog answers. The last input's messages are dropped, so a
+// long run keeps none.
 inline void writeInput(const std::uint8_t* data, std::size_t size) {
+    files->messages.clear();
     QFile file(files->openPath);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
