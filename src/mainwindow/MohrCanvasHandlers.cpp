@@ -4,10 +4,8 @@
 #include "model/Module_Globals.h"
 #include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
-#include "platform/SceneRenderer.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <cmath>
 
 using namespace Module_Globals;
@@ -22,18 +20,15 @@ bool within4(double x1, double y1, double x2, double y2) {
 
 } // namespace
 
-void Window1::MohrCanvas_Paint(QPainter& g) {
-    g.fillRect(0, 0, MohrCanvas()->width(), MohrCanvas()->height(), Qt::white);
-    g.setPen(Qt::black);
+CanvasFrame Window1::MohrCanvas_Paint() {
+    CanvasFrame frame;
     if (!anyObject())
-        return;
-    drawScene(g, *GetMyMohrCircle());
-    if (draggingMohrLine) {
-        // One pixel up and left of the press point and the pointer.
-        g.setPen(Qt::black);
-        g.drawLine(QPointF(static_cast<double>(initX - 1), static_cast<double>(initY - 1)),
-                   QPointF(static_cast<double>(Xnow - 1), static_cast<double>(Ynow - 1)));
-    }
+        return frame;
+    frame.scene = GetMyMohrCircle();
+    if (draggingMohrLine) // one pixel up and left of the press point and the pointer
+        frame.line = QLineF(static_cast<double>(initX - 1), static_cast<double>(initY - 1),
+                            static_cast<double>(Xnow - 1), static_cast<double>(Ynow - 1));
+    return frame;
 }
 
 bool Window1::MohrCanvas_MouseDown(std::int64_t X, std::int64_t Y) {
