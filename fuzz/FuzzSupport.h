@@ -85,13 +85,13 @@ inline void writeInput(const std::uint8_t* data, std::size_t size) {
         std::abort();
 }
 
-// Paints through the canvas's paint handler into a small image: what lies outside is clipped
-// away by the painter, after our code has handled all of it, and a canvas-sized image would
-// cost most of the fuzzer's time.
-inline void paint(void (Window1::*handler)(QPainter&)) {
+// Draws the frame the canvas's paint handler builds into a small image: what lies outside is
+// clipped away by the painter, after our code has handled all of it, and a canvas-sized image
+// would cost most of the fuzzer's time.
+inline void paint(CanvasFrame (Window1::*handler)()) {
     static QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    (Window1::instance()->*handler)(painter);
+    drawFrame(painter, (Window1::instance()->*handler)(), image.size());
 }
 
 // The three exports' documents, made as the Save Plot commands make them but kept in memory: a

@@ -37,19 +37,23 @@ private:
     QString log_;
 };
 
+inline KeepingView& keepingView() {
+    static KeepingView view;
+    setModelView(&view);
+    return view;
+}
+
 // Every input starts from the model at program start and an empty view, so a crash replays
 // from its input alone.
 inline void freshModel() {
-    static KeepingView view;
-    setModelView(&view);
-    view.clear();
+    keepingView().clear();
     Module_Globals::ResetToCreation();
 }
 
 // What a user may do next with the model: fit the strain ellipse, take a simple shear step as
 // its dialog's OK does (the Model menu allows one once there is an object, and OK only a step
-// that keeps the model sound), save the model and open it again, and revert. A model the program
-// saves must open again and save the same bytes.
+// that keeps the model sound), save the model and open it again over the model, as File > Open
+// does, and revert. A model the program saves must open again and save the same bytes.
 inline void useModel() {
     using namespace Module_Globals;
     double fit[8];
@@ -65,7 +69,7 @@ inline void useModel() {
     }
 
     const QByteArray saved = ModelFile::toBytes();
-    freshModel();
+    keepingView().clear();
     if (!ModelFile::fromBytes(saved) || ModelFile::toBytes() != saved)
         std::abort();
 

@@ -5,10 +5,8 @@
 #include "model/Segments.h"
 #include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
-#include "platform/SceneRenderer.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <cmath>
 
 using namespace Module_Globals;
@@ -21,18 +19,15 @@ bool within4(const Vertex& p, const Vertex& q) { return distance(p, q) < 4; }
 
 } // namespace
 
-void Window1::MohrCanvas_Paint(QPainter& g) {
-    g.fillRect(0, 0, MohrCanvas()->width(), MohrCanvas()->height(), Qt::white);
-    g.setPen(Qt::black);
+CanvasFrame Window1::MohrCanvas_Paint() {
+    CanvasFrame frame;
     if (!anyObject())
-        return;
-    drawScene(g, *GetMyMohrCircle());
-    if (draggingMohrLine) {
-        // One pixel up and left of the press point and the pointer.
-        g.setPen(Qt::black);
-        g.drawLine(QPointF(static_cast<double>(initX - 1), static_cast<double>(initY - 1)),
-                   QPointF(static_cast<double>(Xnow - 1), static_cast<double>(Ynow - 1)));
-    }
+        return frame;
+    frame.scene = GetMyMohrCircle();
+    if (draggingMohrLine) // one pixel up and left of the press point and the pointer
+        frame.line = QLineF(static_cast<double>(initX - 1), static_cast<double>(initY - 1),
+                            static_cast<double>(Xnow - 1), static_cast<double>(Ynow - 1));
+    return frame;
 }
 
 bool Window1::MohrCanvas_MouseDown(std::int64_t X, std::int64_t Y) {

@@ -7,10 +7,8 @@
 #include "model/Segments.h"
 #include "platform/CanvasWidget.h"
 #include "platform/NumberText.h"
-#include "platform/SceneRenderer.h"
 
 #include <QLineEdit>
-#include <QPainter>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,13 +40,14 @@ void farCorner(std::int64_t x0, std::int64_t y0, std::int64_t X, std::int64_t Y,
 
 } // namespace
 
-void Window1::Canvas1_Paint(QPainter& g) {
-    plotGround_.paint(g, Canvas1()->size(), *GetMyPlot(), Qt::white);
-    if (draggingLine && !draggingObjects) {
-        g.setPen(Qt::black);
-        g.drawLine(QPointF(static_cast<double>(initX), static_cast<double>(initY)),
-                   QPointF(static_cast<double>(Xnow), static_cast<double>(Ynow)));
-    }
+CanvasFrame Window1::Canvas1_Paint() {
+    CanvasFrame frame;
+    frame.scene = GetMyPlot();
+    frame.keepFirstMember = true; // the undeformed objects
+    if (draggingLine && !draggingObjects)
+        frame.line = QLineF(static_cast<double>(initX), static_cast<double>(initY),
+                            static_cast<double>(Xnow), static_cast<double>(Ynow));
+    return frame;
 }
 
 bool Window1::Canvas1_MouseDown(std::int64_t X, std::int64_t Y) {

@@ -120,7 +120,7 @@ void Window1::_CreateControls0() {
 
     canvas1_ = new CanvasWidget(panel);
     add(canvas1_, "Canvas1", kPlotTab, QRect(21, 50, 1247, 650), L | T | R | B);
-    canvas1_->onPaint = [this](QPainter& g) { Canvas1_Paint(g); };
+    canvas1_->onPaint = [this] { return Canvas1_Paint(); };
     canvas1_->onMouseDown = [this](std::int64_t x, std::int64_t y) {
         return Canvas1_MouseDown(x, y);
     };
@@ -173,7 +173,7 @@ void Window1::_CreateControls0() {
 
     mohrCanvas_ = new CanvasWidget(panel);
     add(mohrCanvas_, "MohrCanvas", kMohrsCircleTab, QRect(21, 50, 1247, 650), L | T | R | B);
-    mohrCanvas_->onPaint = [this](QPainter& g) { MohrCanvas_Paint(g); };
+    mohrCanvas_->onPaint = [this] { return MohrCanvas_Paint(); };
     mohrCanvas_->onMouseDown = [this](std::int64_t x, std::int64_t y) {
         return MohrCanvas_MouseDown(x, y);
     };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Array.h"
+#include "platform/CanvasFrame.h"
 #include "platform/Scene.h"
-#include "platform/SceneRenderer.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -72,9 +72,9 @@ public:
     QLineEdit* TextField4() const { return textField4_; }
     QTimer* Timer1() const { return timer1_; }
 
-    // Control event handlers
+    // Control event handlers. The paint handlers return the frame their canvas then draws.
     void TabPanel1_Change();
-    void Canvas1_Paint(QPainter& g);
+    CanvasFrame Canvas1_Paint();
     bool Canvas1_MouseDown(std::int64_t X, std::int64_t Y);
     void Canvas1_MouseDrag(std::int64_t X, std::int64_t Y);
     void Canvas1_MouseUp(std::int64_t X, std::int64_t Y);
@@ -85,7 +85,7 @@ public:
                                       std::int64_t column);
     void Listbox1_Open();
     void PopupMenu1_Change();
-    void MohrCanvas_Paint(QPainter& g);
+    CanvasFrame MohrCanvas_Paint();
     bool MohrCanvas_MouseDown(std::int64_t X, std::int64_t Y);
     void MohrCanvas_MouseDrag(std::int64_t X, std::int64_t Y);
     void MohrCanvas_MouseUp(std::int64_t X, std::int64_t Y);
@@ -203,7 +203,6 @@ private:
     QLineEdit* textField1_ = nullptr;
     QLineEdit* textField2_ = nullptr;
     CanvasWidget* canvas1_ = nullptr;
-    GroundCache plotGround_; // the plot canvas's undeformed objects, kept between paints
     QTextEdit* textArea1_ = nullptr;
     QLineEdit* textField3_ = nullptr;
     ListBox* listbox1_ = nullptr;

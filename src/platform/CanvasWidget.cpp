@@ -8,7 +8,27 @@
 #include <exception>
 
 namespace {
+
 std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+
+// Runs job on one of Qt's pool threads and waits for it; what it throws is thrown here, where
+// the paint was asked for.
+void runOnPool(const std::function<void()>& job) {
+    QSemaphore done;
+    std::exception_ptr failure;
+    QThreadPool::globalInstance()->start([&] {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.release();
+    });
+    done.acquire();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
@@ -19,31 +39,30 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 }
 
 const QImage& CanvasWidget::renderFrame() {
+    CanvasFrame frame = onPaint ? onPaint() : CanvasFrame{};
+
+    const QSizeF area = size();
     const qreal ratio = devicePixelRatio();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (frame_.size() != pixels)
-        frame_ = QImage(pixels, QImage::Format_RGB32); // opaque, so showing it is a copy
-    frame_.setDevicePixelRatio(ratio);
-    if (!onPaint) {
-        frame_.fill(Qt::white);
-        return frame_;
-    }
+    if (image_.size() != pixels)
+        image_ = QImage(pixels, QImage::Format_RGB32); // opaque, so showing it is a copy
+    image_.setDevicePixelRatio(ratio);
 
-    QSemaphore done;
-    std::exception_ptr failure;
-    QThreadPool::globalInstance()->start([&] {
-        try {
-            QPainter painter(&frame_);
-            onPaint(painter);
-        } catch (...) {
-            failure = std::current_exception();
+    const scene::Group* scene = frame.scene.get();
+    const bool keep = frame.keepFirstMember && scene && scene->scale == 1 &&
+                      !scene->items.empty() && scene->items.front();
+    // The job takes the frame along and drops it there: a big scene takes a while to free, and
+    // nothing but this drawing holds it.
+    runOnPool([&, frame = std::move(frame)]() mutable {
+        const QImage* kept =
+            keep ? &kept_.image(scene->items.front(), pixels, ratio, frame.ground) : nullptr;
+        {
+            QPainter painter(&image_);
+            drawFrame(painter, frame, area, kept);
         }
-        done.release();
+        frame = CanvasFrame{};
     });
-    done.acquire();
-    if (failure)
-        std::rethrow_exception(failure);
-    return frame_;
+    return image_;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {

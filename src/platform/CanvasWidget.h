@@ -1,28 +1,29 @@
 #pragma once
 
+#include "platform/CanvasFrame.h"
+#include "platform/SceneRenderer.h"
+
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 
-class QPainter;
-
 // A drawing surface whose behaviour lives in its owner's handlers: paint, a mouse press that
 // says whether it takes the press, and the drag, release, move and enter that follow. Drag and
 // release are delivered only after a press that was taken. Positions are canvas pixels.
 //
-// The paint handler draws into an image of the canvas on one of Qt's pool threads while the
-// GUI thread waits, and the image is then put on screen. Painting on the GUI thread makes Qt's
-// raster engine split every long translucent fill across its thread pool and wait for each
-// part, which costs more than the drawing on the plot's many translucent shapes; on a pool
-// thread it draws them itself. The handler may read the model and widgets as usual: nothing
-// else runs while it does.
+// The paint handler runs on the GUI thread, like every other handler: it reads the model, the
+// menus and the widgets and returns the frame to show. The canvas then draws the finished frame
+// into its image on one of Qt's pool threads while the GUI thread waits, and puts the image on
+// screen. Drawing on the GUI thread would make Qt's raster engine split every long translucent
+// fill across its own thread pool and wait for each part, which costs more than the drawing on
+// the plot's many translucent shapes; on a pool thread it draws them itself.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
-    std::function<void(QPainter&)> onPaint;
+    std::function<CanvasFrame()> onPaint;
     std::function<bool(std::int64_t x, std::int64_t y)> onMouseDown;
     std::function<void(std::int64_t x, std::int64_t y)> onMouseDrag;
     std::function<void(std::int64_t x, std::int64_t y)> onMouseUp;
@@ -34,8 +35,8 @@ public:
     // Paints at once.
     void refresh() { repaint(); }
 
-    // Runs the paint handler into the canvas's image and returns the image, as a paint would
-    // show it.
+    // Runs the paint handler, draws its frame into the canvas's image and returns the image, as
+    // a paint would show it.
     const QImage& renderFrame();
 
 protected:
@@ -47,5 +48,6 @@ protected:
 
 private:
     bool pressTaken_ = false;
-    QImage frame_; // kept between paints, so a paint need not allocate a canvas-sized image
+    QImage image_;     // kept between paints, so a paint need not allocate a canvas-sized image
+    GroundCache kept_; // the frame's first member on its ground, when the frame lets it be kept
 };

@@ -364,30 +364,18 @@ void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y)
     painter.restore();
 }
 
-void GroundCache::paint(QPainter& painter, const QSizeF& size, const scene::Group& scene,
-                        const QColor& ground) {
-    const auto* target = dynamic_cast<const QImage*>(painter.device());
-    if (!target || target->deviceIndependentSize() != size ||
-        !painter.worldTransform().isIdentity() || scene.scale != 1 || scene.items.empty() ||
-        !scene.items.front()) {
-        painter.fillRect(QRectF(QPointF(0, 0), size), ground);
-        drawScene(painter, scene);
-        return;
-    }
-    const scene::ShapePtr& first = scene.items.front();
-    if (!layer_ || ground_ != ground || image_.size() != target->size() ||
-        image_.devicePixelRatio() != target->devicePixelRatio() || !sameShape(*layer_, *first)) {
+const QImage& GroundCache::image(const scene::ShapePtr& member, QSize pixels, qreal ratio,
+                                 const QColor& ground) {
+    if (!member_ || ground_ != ground || image_.size() != pixels ||
+        image_.devicePixelRatio() != ratio || !sameShape(*member_, *member)) {
         // Opaque, so putting it down is a copy rather than a blend.
-        image_ = QImage(target->size(), QImage::Format_RGB32);
-        image_.setDevicePixelRatio(target->devicePixelRatio());
+        image_ = QImage(pixels, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(ratio);
         image_.fill(ground);
-        QPainter layerPainter(&image_);
-        drawScene(layerPainter, *first);
-        layer_ = first;
+        QPainter painter(&image_);
+        drawScene(painter, *member);
+        member_ = member;
         ground_ = ground;
     }
-    painter.drawImage(QPointF(0, 0), image_);
-    scene::Group rest = scene;
-    rest.items.erase(rest.items.begin());
-    drawScene(painter, rest);
+    return image_;
 }

@@ -15,21 +15,18 @@ class QPainter;
 // is left out. The painter's state is restored afterwards.
 void drawScene(QPainter& painter, const scene::Shape& shape, double x = 0, double y = 0);
 
-// Fills an area of the given size at the painter's origin with a ground colour and draws a
-// scene on it, as fillRect and drawScene would. The scene's first member is kept drawn on the
-// ground in an image, reused while that member stays the same shape tree and the device the
-// same size: the plot's first member is the undeformed objects, which stay put while the model
-// deforms and are the dearest part of a frame. Only a painter drawing untransformed over a
-// whole image uses the kept image; any other simply fills and draws. The last first member is
-// held for the comparison, so a tree must not be changed once painted (scenes are built afresh
-// for every paint anyway).
+// A scene member drawn on a ground colour, kept in an opaque image between paints and drawn
+// afresh only when the member stops being the same shape tree or the ground or the image's size
+// changes: the plot's undeformed objects stay put while the model deforms, and are the dearest
+// part of a frame. The member last drawn is held for the comparison, so a tree must not be changed
+// once drawn (scenes are built afresh for every paint anyway).
 class GroundCache {
 public:
-    void paint(QPainter& painter, const QSizeF& size, const scene::Group& scene,
-               const QColor& ground);
+    const QImage& image(const scene::ShapePtr& member, QSize pixels, qreal ratio,
+                        const QColor& ground);
 
 private:
-    scene::ShapePtr layer_; // the first member the image shows
+    scene::ShapePtr member_; // what the image shows
     QColor ground_;
     QImage image_;
 };

@@ -1,28 +1,112 @@
 #include "platform/CanvasWidget.h"
 
+#include "support/TestShapes.h"
+#include <QApplication>
+
 #include <QPainter>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace scene;
+
 namespace {
 
-// The paint handler runs away from the GUI thread; what it throws must still reach the code
-// that asked for the paint, and the canvas must paint again afterwards.
-TEST(CanvasWidgetTest, APaintHandlersFailureReachesTheCallerAndPaintingGoesOn) {
+std::shared_ptr<const Group> sceneOf(ShapePtr first, ShapePtr second, double scale = 1) {
+    auto g = std::make_shared<Group>();
+    g->append(std::move(first));
+    g->append(std::move(second));
+    g->scale = scale;
+    return g;
+}
+
+// The frame drawn at once, in one painter over the whole image.
+QImage atOnce(const CanvasFrame& frame, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    drawFrame(painter, frame, size);
+    return image;
+}
+
+// The handler runs on the GUI thread, where it may read the model and the widgets; what it
+// throws reaches the code that asked for the paint, and the canvas paints again afterwards.
+TEST(CanvasWidgetTest, ThePaintHandlerRunsOnTheGuiThreadAndItsFailureReachesTheCaller) {
     CanvasWidget canvas;
     canvas.resize(40, 30);
     bool fail = true;
-    canvas.onPaint = [&](QPainter& g) {
+    bool onGuiThread = false;
+    canvas.onPaint = [&] {
+        onGuiThread = QThread::currentThread() == QApplication::instance()->thread();
         if (fail)
             throw std::runtime_error("paint failed");
-        g.fillRect(0, 0, 40, 30, Qt::blue);
+        CanvasFrame frame;
+        frame.ground = Qt::blue;
+        return frame;
     };
     EXPECT_THROW(canvas.renderFrame(), std::runtime_error);
+    EXPECT_TRUE(onGuiThread);
 
     fail = false;
-    const QImage& frame = canvas.renderFrame();
-    EXPECT_EQ(frame.size(), QSize(40, 30));
-    EXPECT_EQ(frame.pixel(39, 29), QColor(Qt::blue).rgb());
+    const QImage& image = canvas.renderFrame();
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.pixel(39, 29), QColor(Qt::blue).rgb());
+}
+
+// A run of paints of one canvas, as the plot canvas paints while a model deforms and is edited:
+// with the first member kept between paints where the frame allows, every picture must be the
+// one the frame gives when drawn at once, whether the
+// kept image was reused (same first member, even as a new but equal tree) or had to be drawn again.
+TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
+    struct Paint {
+        const char* what;
+        std::shared_ptr<const Group> scene;
+        QSize size;
+        std::optional<QLineF> line;
+    };
+    const QSize size(100, 300);
+    const Paint paints[] = {
+        {"first paint",
+         sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(10, 230)),
+         size,
+         {}},
+        {"only the top layer moved",
+         sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(20, 230)),
+         size,
+         {}},
+        {"a drag line", sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(20, 230)), size,
+         QLineF(3.5, 1, 97, 290)},
+        {"the kept layer moved",
+         sceneOf(translucentSquare(12, 150, 40, 0xFF0000), diagonal(20, 230)),
+         size,
+         {}},
+        {"the kept layer's colour changed",
+         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), diagonal(20, 230)),
+         size,
+         {}},
+        {"the canvas grew",
+         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), diagonal(20, 230)),
+         QSize(120, 330),
+         {}},
+        {"a different first member",
+         sceneOf(diagonal(30, 230), translucentSquare(12, 150, 40, 0x00FF00)),
+         QSize(120, 330),
+         {}},
+        {"a scaled scene, which the kept image cannot show",
+         sceneOf(diagonal(30, 230), translucentSquare(12, 40, 40, 0x00FF00), 1.5),
+         QSize(120, 330),
+         {}},
+    };
+    CanvasWidget canvas;
+    CanvasFrame frame;
+    frame.keepFirstMember = true;
+    canvas.onPaint = [&] { return frame; };
+    for (const Paint& p : paints) {
+        SCOPED_TRACE(p.what);
+        frame.scene = p.scene;
+        frame.line = p.line;
+        canvas.resize(p.size);
+        EXPECT_EQ(canvas.renderFrame(), atOnce(frame, p.size));
+    }
 }
 
 } // namespace

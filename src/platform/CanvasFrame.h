@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+#include <QColor>
+#include <QLineF>
+#include <QSizeF>
+#include <memory>
+#include <optional>
+
+class QImage;
+class QPainter;
+
+// What one paint of a canvas shows: a scene tree on a ground colour, and a line over it (a mouse
+// drag). A paint handler builds it on the GUI thread from the model, the menus and the widgets;
+// nothing changes it once built and drawing it needs none of them, so it can be drawn anywhere.
+struct CanvasFrame {
+    QColor ground = Qt::white;
+    std::shared_ptr<const scene::Group> scene; // none: the ground alone
+    // The scene's first member may stay drawn on the ground between paints while it stays the
+    // same tree: the plot's undeformed objects, which do not move while the model deforms.
+    bool keepFirstMember = false;
+    std::optional<QLineF> line; // black, one pixel wide, not antialiased
+};
+
+// Draws the frame over the area of the given size at the painter's origin. kept, when given, is
+// the ground with the scene's first member already drawn on it, covering the same area; it is
+// put down in their place.
+void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size,
+               const QImage* kept = nullptr);
