@@ -16,9 +16,9 @@ const QString kPlacementPending =
     QStringLiteral("You must drag to add the objects before doing anything else!");
 
 // Reads a model file; a model that was read replaces the current one, so a placement still
-// waiting for its drag ends. A running animation ends first, logged with the model it deformed.
+// waiting for its drag ends (a running animation ends as the model is replaced, logged with the
+// model it deformed). A file that cannot be read leaves both running.
 bool openModelFile(const QString& path) {
-    Window1::instance()->EndAnimation();
     if (!Module_Globals::OpenBinaryStream(path))
         return false;
     Module_Globals::draggingObjects = false;

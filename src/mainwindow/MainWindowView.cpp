@@ -35,6 +35,9 @@ void MainWindowView::linesChanged() { window_.RefillLineSelector(); }
 
 void MainWindowView::modelChanged() { window_.Canvas1()->invalidate(); }
 
+// The run's closing entry describes the model it deformed, so it is logged before that goes.
+void MainWindowView::modelReplacing() { window_.EndAnimation(); }
+
 QSize MainWindowView::canvasSize() const { return window_.Canvas1()->size(); }
 
 void MainWindowView::setCanvasSize(QSize size) {

@@ -15,6 +15,7 @@ public:
     void runStarted() override;
     void linesChanged() override;
     void modelChanged() override;
+    void modelReplacing() override;
     QSize canvasSize() const override;
     void setCanvasSize(QSize size) override;
     bool mark(const QString& item) const override;

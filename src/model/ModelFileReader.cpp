@@ -13,6 +13,7 @@ bool fromBytes(QByteArrayView bytes) {
     if (!modelFileLayout(reader, image))
         return false;
 
+    modelView().modelReplacing();
     image.toModel();
     ModelView& view = modelView();
     // The stored sizes are 32-bit numbers, so they fit an int.

@@ -22,6 +22,8 @@ public:
     virtual void linesChanged() {}
     // The model changed outside a step: the plot is drawn again.
     virtual void modelChanged() {}
+    // A model read from a file is about to replace this one, which is still in place.
+    virtual void modelReplacing() {}
 
     // The plot canvas's size in pixels, and a size read from a model file to give it.
     virtual QSize canvasSize() const { return {}; }

@@ -9,6 +9,8 @@
 #include "support/ModelSnapshot.h"
 #include "support/WindowFixture.h"
 
+#include <QFile>
+#include <QTextEdit>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
@@ -181,6 +183,19 @@ TEST_F(FileCommandsTest, OpeningEndsAnimationAndPendingPlacement) {
     EXPECT_FALSE(draggingObjects);
     QApplication::processEvents();
     EXPECT_EQ(Window_WaitingForDrag::existing(), nullptr);
+}
+
+TEST_F(FileCommandsTest, AnUnreadableFileLeavesTheAnimationRunningAndTheLogAsItWas) {
+    saveRichModelAs("run1.qvln");
+    QFile damaged(path("run1.qvln"));
+    ASSERT_TRUE(damaged.resize(damaged.size() / 2));
+    Window1::instance()->Timer1()->start(30);
+    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    fake->answerOpenFile(path("run1.qvln"));
+    EXPECT_FALSE(App::instance()._FileOpen_Action());
+    EXPECT_EQ(fake->messages, std::vector<QString>{kNotAModel});
+    EXPECT_TRUE(Window1::instance()->Timer1()->isActive());
+    EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(), log);
 }
 
 TEST_F(FileCommandsTest, DocumentFromTheShellOpensWhateverItsName) {
