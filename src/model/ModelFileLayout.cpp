@@ -60,18 +60,28 @@ template <typename F> void pairWithModel(Image& m, F&& f) {
 
 } // namespace
 
+// The array bounds the file stores beside the arrays.
+void Image::takeBounds() {
+    fossilSlots = fossil.ubound(1);
+    vertexSlots = fossil.ubound(2);
+    objectsInTable = allLines.ubound(1);
+    stepsInTable = allLines.ubound(2);
+}
+
 Image Image::fromModel() {
     Image m;
     pairWithModel(m, [](auto& mine, const auto& model) { mine = model; });
-    m.fossilSlots = m.fossil.ubound(1);
-    m.vertexSlots = m.fossil.ubound(2);
-    m.objectsInTable = m.allLines.ubound(1);
-    m.stepsInTable = m.allLines.ubound(2);
+    m.takeBounds();
     return m;
 }
 
 void Image::toModel() {
     pairWithModel(*this, [](auto& mine, auto& model) { model = std::move(mine); });
+}
+
+void Image::tradeWithModel() {
+    pairWithModel(*this, [](auto& mine, auto& model) { std::swap(mine, model); });
+    takeBounds();
 }
 
 } // namespace ModelFile

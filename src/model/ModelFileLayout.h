@@ -27,21 +27,22 @@ inline constexpr std::array<const char*, 12> kStoredMarks = {
 // The model's stored properties by their model names, plus the fields that live outside the
 // model: the array bounds, the plot canvas size, the check marks and the Info log.
 struct Image {
-    bool box, circle, triangle, lines, FossilEntered;
-    std::int64_t nlines, nstep, nFossil;
-    std::int64_t fossilSlots, vertexSlots;     // upper bounds of fossil and initfossil
-    std::int64_t objectsInTable, stepsInTable; // upper bounds of allLines
+    bool box = false, circle = false, triangle = false, lines = false, FossilEntered = false;
+    std::int64_t nlines = 0, nstep = 0, nFossil = 0;
+    std::int64_t fossilSlots = 0, vertexSlots = 0;     // upper bounds of fossil and initfossil
+    std::int64_t objectsInTable = 0, stepsInTable = 0; // upper bounds of allLines
     Array1<Vertex> BoxCoords, circCoords, TriCoords, InitBoxCoords, InitTriCoords;
     Vertex CircCenter;
-    double circRad;
+    double circRad = 0;
     Array2<Vertex> LnCoords, InitLnCoords, ParticlePaths, fossil, initfossil;
     Array1<std::int64_t> nVertFossil;
     Array1<double> firstTriLength, prevTriLength, firstLength, prevLength;
     Array2<LineData> allLines;
     std::int64_t canvasWidth = 0, canvasHeight = 0;
-    double ex, ey, gam, UnDeformedOpacity;
-    std::int64_t nFrames;
-    bool pureShear, TriBisectors, ShowUndeformed, noColorByStrain, undeformedGray;
+    double ex = 0, ey = 0, gam = 0, UnDeformedOpacity = 0;
+    std::int64_t nFrames = 0;
+    bool pureShear = false, TriBisectors = false, ShowUndeformed = false, noColorByStrain = false,
+         undeformedGray = false;
     std::array<bool, 12> marks{};
     Style boxStyle, fossilStyle, circleStyle, triStyle, PaxesStyle, LNFEstyle;
     Style shortStyle, lengStyle, longStyle;
@@ -52,6 +53,12 @@ struct Image {
     static Image fromModel();
     // Moves the model properties into the model, so a large model is never held twice.
     void toModel();
+    // Trades the model properties with the model's own, so the model can be written without a
+    // copy of it: a second call trades them back.
+    void tradeWithModel();
+
+private:
+    void takeBounds();
 };
 
 // The current model, with the view's plot size, check marks and log, as a model file's bytes.

@@ -2,11 +2,16 @@
 #include "model/ModelView.h"
 
 #include <QSaveFile>
+#include <QScopeGuard>
 
 namespace ModelFile {
 
 QByteArray toBytes() {
-    Image image = Image::fromModel();
+    // The model lends its properties to the image while they are written, so a large model is
+    // never held twice; it gets them back however the writing ends.
+    Image image;
+    image.tradeWithModel();
+    const auto giveBack = qScopeGuard([&] { image.tradeWithModel(); });
     const ModelView& view = modelView();
     image.canvasWidth = view.canvasSize().width();
     image.canvasHeight = view.canvasSize().height();
