@@ -133,6 +133,7 @@ inline void buildModel(const ModelSize& size) {
 // A benchmark's model in its own main window, closed again when the benchmark ends. Given the
 // benchmark's state, it fails the benchmark when a message box was shown meanwhile: a save that
 // could not write, say, would have timed something other than what the benchmark names.
+// Without the state nothing is checked.
 class OpenModel {
 public:
     explicit OpenModel(const ModelSize& size) { buildModel(size); }
