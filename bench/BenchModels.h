@@ -10,16 +10,14 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/ListBox.h"
-#include "platform/Services.h"
+#include "support/SilentServices.h"
 
 #include <QAction>
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <optional>
 
 namespace bench {
 
@@ -36,29 +34,11 @@ struct ModelSize {
 inline constexpr ModelSize kBig{5000, 100, 400};
 inline constexpr ModelSize kClassroom{100, 3, 200};
 
-// Answers the save dialog with a fixed path; any message box means the benchmark went wrong.
-class BenchServices : public Services {
-public:
-    QString savePath;
-    void showMessage(const QString& text) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
-    }
-    bool askCaution(const QString&, const QString&, const QString&) override { return true; }
-    QString chooseOpenFile(const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&) override { return savePath; }
-    std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
-    bool choosePrinter(QPrinter&) override { return false; }
-    bool launchFile(const QString&) override { return false; }
-    bool mouseButtonDown() override { return false; }
-    QDateTime now() override { return {}; }
-};
-
 // The application and the quiet services, once per process. The application is left to the
 // end of the process; the main window is closed by each benchmark (OpenModel), so nothing of it
 // is left to destroy after Qt's own statics have gone.
-inline BenchServices& benchServices() {
-    static BenchServices* installed = [] {
+inline SilentServices& benchServices() {
+    static SilentServices* installed = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!QApplication::instance()) {
@@ -68,8 +48,8 @@ inline BenchServices& benchServices() {
             new QApplication(argc, argv);
         }
         FileTypes1::_Initialize(); // the save dialogs' filters, as main() sets them up
-        auto services = std::make_unique<BenchServices>();
-        BenchServices* raw = services.get();
+        auto services = std::make_unique<SilentServices>();
+        SilentServices* raw = services.get();
         setServices(std::move(services));
         return raw;
     }();
@@ -150,12 +130,28 @@ inline void buildModel(const ModelSize& size) {
     runSteps(size.steps);
 }
 
-// A benchmark's model in its own main window, closed again when the benchmark ends.
-struct OpenModel {
+// A benchmark's model in its own main window, closed again when the benchmark ends. Given the
+// benchmark's state, it fails the benchmark when a message box was shown meanwhile: a save that
+// could not write, say, would have timed something other than what the benchmark names.
+// Without the state nothing is checked.
+class OpenModel {
+public:
     explicit OpenModel(const ModelSize& size) { buildModel(size); }
-    ~OpenModel() { delete Window1::existing(); }
+    OpenModel(const ModelSize& size, benchmark::State& state) : state_(&state) {
+        benchServices().messages.clear();
+        buildModel(size);
+    }
+    ~OpenModel() {
+        delete Window1::existing();
+        const std::vector<QString>& shown = benchServices().messages;
+        if (state_ && !shown.empty())
+            state_->SkipWithError(("message shown: " + shown.front().toStdString()).c_str());
+    }
     OpenModel(const OpenModel&) = delete;
     OpenModel& operator=(const OpenModel&) = delete;
+
+private:
+    benchmark::State* state_ = nullptr;
 };
 
 // One more step of the open model, then `then` (a paint, say); afterwards the step counter and

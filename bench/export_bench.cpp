@@ -13,10 +13,10 @@ namespace {
 
 // The big model with the save dialog pointed at a fresh file named `name`.
 struct BigModelWithFile {
-    bench::OpenModel model{bench::kBig};
+    bench::OpenModel model;
     QTemporaryDir dir;
     QString path;
-    explicit BigModelWithFile(const char* name) {
+    BigModelWithFile(const char* name, benchmark::State& state) : model(bench::kBig, state) {
         path = dir.filePath(QString::fromLatin1(name));
         bench::benchServices().savePath = path;
         Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
@@ -24,14 +24,14 @@ struct BigModelWithFile {
 };
 
 void BM_SaveBig(benchmark::State& state) {
-    BigModelWithFile model("big.qvln");
+    BigModelWithFile model("big.qvln", state);
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteBinaryStream(model.path));
 }
 BENCHMARK(BM_SaveBig)->Unit(benchmark::kMillisecond);
 
 void BM_OpenBig(benchmark::State& state) {
-    BigModelWithFile model("big.qvln");
+    BigModelWithFile model("big.qvln", state);
     WriteBinaryStream(model.path);
     for (auto _ : state)
         benchmark::DoNotOptimize(OpenBinaryStream(model.path));
@@ -39,21 +39,21 @@ void BM_OpenBig(benchmark::State& state) {
 BENCHMARK(BM_OpenBig)->Unit(benchmark::kMillisecond);
 
 void BM_ExportSvg(benchmark::State& state) {
-    BigModelWithFile model("plot.svg");
+    BigModelWithFile model("plot.svg", state);
     for (auto _ : state)
         benchmark::DoNotOptimize(svg_Module::SaveSVG());
 }
 BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdf(benchmark::State& state) {
-    BigModelWithFile model("plot.pdf");
+    BigModelWithFile model("plot.pdf", state);
     for (auto _ : state)
         Window1::instance()->DoSavePlotAsPDF();
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond);
 
 void BM_ExportEmf(benchmark::State& state) {
-    BigModelWithFile model("plot.emf");
+    BigModelWithFile model("plot.emf", state);
     for (auto _ : state)
         benchmark::DoNotOptimize(Window1::instance()->_SavePlotPICT_Action());
 }

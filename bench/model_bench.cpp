@@ -10,7 +10,7 @@ namespace {
 // One step of the big model: every point of its 100 outlines of 400 vertices moves, and the
 // step is measured and recorded in the history and the step table.
 void BM_IncrementWithFossils(benchmark::State& state) {
-    const bench::OpenModel model(bench::kBig);
+    const bench::OpenModel model(bench::kBig, state);
     for (auto _ : state)
         bench::oneMoreStep([] {});
 }
@@ -18,7 +18,7 @@ BENCHMARK(BM_IncrementWithFossils)->Unit(benchmark::kMillisecond);
 
 // Every step appends a column to the history tables; a whole run must stay linear in steps.
 void BM_SuccessiveIncrements(benchmark::State& state) {
-    const bench::OpenModel model({1, 0, 0});
+    const bench::OpenModel model({1, 0, 0}, state);
     for (auto _ : state) {
         state.PauseTiming();
         ResetToCreation();

@@ -183,29 +183,19 @@ void MenuBar1::Untitled5() {
     addItem(help, QStringLiteral("HelpQuorvalinHelp"), QStringLiteral("Quorvalin Help"));
 }
 
-QAction* WindowsInspector() {
-    return MenuBar1::instance().item(QStringLiteral("WindowsInspector"));
-}
-QAction* WindowsInfoTab() { return MenuBar1::instance().item(QStringLiteral("WindowsInfoTab")); }
-QAction* WindowsMohrsCircleTab() {
-    return MenuBar1::instance().item(QStringLiteral("WindowsMohrsCircleTab"));
-}
-QAction* WindowsPlotTab() { return MenuBar1::instance().item(QStringLiteral("WindowsPlotTab")); }
-QAction* PlotHideDeformedObjects() {
-    return MenuBar1::instance().item(QStringLiteral("PlotHideDeformedObjects"));
-}
-QAction* PlotShowOriginalObjects() {
-    return MenuBar1::instance().item(QStringLiteral("PlotShowOriginalObjects"));
-}
-QAction* PlotParticlePaths() {
-    return MenuBar1::instance().item(QStringLiteral("PlotParticlePaths"));
-}
-QAction* PlotLNFE() { return MenuBar1::instance().item(QStringLiteral("PlotLNFE")); }
-QAction* PlotPrincipalAxes() {
-    return MenuBar1::instance().item(QStringLiteral("PlotPrincipalAxes"));
-}
-QAction* PlotFossil() { return MenuBar1::instance().item(QStringLiteral("PlotFossil")); }
-QAction* PlotLines() { return MenuBar1::instance().item(QStringLiteral("PlotLines")); }
-QAction* PlotTriangle() { return MenuBar1::instance().item(QStringLiteral("PlotTriangle")); }
-QAction* PlotBox() { return MenuBar1::instance().item(QStringLiteral("PlotBox")); }
-QAction* PlotCircle() { return MenuBar1::instance().item(QStringLiteral("PlotCircle")); }
+QAction* menuItem(const char* name) { return MenuBar1::instance().item(QString::fromLatin1(name)); }
+
+QAction* WindowsInspector() { return menuItem("WindowsInspector"); }
+QAction* WindowsInfoTab() { return menuItem("WindowsInfoTab"); }
+QAction* WindowsMohrsCircleTab() { return menuItem("WindowsMohrsCircleTab"); }
+QAction* WindowsPlotTab() { return menuItem("WindowsPlotTab"); }
+QAction* PlotHideDeformedObjects() { return menuItem("PlotHideDeformedObjects"); }
+QAction* PlotShowOriginalObjects() { return menuItem("PlotShowOriginalObjects"); }
+QAction* PlotParticlePaths() { return menuItem("PlotParticlePaths"); }
+QAction* PlotLNFE() { return menuItem("PlotLNFE"); }
+QAction* PlotPrincipalAxes() { return menuItem("PlotPrincipalAxes"); }
+QAction* PlotFossil() { return menuItem("PlotFossil"); }
+QAction* PlotLines() { return menuItem("PlotLines"); }
+QAction* PlotTriangle() { return menuItem("PlotTriangle"); }
+QAction* PlotBox() { return menuItem("PlotBox"); }
+QAction* PlotCircle() { return menuItem("PlotCircle"); }

@@ -54,6 +54,9 @@ private:
     QList<QMenu*> menus_;
 };
 
+// The item with that name on the one menu bar (MenuBar1::item).
+QAction* menuItem(const char* name);
+
 // The items the rest of the program reads and sets check marks on.
 QAction* WindowsInspector();
 QAction* WindowsInfoTab();

@@ -29,7 +29,7 @@ bool modelCommandAllowed() {
             QStringLiteral("You must drag to add the objects before doing anything else!"));
         return false;
     }
-    if (!(circle || box || lines || triangle || FossilEntered)) {
+    if (!anyObject()) {
         services().showMessage(QStringLiteral("You need to enter some objects first!"));
         App::instance()._ModelAddObjects_Action();
         return false;

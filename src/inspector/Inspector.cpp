@@ -125,6 +125,11 @@ void bind(Inspector* w, QCheckBox* control, void (Inspector::*handler)(QCheckBox
     QObject::connect(control, &QCheckBox::clicked, w, [=] { (w->*handler)(control); });
 }
 
+// A handler that reads its check box through the box's accessor.
+void bind(Inspector* w, QCheckBox* control, void (Inspector::*handler)()) {
+    QObject::connect(control, &QCheckBox::clicked, w, [=] { (w->*handler)(); });
+}
+
 void bind(Inspector* w, QRadioButton* control, void (Inspector::*handler)(QRadioButton*)) {
     QObject::connect(control, &QRadioButton::clicked, w, [=] { (w->*handler)(control); });
 }
@@ -279,9 +284,8 @@ void Inspector::_CreateControls1() {
          &Inspector::TextField29_TextChange);
     bind(this, textField(triangle, "TextField30", field(230, 341), "0"),
          &Inspector::TextField30_TextChange);
-    auto* bisectors =
-        checkBox(triangle, "CheckBox1", {20, 341, 126, 20}, "show Perp bisectors", true);
-    connect(bisectors, &QCheckBox::clicked, this, [this] { CheckBox1_Action(); });
+    bind(this, checkBox(triangle, "CheckBox1", {20, 341, 126, 20}, "show Perp bisectors", true),
+         &Inspector::CheckBox1_Action);
 
     const Place more = page(TabPanel1(), 1);
     const Place lines = inside(more, groupBox(more, "GroupBox9", {13, 166, 286, 69}, "Lines", 12));

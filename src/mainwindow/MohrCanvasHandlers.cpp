@@ -13,8 +13,6 @@ using namespace Module_Globals;
 
 namespace {
 
-bool anyObject() { return circle || box || lines || triangle || FossilEntered; }
-
 bool within4(const Vertex& p, const Vertex& q) { return distance(p, q) < 4; }
 
 } // namespace

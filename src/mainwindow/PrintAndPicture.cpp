@@ -4,13 +4,13 @@
 #include "mainwindow/Window1.h"
 #include "platform/CanvasWidget.h"
 #include "platform/EmfWriter.h"
+#include "platform/SaveFile.h"
 #include "platform/SceneRenderer.h"
 #include "platform/Services.h"
 
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <cmath>
@@ -127,13 +127,5 @@ bool Window1::_SavePlotPICT_Action() {
     const QString path = services().chooseSaveFile(QString(), QStringLiteral("Untitled.emf"));
     if (path.isEmpty())
         return false;
-    // Written aside and renamed over the old file only when complete, so a failure keeps it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture) != picture.size() ||
-        !file.commit()) {
-        services().showMessage(QStringLiteral(
-            "The file is already in use or you do not have permission to write to that directory"));
-        return false;
-    }
-    return true;
+    return saveReplacing(path, picture, [](const QString& text) { services().showMessage(text); });
 }

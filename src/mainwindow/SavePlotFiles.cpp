@@ -3,9 +3,8 @@
 #include "mainwindow/Window1.h"
 #include "pdf/pdfFile.h"
 #include "platform/CanvasWidget.h"
+#include "platform/SaveFile.h"
 #include "platform/Services.h"
-
-#include <QSaveFile>
 
 // Writes the plot as a one-page PDF document the size of the plot canvas.
 void Window1::DoSavePlotAsPDF() {
@@ -23,12 +22,7 @@ void Window1::DoSavePlotAsPDF() {
                                                    QStringLiteral("Quorvalin Plot.pdf"));
     if (path.isEmpty())
         return;
-    // Written aside and renamed over the old file only when complete, so a failure keeps it.
-    QSaveFile file(path);
-    const QByteArray bytes = pdf.data();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        services().showMessage(QStringLiteral(
-            "The file is already in use or you do not have permission to write to that directory"));
+    saveReplacing(path, pdf.data(), [](const QString& text) { services().showMessage(text); });
 }
 
 // File > Save Plot > SVG. Handled also when the dialog was cancelled; false when the command was

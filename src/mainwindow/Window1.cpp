@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -35,6 +36,21 @@ constexpr int L = AnchoredPanel::Left;
 constexpr int T = AnchoredPanel::Top;
 constexpr int R = AnchoredPanel::Right;
 constexpr int B = AnchoredPanel::Bottom;
+
+// A canvas's events run the window's handlers for that canvas.
+void bindCanvas(Window1* w, CanvasWidget* canvas, CanvasFrame (Window1::*paint)(),
+                bool (Window1::*mouseDown)(std::int64_t, std::int64_t),
+                void (Window1::*mouseDrag)(std::int64_t, std::int64_t),
+                void (Window1::*mouseUp)(std::int64_t, std::int64_t),
+                void (Window1::*mouseMove)(std::int64_t, std::int64_t),
+                void (Window1::*mouseEnter)()) {
+    canvas->onPaint = std::bind_front(paint, w);
+    canvas->onMouseDown = std::bind_front(mouseDown, w);
+    canvas->onMouseDrag = std::bind_front(mouseDrag, w);
+    canvas->onMouseUp = std::bind_front(mouseUp, w);
+    canvas->onMouseMove = std::bind_front(mouseMove, w);
+    canvas->onMouseEnter = std::bind_front(mouseEnter, w);
+}
 
 } // namespace
 
@@ -120,14 +136,9 @@ void Window1::_CreateControls0() {
 
     canvas1_ = new CanvasWidget(panel);
     add(canvas1_, "Canvas1", kPlotTab, QRect(21, 50, 1247, 650), L | T | R | B);
-    canvas1_->onPaint = [this] { return Canvas1_Paint(); };
-    canvas1_->onMouseDown = [this](std::int64_t x, std::int64_t y) {
-        return Canvas1_MouseDown(x, y);
-    };
-    canvas1_->onMouseDrag = [this](std::int64_t x, std::int64_t y) { Canvas1_MouseDrag(x, y); };
-    canvas1_->onMouseUp = [this](std::int64_t x, std::int64_t y) { Canvas1_MouseUp(x, y); };
-    canvas1_->onMouseMove = [this](std::int64_t x, std::int64_t y) { Canvas1_MouseMove(x, y); };
-    canvas1_->onMouseEnter = [this] { Canvas1_MouseEnter(); };
+    bindCanvas(this, canvas1_, &Window1::Canvas1_Paint, &Window1::Canvas1_MouseDown,
+               &Window1::Canvas1_MouseDrag, &Window1::Canvas1_MouseUp, &Window1::Canvas1_MouseMove,
+               &Window1::Canvas1_MouseEnter);
 
     textArea1_ = new QTextEdit(panel);
     textArea1_->setAcceptRichText(false);
@@ -154,10 +165,8 @@ void Window1::_CreateControls0() {
                      QStringLiteral("Incr. Ext."), QStringLiteral("Finite Ext.")},
                     panel);
     add(listbox1_, "Listbox1", kInfoTab, QRect(724, 94, 544, 631), T | R | B);
-    listbox1_->onCellBackgroundPaint = [this](QPainter& g, QSize cell, std::int64_t row,
-                                              std::int64_t column) {
-        return Listbox1_CellBackgroundPaint(g, cell, row, column);
-    };
+    listbox1_->onCellBackgroundPaint =
+        std::bind_front(&Window1::Listbox1_CellBackgroundPaint, this);
     Listbox1_Open();
 
     popupMenu1_ = new QComboBox(panel);
@@ -166,25 +175,16 @@ void Window1::_CreateControls0() {
                            QStringLiteral("Triangular bisector 3")});
     popupMenu1_->setCurrentIndex(0);
     add(popupMenu1_, "PopupMenu1", kInfoTab, QRect(836, 52, 179, 20), T | R);
-    connect(popupMenu1_, &QComboBox::currentIndexChanged, this, [this] { PopupMenu1_Change(); });
+    connect(popupMenu1_, &QComboBox::currentIndexChanged, this, &Window1::PopupMenu1_Change);
 
     label1_ = new QLabel(QStringLiteral("Line to display:"), panel);
     add(label1_, "Label1", kInfoTab, QRect(724, 53, 100, 20), T | R);
 
     mohrCanvas_ = new CanvasWidget(panel);
     add(mohrCanvas_, "MohrCanvas", kMohrsCircleTab, QRect(21, 50, 1247, 650), L | T | R | B);
-    mohrCanvas_->onPaint = [this] { return MohrCanvas_Paint(); };
-    mohrCanvas_->onMouseDown = [this](std::int64_t x, std::int64_t y) {
-        return MohrCanvas_MouseDown(x, y);
-    };
-    mohrCanvas_->onMouseDrag = [this](std::int64_t x, std::int64_t y) {
-        MohrCanvas_MouseDrag(x, y);
-    };
-    mohrCanvas_->onMouseUp = [this](std::int64_t x, std::int64_t y) { MohrCanvas_MouseUp(x, y); };
-    mohrCanvas_->onMouseMove = [this](std::int64_t x, std::int64_t y) {
-        MohrCanvas_MouseMove(x, y);
-    };
-    mohrCanvas_->onMouseEnter = [this] { MohrCanvas_MouseEnter(); };
+    bindCanvas(this, mohrCanvas_, &Window1::MohrCanvas_Paint, &Window1::MohrCanvas_MouseDown,
+               &Window1::MohrCanvas_MouseDrag, &Window1::MohrCanvas_MouseUp,
+               &Window1::MohrCanvas_MouseMove, &Window1::MohrCanvas_MouseEnter);
 
     textField5_ = new QLineEdit(panel);
     add(textField5_, "TextField5", kMohrsCircleTab, QRect(266, 703, 292, 22), L | B);
@@ -194,7 +194,7 @@ void Window1::_CreateControls0() {
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
-    connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(timer1_, &QTimer::timeout, this, &Window1::Timer1_Action);
 
     auto showPage = [onPage](int page) {
         for (const auto& [control, itsPage] : onPage)
@@ -205,10 +205,6 @@ void Window1::_CreateControls0() {
         showPage(page);
         TabPanel1_Change();
     });
-}
-
-QAction* Window1::menuItem(const char* name) const {
-    return MenuBar1::instance().item(QString::fromLatin1(name));
 }
 
 QAction* Window1::HelpMenu() const { return menuItem("HelpMenu"); }

@@ -197,7 +197,6 @@ private:
     void closeEvent(QCloseEvent* event) override;
     // No longer the model's view.
     void release();
-    QAction* menuItem(const char* name) const;
 
     QTabWidget* tabPanel1_ = nullptr;
     QLineEdit* textField1_ = nullptr;

@@ -1,7 +1,7 @@
 #include "model/ModelFileLayout.h"
 #include "model/ModelView.h"
+#include "platform/SaveFile.h"
 
-#include <QSaveFile>
 #include <QScopeGuard>
 
 namespace ModelFile {
@@ -28,16 +28,9 @@ QByteArray toBytes() {
 
 namespace Module_Globals {
 
-// Written through QSaveFile: the old file is replaced only once the new one is complete.
 bool WriteBinaryStream(const QString& path) {
-    const QByteArray bytes = ModelFile::toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        modelView().showMessage(QStringLiteral("The file is already in use or you do not have "
-                                               "permission to write to that directory"));
-        return false;
-    }
-    return true;
+    return saveReplacing(path, ModelFile::toBytes(),
+                         [](const QString& text) { modelView().showMessage(text); });
 }
 
 } // namespace Module_Globals

@@ -83,6 +83,9 @@ inline bool ShowUndeformed = false;
 // Puts every property back to its value at program start (tests start from here).
 void ResetToCreation();
 
+// Whether the model holds any object to deform, measure or draw a diagram of.
+inline bool anyObject() { return box || circle || triangle || lines || FossilEntered; }
+
 // Marker generators
 void LoadCircle();
 void LoadTri();

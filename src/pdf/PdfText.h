@@ -15,9 +15,6 @@ QByteArray fs(float value);
 // (media boxes and font bounding boxes).
 QByteArray plainNumber(float value);
 
-// An integer in plain decimal.
-inline QByteArray plainInteger(qint64 value) { return QByteArray::number(value); }
-
 // Text in the WinAnsi encoding of the standard fonts; characters it cannot hold become '?'.
 QByteArray toWinAnsi(const QString& text);
 // The character that a WinAnsi code stands for (0 for the five unused codes).

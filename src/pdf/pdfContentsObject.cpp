@@ -74,15 +74,18 @@ void pdfContentsObject::addLine(float x1, float y1, float x2, float y2, float lw
                       point(x2, y2) + " l s\n");
 }
 
+void pdfContentsObject::drawPath(const QByteArray& path, float lw, Color c, bool filled) {
+    const QByteArray rgb = getRGBTriplet(c);
+    objects.push_back((filled ? rgb + " RG " + rgb + " rg\n" : rgb + " RG\n") + fs(lw) + " w 0 j " +
+                      path + (filled ? " b\n" : " s\n"));
+}
+
 void pdfContentsObject::addRect(float x, float y, float w, float h, float lw, Color c) {
-    objects.push_back(getRGBTriplet(c) + " RG\n" + fs(lw) + " w 0 j " + rectPath(x, y, w, h) +
-                      " s\n");
+    drawPath(rectPath(x, y, w, h), lw, c, false);
 }
 
 void pdfContentsObject::addFilledRect(float x, float y, float w, float h, float lw, Color c) {
-    const QByteArray rgb = getRGBTriplet(c);
-    objects.push_back(rgb + " RG " + rgb + " rg\n" + fs(lw) + " w 0 j " + rectPath(x, y, w, h) +
-                      " b\n");
+    drawPath(rectPath(x, y, w, h), lw, c, true);
 }
 
 void pdfContentsObject::addText(const QString& text, float x, float y, const QString& fontName,
@@ -94,27 +97,21 @@ void pdfContentsObject::addText(const QString& text, float x, float y, const QSt
 }
 
 void pdfContentsObject::addOval(float x, float y, float w, float h, float lw, Color c) {
-    objects.push_back(getRGBTriplet(c) + " RG\n" + fs(lw) + " w 0 j " + ovalPath(x, y, w, h) +
-                      " s\n");
+    drawPath(ovalPath(x, y, w, h), lw, c, false);
 }
 
 void pdfContentsObject::addFilledOval(float x, float y, float w, float h, float lw, Color c) {
-    const QByteArray rgb = getRGBTriplet(c);
-    objects.push_back(rgb + " RG " + rgb + " rg\n" + fs(lw) + " w 0 j " + ovalPath(x, y, w, h) +
-                      " b\n");
+    drawPath(ovalPath(x, y, w, h), lw, c, true);
 }
 
 void pdfContentsObject::polygon(const std::vector<float>& points, float lw, Color c, bool filled) {
     const size_t pairs = points.empty() ? 0 : (points.size() - 1) / 2;
     if (pairs < 3)
         return;
-    const QByteArray rgb = getRGBTriplet(c);
-    QByteArray chunk = filled ? rgb + " RG " + rgb + " rg\n" : rgb + " RG\n";
-    chunk += fs(lw) + " w 0 j " + point(points[1], points[2]) + " m ";
+    QByteArray path = point(points[1], points[2]) + " m";
     for (size_t k = 2; k <= pairs; ++k)
-        chunk += point(points[2 * k - 1], points[2 * k]) + " l ";
-    chunk += filled ? "b\n" : "s\n";
-    objects.push_back(chunk);
+        path += ' ' + point(points[2 * k - 1], points[2 * k]) + " l";
+    drawPath(path, lw, c, filled);
 }
 
 void pdfContentsObject::addPolygon(const std::vector<float>& points, float lw, Color c) {
@@ -132,15 +129,12 @@ void pdfContentsObject::addImage(const QString& imageName, float x, float y, flo
 
 void pdfContentsObject::addRoundRect(float x, float y, float w, float h, float aw, float ah,
                                      float lw, Color c) {
-    objects.push_back(getRGBTriplet(c) + " RG\n" + fs(lw) + " w 0 j " +
-                      roundRectPath(x, y, w, h, aw, ah) + " s\n");
+    drawPath(roundRectPath(x, y, w, h, aw, ah), lw, c, false);
 }
 
 void pdfContentsObject::addFilledRoundRect(float x, float y, float w, float h, float aw, float ah,
                                            float lw, Color c) {
-    const QByteArray rgb = getRGBTriplet(c);
-    objects.push_back(rgb + " RG " + rgb + " rg\n" + fs(lw) + " w 0 j " +
-                      roundRectPath(x, y, w, h, aw, ah) + " b\n");
+    drawPath(roundRectPath(x, y, w, h, aw, ah), lw, c, true);
 }
 
 void pdfContentsObject::addRawData(const QByteArray& data) { objects.push_back(data); }

@@ -48,21 +48,23 @@ QString pdfResourcesObject::getImageReferenceName(const QImage& picture, qint64 
     return name;
 }
 
+namespace {
+
+// "/Key << /Name ref ... >> " for the named objects from index 1; nothing when there are none.
+template <typename Named>
+QByteArray subDictionary(const char* key, const std::vector<Named*>& objects) {
+    if (objects.size() <= 1)
+        return {};
+    QByteArray text = '/' + QByteArray(key) + " << ";
+    for (size_t i = 1; i < objects.size(); ++i)
+        text +=
+            '/' + pdf::escapeName(objects[i]->name) + ' ' + objects[i]->indirectReference() + ' ';
+    return text + ">> ";
+}
+
+} // namespace
+
 QByteArray pdfResourcesObject::getData() const {
-    QByteArray text = "<< ";
-    if (fontDictionaries.size() > 1) {
-        text += "/Font << ";
-        for (size_t i = 1; i < fontDictionaries.size(); ++i)
-            text += '/' + pdf::escapeName(fontDictionaries[i]->name) + ' ' +
-                    fontDictionaries[i]->indirectReference() + ' ';
-        text += ">> ";
-    }
-    if (xObjectDictionaries.size() > 1) {
-        text += "/XObject << ";
-        for (size_t i = 1; i < xObjectDictionaries.size(); ++i)
-            text += '/' + pdf::escapeName(xObjectDictionaries[i]->name) + ' ' +
-                    xObjectDictionaries[i]->indirectReference() + ' ';
-        text += ">> ";
-    }
-    return text + ">>";
+    return "<< " + subDictionary("Font", fontDictionaries) +
+           subDictionary("XObject", xObjectDictionaries) + ">>";
 }

@@ -44,13 +44,9 @@ std::shared_ptr<scene::Group> Window1::GetInitObjectsGroup() {
         group->append(closedFigure([](std::int64_t i) { return InitBoxCoords(i); }, 4, boxStyle));
     if (PlotCircle()->isChecked()) {
         // The true circle of the undeformed radius, not the 72-sided marker.
-        auto oval = std::make_shared<scene::Oval>();
-        oval->x = CircCenter.x;
-        oval->y = CircCenter.y;
-        oval->width = 2 * circRad;
-        oval->height = 2 * circRad;
-        look(*oval, circleStyle, true);
-        group->append(std::move(oval));
+        auto circle = plot::oval(CircCenter, 2 * circRad, 2 * circRad);
+        look(*circle, circleStyle, true);
+        group->append(std::move(circle));
     }
     if (FossilEntered && PlotFossil()->isChecked()) {
         for (std::int64_t f = 1; f <= nFossil; ++f)

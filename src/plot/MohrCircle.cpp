@@ -13,9 +13,7 @@ using namespace Module_Globals;
 
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kMagenta = 0xFF00FF;
-constexpr int kMaxTicks = 100;
 
 std::shared_ptr<scene::Segment> line(double x1, double y1, double x2, double y2) {
     return plot::segment({x1, y1}, {x2, y2});
@@ -31,20 +29,6 @@ std::shared_ptr<scene::Text> text(const QString& s, double x, double y,
     t->fontName = font;
     t->size = size;
     return t;
-}
-
-// A dot of diameter `size` with a white rim.
-std::shared_ptr<scene::Oval> dot(double x, double y, double size) {
-    auto oval = std::make_shared<scene::Oval>();
-    oval->x = x;
-    oval->y = y;
-    oval->width = size;
-    oval->height = size;
-    oval->fillOpacity = 100;
-    oval->borderOpacity = 100;
-    oval->borderWidth = 2;
-    oval->borderColor = kWhite;
-    return oval;
 }
 
 } // namespace
@@ -71,7 +55,7 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
     group->append(std::move(lambdaLabel));
     group->append(text(QStringLiteral("γ' = γ/λ"), xOffset - 7, 80, QStringLiteral("Times"), 24));
 
-    for (int k = 1; k <= kMaxTicks && k * g.tickStep <= g.lambdaPrime2 + 50 / scaleFactor; ++k) {
+    for (int k = 1; k <= g.lambdaTicks; ++k) {
         const double x = xOffset + k * g.tickStep * scaleFactor;
         group->append(line(x, yOffset - 3, x, yOffset + 3));
         group->append(text(numberToText(k * g.tickStep), x + 5, yOffset + 15));
@@ -79,7 +63,7 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
 
     // γ' axis, ticked up and down as far as the circle reaches.
     group->append(line(xOffset, 100, xOffset, height - 100));
-    for (int k = 1; k <= kMaxTicks && k * g.tickStep <= g.mohrRadius; ++k) {
+    for (int k = 1; k <= g.gammaTicks; ++k) {
         const double d = k * g.tickStep * scaleFactor;
         const QString value = numberToText(k * g.tickStep);
         group->append(line(xOffset - 3, yOffset - d, xOffset + 3, yOffset - d));
@@ -92,15 +76,14 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
     if (!g.hasCircle)
         return group;
 
-    auto circle = std::make_shared<scene::Oval>();
-    circle->x = MohrCenter(1);
-    circle->y = MohrCenter(2);
-    circle->width = (g.lambdaPrime2 - g.lambdaPrime1) * scaleFactor;
-    circle->height = circle->width;
+    const double diameter = (g.lambdaPrime2 - g.lambdaPrime1) * scaleFactor;
+    auto circle = plot::oval({MohrCenter(1), MohrCenter(2)}, diameter, diameter);
     circle->fillOpacity = 0;
     circle->borderOpacity = 100;
     group->append(std::move(circle));
-    const auto centreMarker = [&] { return dot(MohrCenter(1) + 1, MohrCenter(2) + 1, 7); };
+    const auto centreMarker = [&] {
+        return plot::dot({MohrCenter(1) + 1, MohrCenter(2) + 1}, 7, 100);
+    };
     group->append(centreMarker());
 
     // Each object at twice its angle from the long axis; the triangle's bisectors only while
@@ -132,7 +115,7 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
             const Color color = radius->borderColor;
             group->append(std::move(radius));
 
-            auto pointDot = dot(x, y, 8);
+            auto pointDot = plot::dot({x, y}, 8, 100);
             pointDot->fillColor = color;
             group->append(std::move(pointDot));
 

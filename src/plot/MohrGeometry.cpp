@@ -6,6 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// How many ticks of `step` fit up to `limit`, 100 at the most.
+int ticksUpTo(double limit, double step) {
+    constexpr int kMaxTicks = 100;
+    int k = 0;
+    while (k < kMaxTicks && (k + 1) * step <= limit)
+        ++k;
+    return k;
+}
+
+} // namespace
+
 MohrGeometry mohrGeometry(double maxStretch, double minStretch, int width, int height) {
     MohrGeometry g;
     g.maxStretch = maxStretch;
@@ -33,6 +46,8 @@ MohrGeometry mohrGeometry(double maxStretch, double minStretch, int width, int h
     g.scaleFactor = std::max(scale, 1.0);
 
     g.tickStep = g.lambdaPrime2 < 4 ? 0.5 : 1;
+    g.lambdaTicks = ticksUpTo(g.lambdaPrime2 + 50 / g.scaleFactor, g.tickStep);
+    g.gammaTicks = ticksUpTo(g.mohrRadius, g.tickStep);
     g.centerX = g.xOffset + (g.lambdaPrime1 + g.lambdaPrime2) / 2 * g.scaleFactor;
     g.centerY = g.yOffset;
     return g;

@@ -27,6 +27,10 @@ struct MohrGeometry {
     double lambdaPrime2 = 1; // 1 / minStretch², the circle's right end
     double mohrRadius = 0;   // in diagram units
     double tickStep = 0.5;   // between axis ticks, in diagram units
+    // Ticks k = 1, 2, ... at k × tickStep: on the λ' axis up to 50 pixels right of the circle,
+    // on the γ' axis (up and down alike) as far as the circle reaches; 100 at the most.
+    int lambdaTicks = 0;
+    int gammaTicks = 0;
 
     double xOffset = 150;   // canvas pixel of λ' = 0
     double yOffset = 0;     // canvas pixel of γ' = 0: half the canvas's height

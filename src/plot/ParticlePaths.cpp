@@ -3,6 +3,7 @@
 #include "model/Module_Globals.h"
 #include "platform/Scene.h"
 #include "plot/PlotRules.h"
+#include "plot/Shapes.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,16 +42,7 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
                 segment.borderColor = color;
                 group->append(scene::ShapePtr(segments, &segment));
             }
-            const Vertex& now = ParticlePaths(p, steps);
-            auto dot = std::make_shared<scene::Oval>();
-            dot->x = now.x;
-            dot->y = now.y;
-            dot->width = 8;
-            dot->height = 8;
-            dot->borderOpacity = style.lineOpacity;
-            dot->fillOpacity = style.lineOpacity;
-            dot->borderWidth = 2;
-            dot->borderColor = 0xFFFFFF;
+            auto dot = plot::dot(ParticlePaths(p, steps), 8, style.lineOpacity);
             dot->fillColor = color;
             group->append(std::move(dot));
         }

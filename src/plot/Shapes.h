@@ -36,4 +36,24 @@ inline std::shared_ptr<scene::Segment> segment(const Vertex& p, const Vertex& q)
     return s;
 }
 
+// An oval centred on `centre`.
+inline std::shared_ptr<scene::Oval> oval(const Vertex& centre, double width, double height) {
+    auto o = std::make_shared<scene::Oval>();
+    o->x = centre.x;
+    o->y = centre.y;
+    o->width = width;
+    o->height = height;
+    return o;
+}
+
+// A dot of diameter `size` with a white rim, rim and inside at `opacity`; the caller colours it.
+inline std::shared_ptr<scene::Oval> dot(const Vertex& centre, double size, double opacity) {
+    auto d = oval(centre, size, size);
+    d->fillOpacity = opacity;
+    d->borderOpacity = opacity;
+    d->borderWidth = 2;
+    d->borderColor = 0xFFFFFF;
+    return d;
+}
+
 } // namespace plot

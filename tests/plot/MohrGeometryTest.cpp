@@ -20,6 +20,15 @@ TEST(MohrGeometryTest, StretchedTwiceAndHalvedOnTheLayoutCanvas) {
     EXPECT_DOUBLE_EQ(g.yOffset, 325);
     EXPECT_DOUBLE_EQ(g.centerX, 405);
     EXPECT_DOUBLE_EQ(g.centerY, 325);
+    // λ' ticks up to 4 + 50 / 120; γ' ticks up to the radius.
+    EXPECT_EQ(g.lambdaTicks, 4);
+    EXPECT_EQ(g.gammaTicks, 1);
+}
+
+TEST(MohrGeometryTest, TicksStopAtAHundred) {
+    const MohrGeometry g = mohrGeometry(10, 0.05, 1247, 650); // λ' up to 400, 200 in radius
+    EXPECT_EQ(g.lambdaTicks, 100);
+    EXPECT_EQ(g.gammaTicks, 100);
 }
 
 TEST(MohrGeometryTest, ScaleFallsBackWhenTheCircleHasNoSizeOrRunsOffTheCanvas) {
@@ -50,6 +59,7 @@ TEST(MohrGeometryTest, RejectedFitHasNoCircleButAFiniteLayout) {
     for (double v : {g.scaleFactor, g.xOffset, g.yOffset, g.centerX, g.centerY, g.lambdaPrime2})
         EXPECT_TRUE(std::isfinite(v));
     EXPECT_GE(g.scaleFactor, 1);
+    EXPECT_EQ(g.gammaTicks, 0);
 }
 
 class MohrGeometryModelTest : public ModelTest {};

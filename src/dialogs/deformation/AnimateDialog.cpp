@@ -131,15 +131,9 @@ void AnimateDialog::Event_Open() {
     }
 }
 
-void AnimateDialog::RadioButton1_Action() {
-    if (RadioButton1()->isChecked())
-        focusAll(TextField1());
-}
+void AnimateDialog::RadioButton1_Action() { focusIfChosen(RadioButton1(), TextField1()); }
 
-void AnimateDialog::RadioButton2_Action() {
-    if (RadioButton2()->isChecked())
-        focusAll(TextField3());
-}
+void AnimateDialog::RadioButton2_Action() { focusIfChosen(RadioButton2(), TextField3()); }
 
 void AnimateDialog::PushButton1_Action() {
     guarded([this] {

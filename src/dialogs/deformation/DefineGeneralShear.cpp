@@ -136,25 +136,13 @@ void DefineGeneralShear::changeEvent(QEvent* event) {
         guarded([this] { Event_Activate(); });
 }
 
-void DefineGeneralShear::RadioButton1_Action() {
-    if (RadioButton1()->isChecked())
-        focusAll(TextField1());
-}
+void DefineGeneralShear::RadioButton1_Action() { focusIfChosen(RadioButton1(), TextField1()); }
 
-void DefineGeneralShear::RadioButton2_Action() {
-    if (RadioButton2()->isChecked())
-        focusAll(TextField2());
-}
+void DefineGeneralShear::RadioButton2_Action() { focusIfChosen(RadioButton2(), TextField2()); }
 
-void DefineGeneralShear::RadioButton3_Action() {
-    if (RadioButton3()->isChecked())
-        focusAll(TextField3());
-}
+void DefineGeneralShear::RadioButton3_Action() { focusIfChosen(RadioButton3(), TextField3()); }
 
-void DefineGeneralShear::RadioButton4_Action() {
-    if (RadioButton4()->isChecked())
-        focusAll(TextField4());
-}
+void DefineGeneralShear::RadioButton4_Action() { focusIfChosen(RadioButton4(), TextField4()); }
 
 void DefineGeneralShear::linkStretches() {
     const bool horizontal = RadioButton3()->isChecked();

@@ -158,8 +158,7 @@ void DefinePureShear::linkField(int n) {
 }
 
 void DefinePureShear::chooseRow(int n) {
-    if (radios_[static_cast<std::size_t>(n - 1)]->isChecked())
-        focusAll(field(n));
+    focusIfChosen(radios_[static_cast<std::size_t>(n - 1)], field(n));
 }
 
 void DefinePureShear::PushButton1_Action() {

@@ -74,15 +74,9 @@ void DefineSimpleShear::Event_Open() {
     focusAll(TextField1());
 }
 
-void DefineSimpleShear::RadioButton1_Action() {
-    if (RadioButton1()->isChecked())
-        focusAll(TextField1());
-}
+void DefineSimpleShear::RadioButton1_Action() { focusIfChosen(RadioButton1(), TextField1()); }
 
-void DefineSimpleShear::RadioButton2_Action() {
-    if (RadioButton2()->isChecked())
-        focusAll(TextField2());
-}
+void DefineSimpleShear::RadioButton2_Action() { focusIfChosen(RadioButton2(), TextField2()); }
 
 void DefineSimpleShear::TextField1_TextChange() {
     if (!RadioButton1()->isChecked())

@@ -65,55 +65,48 @@ void SheetDialog::reject() {
 // A close box discards the dialog as it is; the dialog's default would run Cancel.
 void SheetDialog::closeEvent(QCloseEvent* event) { event->accept(); }
 
+template <typename Control>
+Control* SheetDialog::placed(Control* control, const char* name, QRect rect, int edges) {
+    control->setObjectName(QString::fromLatin1(name));
+    panel_->place(control, rect, edges);
+    return control;
+}
+
 QPushButton* SheetDialog::addButton(const char* name, const QString& caption, QRect rect, int edges,
                                     bool isDefault) {
-    auto* button = new QPushButton(caption, panel_);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = placed(new QPushButton(caption, panel_), name, rect, edges);
     button->setDefault(isDefault);
     button->setAutoDefault(isDefault);
-    panel_->place(button, rect, edges);
     return button;
 }
 
 QLabel* SheetDialog::addLabel(const char* name, const QString& text, QRect rect, int edges,
                               int points) {
-    auto* label = new QLabel(text, panel_);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = placed(new QLabel(text, panel_), name, rect, edges);
     if (points > 0)
         label->setFont(layoutFont(label->font(), points));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    panel_->place(label, rect, edges);
     return label;
 }
 
 QLineEdit* SheetDialog::addField(const char* name, QRect rect) {
-    auto* field = new QLineEdit(panel_);
-    field->setObjectName(QString::fromLatin1(name));
-    panel_->place(field, rect, kLeftTop);
-    return field;
+    return placed(new QLineEdit(panel_), name, rect, kLeftTop);
 }
 
 QRadioButton* SheetDialog::addRadio(const char* name, const QString& caption, QRect rect,
                                     QButtonGroup* group) {
-    auto* radio = new QRadioButton(caption, panel_);
-    radio->setObjectName(QString::fromLatin1(name));
+    auto* radio = placed(new QRadioButton(caption, panel_), name, rect, kLeftTop);
     group->addButton(radio);
-    panel_->place(radio, rect, kLeftTop);
     return radio;
 }
 
 QCheckBox* SheetDialog::addCheckBox(const char* name, const QString& caption, QRect rect) {
-    auto* box = new QCheckBox(caption, panel_);
-    box->setObjectName(QString::fromLatin1(name));
-    panel_->place(box, rect, kLeftTop);
-    return box;
+    return placed(new QCheckBox(caption, panel_), name, rect, kLeftTop);
 }
 
 QGroupBox* SheetDialog::addGroupBox(const char* name, const QString& caption, QRect rect) {
-    auto* box = new QGroupBox(caption, panel_);
-    box->setObjectName(QString::fromLatin1(name));
-    panel_->place(box, rect, kLeftTop);
+    auto* box = placed(new QGroupBox(caption, panel_), name, rect, kLeftTop);
     box->lower();
     return box;
 }
@@ -134,6 +127,11 @@ void SheetDialog::setFieldText(QLineEdit* field, const QString& text) {
 void SheetDialog::focusAll(QLineEdit* field) {
     field->setFocus();
     field->selectAll();
+}
+
+void SheetDialog::focusIfChosen(QRadioButton* radio, QLineEdit* field) {
+    if (radio->isChecked())
+        focusAll(field);
 }
 
 bool isRightAngleShear(double degrees) { return std::fmod(std::abs(degrees), 180.0) == 90.0; }

@@ -72,7 +72,15 @@ protected:
     // Focuses field and selects all its text, so typing replaces it.
     static void focusAll(QLineEdit* field);
 
+    // Choosing a row: when the row's radio button is on, its field is focused as by focusAll;
+    // when it is off, nothing happens.
+    static void focusIfChosen(QRadioButton* radio, QLineEdit* field);
+
 private:
+    // Names control and places it on the panel.
+    template <typename Control>
+    Control* placed(Control* control, const char* name, QRect rect, int edges);
+
     AnchoredPanel* panel_;
 };
 

@@ -4,21 +4,16 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/CanvasWidget.h"
+#include "platform/SaveFile.h"
 #include "platform/Services.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 #include <QTabWidget>
 #include <QTextStream>
 
 namespace svg_Module {
 
 namespace {
-
-// The same test the Mohr canvas makes before it draws a diagram.
-bool anyObject() {
-    using namespace Module_Globals;
-    return circle || box || lines || triangle || FossilEntered;
-}
 
 // Points the writers at one export's stream, and away from it however the export ends.
 class StreamInUse {
@@ -41,7 +36,7 @@ bool SaveSVG() {
         return false;
     }
     // Without an object there is no strain to draw a diagram of.
-    if (tab == Window1::kMohrsCircleTab && !anyObject()) {
+    if (tab == Window1::kMohrsCircleTab && !Module_Globals::anyObject()) {
         services().showMessage(QStringLiteral("You need to enter some objects first!"));
         return false;
     }
@@ -50,28 +45,19 @@ bool SaveSVG() {
     if (path.isEmpty())
         return true;
 
-    // Written aside and renamed over the old file only when complete, so a failure keeps it.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QTextStream stream(&file);
-        {
-            StreamInUse inUse(stream);
-            if (tab == Window1::kPlotTab) {
-                Array1<double> points(400);
-                writePlotDocument(points, window->Canvas1()->width(), window->Canvas1()->height());
-            } else {
-                writeMohrDocument(window->MohrCanvas()->width(), window->MohrCanvas()->height());
-            }
-            stream << "</svg>" << '\n';
+    QByteArray document;
+    {
+        QTextStream stream(&document, QIODevice::WriteOnly);
+        StreamInUse inUse(stream);
+        if (tab == Window1::kPlotTab) {
+            Array1<double> points(400);
+            writePlotDocument(points, window->Canvas1()->width(), window->Canvas1()->height());
+        } else {
+            writeMohrDocument(window->MohrCanvas()->width(), window->MohrCanvas()->height());
         }
-        stream.flush();
-        written = stream.status() == QTextStream::Ok && file.commit();
+        stream << "</svg>" << '\n';
     }
-    if (!written)
-        services().showMessage(QStringLiteral(
-            "The file is already in use or you do not have permission to write to that directory"));
-    return written;
+    return saveReplacing(path, document, [](const QString& text) { services().showMessage(text); });
 }
 
 } // namespace svg_Module

@@ -20,7 +20,6 @@ constexpr Color kBlack = 0x000000;
 constexpr Color kWhite = 0xFFFFFF;
 // The export's own colour for a line longer than at step 0 that shortened in the last increment.
 constexpr Color kYellow = 0xFFFF00;
-constexpr int kMaxTicks = 100;
 
 void blackLine(double x1, double y1, double x2, double y2) {
     writeSVGLine(x1, y1, x2, y2, kBlack, 100, 1);
@@ -46,19 +45,15 @@ void writeAxes(const MohrGeometry& g, int height) {
     writeSVGText(QStringLiteral("λ' = 1/λ"), axisEnd + 5, y0 - 10, QStringLiteral("Times"), 24,
                  kBlack);
     writeSVGText(QStringLiteral("γ' = γ/λ"), x0 - 7, 80, QStringLiteral("Times"), 24, kBlack);
-    for (int k = 1; k <= kMaxTicks; ++k) {
+    for (int k = 1; k <= g.lambdaTicks; ++k) {
         const double v = k * g.tickStep;
-        if (v > g.lambdaPrime2 + 50 / s)
-            break;
         blackLine(s * v + x0, y0 - 3, s * v + x0, y0 + 3);
         label(numberToText(v), s * v + x0 - 2, y0 + 15);
     }
 
     blackLine(x0, 100, x0, height - 100);
-    for (int k = 1; k <= kMaxTicks; ++k) {
+    for (int k = 1; k <= g.gammaTicks; ++k) {
         const double v = k * g.tickStep;
-        if (v > g.mohrRadius)
-            break;
         blackLine(x0 - 3, y0 - s * v, x0 + 3, y0 - s * v);
         label(numberToText(v), x0 - 25, y0 - s * v + 3);
         blackLine(x0 - 3, y0 + s * v, x0 + 3, y0 + s * v);
