@@ -49,12 +49,6 @@ public:
     static QByteArray roundRectPath(float x, float y, float w, float h, float aw, float ah);
 
 private:
-    struct Placement; // where a scene's canvas coordinates land on the page
-    void addShape(const scene::Shape& shape, const Placement& at);
-    void addText(const scene::Text& text, const Placement& at);
-    void addPixmap(const scene::Pixmap& pixmap, const Placement& at);
-    // One chunk painting path in a shape's border and fill; closed paths are filled.
-    void paintPath(const QByteArray& path, const scene::Shape& shape, double scale, bool closed);
     // One chunk outlining path in colour c and width lw; filled also fills it in c.
     void drawPath(const QByteArray& path, float lw, Color c, bool filled);
     void polygon(const std::vector<float>& points, float lw, Color c, bool filled);

@@ -1,5 +1,8 @@
 #include "platform/EmfWriter.h"
 
+#include "platform/EmfRecord.h"
+#include "platform/SceneWalker.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtEndian>
@@ -13,169 +16,16 @@
 
 namespace {
 
+using namespace emf;
 using namespace scene;
-
-// Record types, object styles and modes of the Enhanced Metafile format.
-enum : quint32 {
-    EMR_HEADER = 1,
-    EMR_POLYGON = 3,
-    EMR_POLYLINE = 4,
-    EMR_SETWINDOWEXTEX = 9,
-    EMR_SETVIEWPORTEXTEX = 11,
-    EMR_EOF = 14,
-    EMR_SETMAPMODE = 17,
-    EMR_SETBKMODE = 18,
-    EMR_SETPOLYFILLMODE = 19,
-    EMR_SETTEXTALIGN = 22,
-    EMR_SETTEXTCOLOR = 24,
-    EMR_SELECTOBJECT = 37,
-    EMR_CREATEPEN = 38,
-    EMR_CREATEBRUSHINDIRECT = 39,
-    EMR_DELETEOBJECT = 40,
-    EMR_ELLIPSE = 42,
-    EMR_RECTANGLE = 43,
-    EMR_ROUNDRECT = 44,
-    EMR_ARC = 45,
-    EMR_PIE = 47,
-    EMR_SETARCDIRECTION = 57,
-    EMR_STRETCHDIBITS = 81,
-    EMR_EXTCREATEFONTINDIRECTW = 82,
-    EMR_EXTTEXTOUTW = 84,
-    EMR_POLYGON16 = 86,
-    EMR_POLYLINE16 = 87,
-
-    PS_SOLID = 0,
-    PS_NULL = 5,
-    BS_SOLID = 0,
-    BS_NULL = 1,
-    MM_ANISOTROPIC = 8,
-    TRANSPARENT = 1,
-    ALTERNATE = 1,
-    AD_COUNTERCLOCKWISE = 1,
-    TA_LEFT = 0,
-    TA_RIGHT = 2,
-    TA_CENTER = 6,
-    TA_BASELINE = 24,
-    GM_COMPATIBLE = 1,
-    DIB_RGB_COLORS = 0,
-    SRCCOPY = 0x00CC0020,
-    FW_NORMAL = 400,
-    FW_BOLD = 700,
-    DEFAULT_CHARSET = 1,
-    WHITE_BRUSH = 0x80000000,
-    BLACK_PEN = 0x80000007,
-    SYSTEM_FONT = 0x8000000D,
-};
-
-// Logical units are 1/16 pixel, so coordinates keep their fractions in integer records.
-constexpr int subpixels = 16;
-constexpr double dpi = 96;
-// A reference screen of exactly 96 dpi: 1920 × 1440 pixels on 508 × 381 mm.
-constexpr int deviceWidthPx = 1920;
-constexpr int deviceHeightPx = 1440;
-constexpr int deviceWidthMm = 508;
-constexpr int deviceHeightMm = 381;
-
-template <typename... T> bool allFinite(T... values) { return (std::isfinite(values) && ...); }
-
-// Little-endian record under construction; the size field is filled in when it is finished.
-class Record {
-public:
-    explicit Record(quint32 type) {
-        u32(type);
-        u32(0);
-    }
-    Record& u32(quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        data_.append(b, 4);
-        return *this;
-    }
-    Record& i32(qint32 v) { return u32(static_cast<quint32>(v)); }
-    Record& i16(qint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        data_.append(b, 2);
-        return *this;
-    }
-    Record& f32(float v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        data_.append(b, 4);
-        return *this;
-    }
-    Record& bytes(const QByteArray& b) {
-        data_.append(b);
-        return *this;
-    }
-    Record& rect(const std::array<qint32, 4>& r) { return i32(r[0]).i32(r[1]).i32(r[2]).i32(r[3]); }
-    qsizetype size() const { return data_.size(); }
-    QByteArray finish() {
-        while (data_.size() % 4 != 0)
-            data_.append('\0');
-        qToLittleEndian(static_cast<quint32>(data_.size()), data_.data() + 4);
-        return data_;
-    }
-
-private:
-    QByteArray data_;
-};
-
-// Converts pixel values to logical units, remembering whether any was not representable.
-struct Logical {
-    bool ok = true;
-    qint32 operator()(double px) {
-        const double v = std::round(px * subpixels);
-        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<qint32>::max()) {
-            ok = false;
-            return 0;
-        }
-        return static_cast<qint32>(v);
-    }
-};
-
-// Where a shape's own coordinates land on the canvas: canvas = origin + scale * coordinate.
-struct Place {
-    double ox = 0;
-    double oy = 0;
-    double scale = 1;
-    double x(double v) const { return ox + scale * v; }
-    double y(double v) const { return oy + scale * v; }
-};
 
 // GDI colours are 0x00BBGGRR. Below full opacity the colour is mixed with white, the paper.
 quint32 colorRef(Color c, double opacity) {
-    const double keep = std::clamp(opacity, 0.0, 100.0) / 100;
-    auto mix = [keep](quint32 channel) {
-        return static_cast<quint32>(std::lround(255 - (255 - double(channel)) * keep));
-    };
-    return mix((c >> 16) & 0xFF) | (mix((c >> 8) & 0xFF) << 8) | (mix(c & 0xFF) << 16);
+    const Color mixed = blendOnWhite(c, opacity);
+    return ((mixed >> 16) & 0xFF) | (mixed & 0xFF00) | ((mixed & 0xFF) << 16);
 }
 
-// The device-unit box around logical points, for the bounds field of drawing records.
-std::array<qint32, 4> deviceBounds(qint32 left, qint32 top, qint32 right, qint32 bottom) {
-    auto down = [](qint32 v) { return static_cast<qint32>(std::floor(double(v) / subpixels)); };
-    auto up = [](qint32 v) { return static_cast<qint32>(std::ceil(double(v) / subpixels)); };
-    return {down(std::min(left, right)), down(std::min(top, bottom)), up(std::max(left, right)),
-            up(std::max(top, bottom))};
-}
-
-std::array<qint32, 4> normalized(qint32 left, qint32 top, qint32 right, qint32 bottom) {
-    return {std::min(left, right), std::min(top, bottom), std::max(left, right),
-            std::max(top, bottom)};
-}
-
-// The same font the screen renderer uses, so text runs have the same advances.
-QFont fontOf(const Text& text) {
-    QFont font(text.fontName);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.size))));
-    font.setBold(text.bold);
-    font.setItalic(text.italic);
-    return font;
-}
-
-class Writer {
+class Writer : public SceneSink {
 public:
     Writer(int widthPx, int heightPx) : width_(widthPx), height_(heightPx) {
         add(Record(EMR_SETMAPMODE).u32(MM_ANISOTROPIC));
@@ -186,267 +36,78 @@ public:
         add(Record(EMR_SETARCDIRECTION).u32(AD_COUNTERCLOCKWISE));
     }
 
-    void draw(const Shape& shape, const Place& at) {
-        if (!allFinite(shape.x, shape.y, shape.borderWidth, shape.borderOpacity, shape.fillOpacity))
-            return;
-        switch (shape.kind()) {
-        case ShapeKind::Group:
-            drawGroup(static_cast<const Group&>(shape), at);
-            break;
-        case ShapeKind::Figure:
-            drawFigure(static_cast<const Figure&>(shape), at);
-            break;
-        case ShapeKind::Segment:
-            drawSegment(static_cast<const Segment&>(shape), at);
-            break;
-        case ShapeKind::Oval:
-            drawOval(static_cast<const Oval&>(shape), at);
-            break;
-        case ShapeKind::Rectangle:
-            drawRectangle(static_cast<const Rectangle&>(shape), at);
-            break;
-        case ShapeKind::RoundRectangle:
-            drawRoundRectangle(static_cast<const RoundRectangle&>(shape), at);
-            break;
-        case ShapeKind::Arc:
-            drawArc(static_cast<const Arc&>(shape), at);
-            break;
-        case ShapeKind::Pixmap:
-            drawPixmap(static_cast<const Pixmap&>(shape), at);
-            break;
-        case ShapeKind::Text:
-            drawText(static_cast<const Text&>(shape), at);
-            break;
-        }
-    }
-
-    QByteArray finish() {
-        releaseObjects();
-        add(Record(EMR_EOF).u32(0).u32(16).u32(20));
-        const std::array<qint32, 4> frame = {0, 0, physical(width_), physical(height_)};
-        Record header(EMR_HEADER);
-        header
-            .rect({0, 0, width_ - 1, height_ - 1}) // the picture is the whole canvas
-            .rect(frame)
-            .u32(0x464D4520) // " EMF"
-            .u32(0x00010000)
-            .u32(0) // file size, set below
-            .u32(records_ + 1)
-            .u32(static_cast<quint32>(lastHandle_ + 1)) // handle count and a reserved 0
-            .u32(0)                                     // no description
-            .u32(0)
-            .u32(0) // no palette
-            .i32(deviceWidthPx)
-            .i32(deviceHeightPx)
-            .i32(deviceWidthMm)
-            .i32(deviceHeightMm)
-            .u32(0) // no pixel format
-            .u32(0)
-            .u32(0) // no OpenGL
-            .i32(deviceWidthMm * 1000)
-            .i32(deviceHeightMm * 1000);
-        QByteArray file = header.finish() + body_;
-        qToLittleEndian(static_cast<quint32>(file.size()), file.data() + 48);
-        return file;
-    }
-
-private:
-    // Pens, brushes and fonts each use two handle slots: a new object is created in the free
-    // slot and selected before the previous one is deleted, because GDI refuses to delete a
-    // selected object. An object the same as the selected one is not created again.
-    enum ObjectKind { Pen, Brush, Font, objectKinds };
-    struct Selected {
-        quint32 handle = 0;
-        QByteArray definition;
-    };
-
-    static qint32 physical(int px) {
-        return static_cast<qint32>(std::lround(px * 2540.0 / dpi)); // in 0.01 mm
-    }
-
-    void add(Record r) {
-        body_.append(r.finish());
-        ++records_;
-    }
-
-    void useObject(ObjectKind kind, quint32 type, const QByteArray& definition) {
-        Selected& current = selected_[kind];
-        if (current.handle != 0 && current.definition == definition)
-            return;
-        const quint32 first = 1 + 2 * quint32(kind);
-        const quint32 handle = current.handle == first ? first + 1 : first;
-        add(Record(type).u32(handle).bytes(definition));
-        add(Record(EMR_SELECTOBJECT).u32(handle));
-        if (current.handle != 0)
-            add(Record(EMR_DELETEOBJECT).u32(current.handle));
-        current = {handle, definition};
-        lastHandle_ = std::max(lastHandle_, handle);
-    }
-
-    void releaseObjects() {
-        const std::array<quint32, objectKinds> stock = {BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT};
-        for (int kind = 0; kind < objectKinds; ++kind) {
-            if (selected_[kind].handle == 0)
-                continue;
-            add(Record(EMR_SELECTOBJECT).u32(stock[kind]));
-            add(Record(EMR_DELETEOBJECT).u32(selected_[kind].handle));
-            selected_[kind] = {};
-        }
-    }
-
-    static bool penVisible(const Shape& s) { return s.borderWidth > 0 && s.borderOpacity > 0; }
-    static bool fillVisible(const Shape& s) { return s.fillOpacity > 0; }
-
-    // The width is in logical units, so GDI makes it a geometric pen (round caps and joins, as
-    // on screen) that scales with the drawing.
-    void usePen(const Shape& s, const Place& at) {
-        Record pen(0);
-        if (penVisible(s)) {
-            const double width = std::round(s.borderWidth * std::fabs(at.scale) * subpixels);
-            pen.u32(PS_SOLID)
-                .i32(static_cast<qint32>(
-                    std::clamp(width, 1.0, double(std::numeric_limits<qint32>::max()))))
-                .i32(0)
-                .u32(colorRef(s.borderColor, s.borderOpacity));
-        } else {
-            pen.u32(PS_NULL).i32(0).i32(0).u32(0);
-        }
-        useObject(Pen, EMR_CREATEPEN, pen.finish().mid(8));
-    }
-
-    void useBrush(const Shape& s) {
-        Record brush(0);
-        if (fillVisible(s))
-            brush.u32(BS_SOLID).u32(colorRef(s.fillColor, s.fillOpacity)).u32(0);
-        else
-            brush.u32(BS_NULL).u32(0).u32(0);
-        useObject(Brush, EMR_CREATEBRUSHINDIRECT, brush.finish().mid(8));
-    }
-
-    // Sets pen and brush for a closed shape; false when it would leave no mark.
-    bool useOutlineAndFill(const Shape& s, const Place& at) {
-        if (!penVisible(s) && !fillVisible(s))
-            return false;
-        usePen(s, at);
-        useBrush(s);
-        return true;
-    }
-
-    void drawGroup(const Group& group, const Place& at) {
-        if (!std::isfinite(group.scale))
-            return;
-        // Members are scaled about the group's position, which stays where it is.
-        const double keep = 1 - group.scale;
-        const Place inner{at.ox + at.scale * group.x * keep, at.oy + at.scale * group.y * keep,
-                          at.scale * group.scale};
-        for (const ShapePtr& item : group.items)
-            if (item)
-                draw(*item, inner);
-    }
-
-    // Polygons and polylines use 16-bit points when every point fits.
-    void addPoints(quint32 type16, quint32 type32, const std::vector<QPoint>& points) {
-        qint32 left = points.front().x(), right = left;
-        qint32 top = points.front().y(), bottom = top;
-        bool small = true;
-        for (const QPoint& p : points) {
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-            small = small && p.x() == qint16(p.x()) && p.y() == qint16(p.y());
-        }
-        Record r(small ? type16 : type32);
-        r.rect(deviceBounds(left, top, right, bottom)).u32(static_cast<quint32>(points.size()));
-        for (const QPoint& p : points) {
-            if (small)
-                r.i16(qint16(p.x())).i16(qint16(p.y()));
-            else
-                r.i32(p.x()).i32(p.y());
-        }
-        add(std::move(r));
-    }
-
-    void drawFigure(const Figure& figure, const Place& at) {
+    void figure(std::span<const Figure::Line> lines, const Look& look,
+                const Placement& at) override {
         Logical L;
         std::vector<QPoint> points;
-        for (const Figure::Line& l : figure.lines) {
-            const QPoint start(L(at.x(figure.x + l.x1)), L(at.y(figure.y + l.y1)));
+        for (const Figure::Line& l : lines) {
+            const QPoint start(L(at.x(l.x1)), L(at.y(l.y1)));
             if (points.empty() || points.back() != start)
                 points.push_back(start);
-            points.emplace_back(L(at.x(figure.x + l.x2)), L(at.y(figure.y + l.y2)));
+            points.emplace_back(L(at.x(l.x2)), L(at.y(l.y2)));
         }
         if (points.size() > 1 && points.back() == points.front())
             points.pop_back(); // the closing line the builder added; the polygon closes itself
-        if (!L.ok || points.empty() || !useOutlineAndFill(figure, at))
+        if (!L.ok)
             return;
+        useLook(look, at);
         addPoints(EMR_POLYGON16, EMR_POLYGON, points);
     }
 
-    void drawSegment(const Segment& s, const Place& at) {
+    void segment(QPointF from, QPointF to, const Pen& pen, const Placement& at) override {
         Logical L;
-        const std::vector<QPoint> points = {QPoint(L(at.x(s.x)), L(at.y(s.y))),
-                                            QPoint(L(at.x(s.x2)), L(at.y(s.y2)))};
-        if (!L.ok || !penVisible(s))
+        const std::vector<QPoint> points = {QPoint(L(at.x(from.x())), L(at.y(from.y()))),
+                                            QPoint(L(at.x(to.x())), L(at.y(to.y())))};
+        if (!L.ok)
             return;
-        usePen(s, at);
+        usePen(pen, at);
         addPoints(EMR_POLYLINE16, EMR_POLYLINE, points);
     }
 
-    // The box of an ellipse of the given size centred on (cx, cy), in logical units.
-    static std::array<qint32, 4> centredBox(Logical& L, const Place& at, double cx, double cy,
-                                            double width, double height) {
-        return normalized(L(at.x(cx - width / 2)), L(at.y(cy - height / 2)),
-                          L(at.x(cx + width / 2)), L(at.y(cy + height / 2)));
-    }
-
-    static std::array<qint32, 4> cornerBox(Logical& L, const Place& at, double x, double y,
-                                           double width, double height) {
-        return normalized(L(at.x(x)), L(at.y(y)), L(at.x(x + width)), L(at.y(y + height)));
-    }
-
-    void addBox(quint32 type, const std::array<qint32, 4>& box) { add(Record(type).rect(box)); }
-
-    void drawOval(const Oval& oval, const Place& at) {
+    void oval(QPointF centre, QSizeF size, const Look& look, const Placement& at) override {
         Logical L;
-        const auto box = centredBox(L, at, oval.x, oval.y, oval.width, oval.height);
-        if (L.ok && useOutlineAndFill(oval, at))
-            addBox(EMR_ELLIPSE, box);
+        const auto box = centredBox(L, at, centre, size);
+        if (!L.ok)
+            return;
+        useLook(look, at);
+        addBox(EMR_ELLIPSE, box);
     }
 
-    void drawRectangle(const Rectangle& r, const Place& at) {
+    void rectangle(QRectF r, const Look& look, const Placement& at) override {
         Logical L;
-        const auto box = cornerBox(L, at, r.x, r.y, r.width, r.height);
-        if (L.ok && useOutlineAndFill(r, at))
-            addBox(EMR_RECTANGLE, box);
+        const auto box = cornerBox(L, at, r);
+        if (!L.ok)
+            return;
+        useLook(look, at);
+        addBox(EMR_RECTANGLE, box);
     }
 
     // The corner sizes are the width and height of the ellipse that rounds each corner.
-    void drawRoundRectangle(const RoundRectangle& r, const Place& at) {
+    void roundRectangle(QRectF r, QSizeF corner, const Look& look, const Placement& at) override {
         Logical L;
-        const auto box = cornerBox(L, at, r.x, r.y, r.width, r.height);
-        const qint32 cornerWidth = L(std::fabs(r.cornerWidth * at.scale));
-        const qint32 cornerHeight = L(std::fabs(r.cornerHeight * at.scale));
-        if (L.ok && useOutlineAndFill(r, at))
-            add(Record(EMR_ROUNDRECT).rect(box).i32(cornerWidth).i32(cornerHeight));
+        const auto box = cornerBox(L, at, r);
+        const qint32 cornerWidth = L(std::fabs(corner.width() * at.scale));
+        const qint32 cornerHeight = L(std::fabs(corner.height() * at.scale));
+        if (!L.ok)
+            return;
+        useLook(look, at);
+        add(Record(EMR_ROUNDRECT).rect(box).i32(cornerWidth).i32(cornerHeight));
     }
 
     // The fill is the pie slice, the outline only the curved part. Arcs run counter-clockwise
     // from the start point to the end point; each is given on the ellipse itself, so the angle
     // is the ellipse's own parameter, as on screen.
-    void drawArc(const Arc& arc, const Place& at) {
-        if (!allFinite(arc.width, arc.height, arc.startAngle, arc.arcAngle))
+    void arc(QPointF centre, QSizeF size, double startAngle, double sweep, const Look& look,
+             const Placement& at) override {
+        if (std::lround(sweep * 16) == 0)
             return;
-        const double span = std::clamp(arc.arcAngle, -360.0, 360.0);
-        if (std::lround(span * 16) == 0)
-            return;
-        const double from = qDegreesToRadians(span > 0 ? arc.startAngle : arc.startAngle + span);
-        const double to = qDegreesToRadians(span > 0 ? arc.startAngle + span : arc.startAngle);
+        const double from = qDegreesToRadians(sweep > 0 ? startAngle : startAngle + sweep);
+        const double to = qDegreesToRadians(sweep > 0 ? startAngle + sweep : startAngle);
         Logical L;
-        const auto box = centredBox(L, at, arc.x, arc.y, arc.width, arc.height);
+        const auto box = centredBox(L, at, centre, size);
         auto onEllipse = [&](double angle) {
-            return std::array<qint32, 2>{L(at.x(arc.x + arc.width / 2 * std::cos(angle))),
-                                         L(at.y(arc.y - arc.height / 2 * std::sin(angle)))};
+            return std::array<qint32, 2>{L(at.x(centre.x() + size.width() / 2 * std::cos(angle))),
+                                         L(at.y(centre.y() - size.height() / 2 * std::sin(angle)))};
         };
         const auto start = onEllipse(from);
         const auto end = onEllipse(to);
@@ -455,36 +116,32 @@ private:
         auto addArc = [&](quint32 type) {
             add(Record(type).rect(box).i32(start[0]).i32(start[1]).i32(end[0]).i32(end[1]));
         };
-        if (fillVisible(arc)) {
-            Shape unoutlined = arc;
-            unoutlined.borderWidth = 0;
-            usePen(unoutlined, at);
-            useBrush(arc);
+        if (look.brush.visible()) {
+            usePen(Pen{look.pen.color, 0, 0}, at);
+            useBrush(look.brush);
             addArc(EMR_PIE);
         }
-        if (penVisible(arc)) {
-            usePen(arc, at);
+        if (look.pen.visible()) {
+            usePen(look.pen, at);
             addArc(EMR_ARC);
         }
     }
 
     // The image is laid on white, as GDI bitmaps have no transparency, and stored as a
     // bottom-up 24-bit DIB whose rows are padded with zeros to 4 bytes.
-    void drawPixmap(const Pixmap& pixmap, const Place& at) {
-        if (pixmap.image.isNull())
-            return;
-        const int w = pixmap.image.width();
-        const int h = pixmap.image.height();
+    void pixmap(QPointF topLeft, const QImage& image, const Placement& at) override {
+        const int w = image.width();
+        const int h = image.height();
         Logical L;
-        const qint32 left = L(at.x(pixmap.x));
-        const qint32 top = L(at.y(pixmap.y));
+        const qint32 left = L(at.x(topLeft.x()));
+        const qint32 top = L(at.y(topLeft.y()));
         const qint32 destWidth = L(w * at.scale);
         const qint32 destHeight = L(h * at.scale);
         if (!L.ok)
             return;
         QImage flat(w, h, QImage::Format_BGR888);
         flat.fill(Qt::white);
-        QPainter(&flat).drawImage(0, 0, pixmap.image);
+        QPainter(&flat).drawImage(0, 0, image);
         const int rowBytes = 3 * w;
         const int stride = (rowBytes + 3) & ~3;
         QByteArray bits(qsizetype(stride) * h, '\0');
@@ -515,11 +172,8 @@ private:
         add(std::move(r));
     }
 
-    void drawText(const Text& text, const Place& at) {
-        if (!std::isfinite(text.size) || text.size <= 0 || text.text.isEmpty() ||
-            !fillVisible(text))
-            return;
-        const QFont font = fontOf(text);
+    void text(const Text& text, const QFont& font, const Brush& colour,
+              const Placement& at) override {
         const double toLogical = std::fabs(at.scale) * subpixels;
         Logical L;
         const qint32 x = L(at.x(text.x));
@@ -535,7 +189,7 @@ private:
         face.resize(32, QChar(0));
         for (QChar c : face)
             logFont.i16(static_cast<qint16>(c.unicode()));
-        useObject(Font, EMR_EXTCREATEFONTINDIRECTW, logFont.finish().mid(8));
+        useObject(FontObject, EMR_EXTCREATEFONTINDIRECTW, logFont.finish().mid(8));
 
         const quint32 align = TA_BASELINE | (text.alignment == TextAlign::Left    ? TA_LEFT
                                              : text.alignment == TextAlign::Right ? TA_RIGHT
@@ -544,7 +198,7 @@ private:
             add(Record(EMR_SETTEXTALIGN).u32(align));
             textAlign_ = align;
         }
-        const quint32 color = colorRef(text.fillColor, text.fillOpacity);
+        const quint32 color = colorRef(colour.color, colour.opacity);
         if (color != textColor_) {
             add(Record(EMR_SETTEXTCOLOR).u32(color));
             textColor_ = color;
@@ -590,6 +244,149 @@ private:
         add(std::move(r));
     }
 
+    QByteArray finish() {
+        releaseObjects();
+        add(Record(EMR_EOF).u32(0).u32(16).u32(20));
+        const std::array<qint32, 4> frame = {0, 0, physical(width_), physical(height_)};
+        Record header(EMR_HEADER);
+        header
+            .rect({0, 0, width_ - 1, height_ - 1}) // the picture is the whole canvas
+            .rect(frame)
+            .u32(0x464D4520) // " EMF"
+            .u32(0x00010000)
+            .u32(0) // file size, set below
+            .u32(records_ + 1)
+            .u32(static_cast<quint32>(lastHandle_ + 1)) // handle count and a reserved 0
+            .u32(0)                                     // no description
+            .u32(0)
+            .u32(0) // no palette
+            .i32(deviceWidthPx)
+            .i32(deviceHeightPx)
+            .i32(deviceWidthMm)
+            .i32(deviceHeightMm)
+            .u32(0) // no pixel format
+            .u32(0)
+            .u32(0) // no OpenGL
+            .i32(deviceWidthMm * 1000)
+            .i32(deviceHeightMm * 1000);
+        QByteArray file = header.finish() + body_;
+        qToLittleEndian(static_cast<quint32>(file.size()), file.data() + 48);
+        return file;
+    }
+
+private:
+    // Pens, brushes and fonts each use two handle slots: a new object is created in the free
+    // slot and selected before the previous one is deleted, because GDI refuses to delete a
+    // selected object. An object the same as the selected one is not created again.
+    enum ObjectKind { PenObject, BrushObject, FontObject, objectKinds };
+    struct Selected {
+        quint32 handle = 0;
+        QByteArray definition;
+    };
+
+    static qint32 physical(int px) {
+        return static_cast<qint32>(std::lround(px * 2540.0 / dpi)); // in 0.01 mm
+    }
+
+    void add(Record r) {
+        body_.append(r.finish());
+        ++records_;
+    }
+
+    void useObject(ObjectKind kind, quint32 type, const QByteArray& definition) {
+        Selected& current = selected_[kind];
+        if (current.handle != 0 && current.definition == definition)
+            return;
+        const quint32 first = 1 + 2 * quint32(kind);
+        const quint32 handle = current.handle == first ? first + 1 : first;
+        add(Record(type).u32(handle).bytes(definition));
+        add(Record(EMR_SELECTOBJECT).u32(handle));
+        if (current.handle != 0)
+            add(Record(EMR_DELETEOBJECT).u32(current.handle));
+        current = {handle, definition};
+        lastHandle_ = std::max(lastHandle_, handle);
+    }
+
+    void releaseObjects() {
+        const std::array<quint32, objectKinds> stock = {BLACK_PEN, WHITE_BRUSH, SYSTEM_FONT};
+        for (int kind = 0; kind < objectKinds; ++kind) {
+            if (selected_[kind].handle == 0)
+                continue;
+            add(Record(EMR_SELECTOBJECT).u32(stock[kind]));
+            add(Record(EMR_DELETEOBJECT).u32(selected_[kind].handle));
+            selected_[kind] = {};
+        }
+    }
+
+    // The width is in logical units, so GDI makes it a geometric pen (round caps and joins, as
+    // on screen) that scales with the drawing.
+    void usePen(const Pen& pen, const Placement& at) {
+        Record record(0);
+        if (pen.visible()) {
+            const double width = std::round(pen.width * std::fabs(at.scale) * subpixels);
+            record.u32(PS_SOLID)
+                .i32(static_cast<qint32>(
+                    std::clamp(width, 1.0, double(std::numeric_limits<qint32>::max()))))
+                .i32(0)
+                .u32(colorRef(pen.color, pen.opacity));
+        } else {
+            record.u32(PS_NULL).i32(0).i32(0).u32(0);
+        }
+        useObject(PenObject, EMR_CREATEPEN, record.finish().mid(8));
+    }
+
+    void useBrush(const Brush& brush) {
+        Record record(0);
+        if (brush.visible())
+            record.u32(BS_SOLID).u32(colorRef(brush.color, brush.opacity)).u32(0);
+        else
+            record.u32(BS_NULL).u32(0).u32(0);
+        useObject(BrushObject, EMR_CREATEBRUSHINDIRECT, record.finish().mid(8));
+    }
+
+    void useLook(const Look& look, const Placement& at) {
+        usePen(look.pen, at);
+        useBrush(look.brush);
+    }
+
+    // Polygons and polylines use 16-bit points when every point fits.
+    void addPoints(quint32 type16, quint32 type32, const std::vector<QPoint>& points) {
+        qint32 left = points.front().x(), right = left;
+        qint32 top = points.front().y(), bottom = top;
+        bool small = true;
+        for (const QPoint& p : points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+            small = small && p.x() == qint16(p.x()) && p.y() == qint16(p.y());
+        }
+        Record r(small ? type16 : type32);
+        r.rect(deviceBounds(left, top, right, bottom)).u32(static_cast<quint32>(points.size()));
+        for (const QPoint& p : points) {
+            if (small)
+                r.i16(qint16(p.x())).i16(qint16(p.y()));
+            else
+                r.i32(p.x()).i32(p.y());
+        }
+        add(std::move(r));
+    }
+
+    // The box of an ellipse of the given size centred on the given point, in logical units.
+    static std::array<qint32, 4> centredBox(Logical& L, const Placement& at, QPointF centre,
+                                            QSizeF size) {
+        const double halfWidth = size.width() / 2, halfHeight = size.height() / 2;
+        return normalized(L(at.x(centre.x() - halfWidth)), L(at.y(centre.y() - halfHeight)),
+                          L(at.x(centre.x() + halfWidth)), L(at.y(centre.y() + halfHeight)));
+    }
+
+    static std::array<qint32, 4> cornerBox(Logical& L, const Placement& at, const QRectF& box) {
+        return normalized(L(at.x(box.x())), L(at.y(box.y())), L(at.x(box.x() + box.width())),
+                          L(at.y(box.y() + box.height())));
+    }
+
+    void addBox(quint32 type, const std::array<qint32, 4>& box) { add(Record(type).rect(box)); }
+
     int width_;
     int height_;
     QByteArray body_;
@@ -604,6 +401,6 @@ private:
 
 QByteArray writeEmf(const scene::Shape& root, int widthPx, int heightPx) {
     Writer writer(std::max(1, widthPx), std::max(1, heightPx));
-    writer.draw(root, Place{});
+    walkScene(root, writer);
     return writer.finish();
 }

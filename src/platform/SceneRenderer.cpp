@@ -1,6 +1,7 @@
 #include "platform/SceneRenderer.h"
 
 #include "platform/QtColor.h"
+#include "platform/SceneWalker.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,29 +16,9 @@ using namespace scene;
 
 QColor withOpacity(Color color, double percent) {
     QColor c = toQColor(color);
-    c.setAlpha(static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 2.55)));
+    c.setAlpha(static_cast<int>(std::lround(percent * 2.55)));
     return c;
 }
-
-// What the pen is made of; a pen is only rebuilt when this changes, which matters for scenes
-// of tens of thousands of short segments in a handful of styles.
-struct PenStyle {
-    Color color;
-    double width;
-    double opacity;
-    bool visible() const { return width > 0 && opacity > 0; }
-    bool operator==(const PenStyle&) const = default;
-};
-
-struct BrushStyle {
-    Color color;
-    double opacity;
-    bool visible() const { return opacity > 0; }
-    bool operator==(const BrushStyle&) const = default;
-};
-
-PenStyle borderOf(const Shape& s) { return {s.borderColor, s.borderWidth, s.borderOpacity}; }
-BrushStyle fillOf(const Shape& s) { return {s.fillColor, s.fillOpacity}; }
 
 // Kept for the thread's lifetime, so repeated paints allocate nothing per point.
 struct Buffers {
@@ -65,49 +46,158 @@ Buffers& buffers() {
 constexpr double kMergeDistance = 0.5;
 constexpr double kMergeDeviation = 0.1;
 
-class Renderer {
+class ScreenSink : public SceneSink {
 public:
-    explicit Renderer(QPainter& painter) : p_(painter), b_(buffers()) {
+    explicit ScreenSink(QPainter& painter)
+        : p_(painter), base_(painter.worldTransform()), b_(buffers()) {
         b_.clear();
         updateMergeDistance();
     }
 
-    void draw(const Shape& shape, double dx, double dy) {
-        if (!numbersFinite(shape))
-            return;
-        switch (shape.kind()) {
-        case ShapeKind::Group:
-            drawGroup(static_cast<const Group&>(shape), dx, dy);
-            break;
-        case ShapeKind::Figure:
-            drawFigure(static_cast<const Figure&>(shape), dx, dy);
-            break;
-        case ShapeKind::Segment:
-            addSegment(static_cast<const Segment&>(shape), dx, dy);
+    // Draws what is still pending.
+    void finish() { flushSegments(); }
+
+    void beginGroup() override { flushSegments(); }
+    void endGroup() override { flushSegments(); }
+
+    // Consecutive segments of one style are collected and drawn together: a segment that starts
+    // where the previous one ended extends a polyline (a particle path), the rest are drawn with
+    // one drawLines call. This keeps scenes of tens of thousands of segments fast.
+    void segment(QPointF from, QPointF to, const Pen& pen, const Placement& at) override {
+        if (!b_.path.empty() && !(pendingPen_ == pen))
             flushSegments();
-            break;
-        case ShapeKind::Oval:
-            drawOval(static_cast<const Oval&>(shape), dx, dy);
-            break;
-        case ShapeKind::Rectangle:
-            drawRectangle(static_cast<const Rectangle&>(shape), dx, dy);
-            break;
-        case ShapeKind::RoundRectangle:
-            drawRoundRectangle(static_cast<const RoundRectangle&>(shape), dx, dy);
-            break;
-        case ShapeKind::Arc:
-            drawArc(static_cast<const Arc&>(shape), dx, dy);
-            break;
-        case ShapeKind::Pixmap:
-            drawPixmap(static_cast<const Pixmap&>(shape), dx, dy);
-            break;
-        case ShapeKind::Text:
-            drawText(static_cast<const Text&>(shape), dx, dy);
-            break;
+        const QPointF offset = place(at);
+        pendingPen_ = pen;
+        const QPointF start = from + offset;
+        if (b_.path.empty() || b_.path.back() != start) {
+            b_.runStarts.push_back(b_.path.size());
+            b_.path.push_back(start);
+        }
+        extendRun(b_.path, b_.runStarts.back(), to + offset);
+    }
+
+    void figure(std::span<const Figure::Line> lines, const Look& look,
+                const Placement& at) override {
+        const QPointF offset = startShape(at);
+        std::vector<QPointF>& points = b_.polygon;
+        points.clear();
+        for (const Figure::Line& l : lines) {
+            const QPointF start = QPointF(l.x1, l.y1) + offset;
+            if (points.empty() || points.back() != start)
+                points.push_back(start);
+            extendRun(points, 0, QPointF(l.x2, l.y2) + offset);
+        }
+        if (points.size() > 1 && points.back() == points.front())
+            points.pop_back(); // the closing line the builder added; the polygon closes itself
+        const int count = static_cast<int>(points.size());
+        if (look.brush.visible() && look.pen.visible() && look.pen.opacity >= 100 &&
+            look.pen.width >= 1) {
+            // An opaque outline covers the fill's edge, so the fill can skip antialiasing,
+            // which for translucent fills costs several times more.
+            usePen(noPen);
+            useBrush(look.brush);
+            p_.setRenderHint(QPainter::Antialiasing, false);
+            p_.drawPolygon(points.data(), count);
+            p_.setRenderHint(QPainter::Antialiasing, true);
+            usePen(look.pen);
+            useBrush(noBrush);
+        } else {
+            useLook(look);
+        }
+        p_.drawPolygon(points.data(), count);
+    }
+
+    void oval(QPointF centre, QSizeF size, const Look& look, const Placement& at) override {
+        const QPointF offset = startShape(at);
+        useLook(look);
+        p_.drawEllipse(centre + offset, size.width() / 2, size.height() / 2);
+    }
+
+    void rectangle(QRectF box, const Look& look, const Placement& at) override {
+        const QPointF offset = startShape(at);
+        useLook(look);
+        p_.drawRect(box.translated(offset).normalized());
+    }
+
+    // The corner sizes are the width and height of the ellipse that rounds each corner.
+    void roundRectangle(QRectF box, QSizeF corner, const Look& look, const Placement& at) override {
+        const QPointF offset = startShape(at);
+        useLook(look);
+        p_.drawRoundedRect(box.translated(offset).normalized(), std::fabs(corner.width()) / 2,
+                           std::fabs(corner.height()) / 2);
+    }
+
+    void arc(QPointF centre, QSizeF size, double start, double sweep, const Look& look,
+             const Placement& at) override {
+        const QPointF offset = startShape(at);
+        const QRectF bounds(centre + offset - QPointF(size.width() / 2, size.height() / 2), size);
+        const int from = static_cast<int>(std::lround(std::fmod(start, 360.0) * 16));
+        const int span = static_cast<int>(std::lround(sweep * 16));
+        if (look.brush.visible()) {
+            usePen(noPen);
+            useBrush(look.brush);
+            p_.drawPie(bounds.normalized(), from, span);
+        }
+        if (look.pen.visible()) {
+            usePen(look.pen);
+            p_.drawArc(bounds.normalized(), from, span);
         }
     }
 
+    void pixmap(QPointF topLeft, const QImage& image, const Placement& at) override {
+        p_.drawImage(topLeft + startShape(at), image);
+    }
+
+    void text(const Text& text, const QFont& font, const Brush& colour,
+              const Placement& at) override {
+        const QPointF offset = startShape(at);
+        const double width = QFontMetricsF(font).horizontalAdvance(text.text);
+        double left = text.x + offset.x();
+        if (text.alignment == TextAlign::Center)
+            left -= width / 2;
+        else if (text.alignment == TextAlign::Right)
+            left -= width;
+        p_.setFont(font);
+        p_.setPen(withOpacity(colour.color, colour.opacity));
+        pen_.reset(); // the pen now holds the text colour
+        p_.drawText(QPointF(left, text.y + offset.y()), text.text);
+    }
+
 private:
+    static constexpr Pen noPen{0, 0, 0};
+    static constexpr Brush noBrush{0, 0};
+
+    // Sets the painter up for shapes placed by `at` and returns what to add to their
+    // coordinates. Unscaled shapes are moved by adding; scaled ones are drawn through the
+    // painter's transform, so their lines and text scale as well.
+    QPointF place(const Placement& at) {
+        if (at.scale == 1) {
+            if (placed_.scale != 1)
+                transform(base_, Placement{});
+            return {at.x0, at.y0};
+        }
+        if (!(placed_ == at)) {
+            QTransform t = base_;
+            t.translate(at.x0, at.y0);
+            t.scale(at.scale, at.scale);
+            transform(t, at);
+        }
+        return {};
+    }
+
+    void transform(const QTransform& t, const Placement& at) {
+        flushSegments();
+        p_.setWorldTransform(t);
+        placed_ = at;
+        updateMergeDistance();
+    }
+
+    // Any shape but a segment ends the pending run of segments, which lies below it.
+    QPointF startShape(const Placement& at) {
+        flushSegments();
+        return place(at);
+    }
+
     // The merge distances in the painter's coordinates, which a scaled group or a printer's
     // resolution makes differ from device pixels.
     void updateMergeDistance() {
@@ -142,94 +232,41 @@ private:
             points.push_back(q);
     }
 
-    void usePen(const PenStyle& style) {
-        if (pen_ == style)
+    // A pen is only rebuilt when it changes, which matters for scenes of tens of thousands of
+    // short segments in a handful of styles.
+    void usePen(const Pen& pen) {
+        if (pen_ == pen)
             return;
-        pen_ = style;
-        if (!style.visible()) {
+        pen_ = pen;
+        if (!pen.visible()) {
             p_.setPen(Qt::NoPen);
             return;
         }
         // Lines end flat at their end points, as the PDF and SVG exports draw them; round ends
         // would also make every wide line several times dearer to draw.
-        p_.setPen(QPen(withOpacity(style.color, style.opacity), style.width, Qt::SolidLine,
-                       Qt::FlatCap, Qt::RoundJoin));
+        p_.setPen(QPen(withOpacity(pen.color, pen.opacity), pen.width, Qt::SolidLine, Qt::FlatCap,
+                       Qt::RoundJoin));
     }
 
-    void useBrush(const BrushStyle& style) {
-        if (brush_ == style)
+    void useBrush(const Brush& brush) {
+        if (brush_ == brush)
             return;
-        brush_ = style;
-        if (style.visible())
-            p_.setBrush(withOpacity(style.color, style.opacity));
+        brush_ = brush;
+        if (brush.visible())
+            p_.setBrush(withOpacity(brush.color, brush.opacity));
         else
             p_.setBrush(Qt::NoBrush);
     }
 
-    // Sets pen and brush for a closed shape; false when it would leave no mark.
-    bool useOutlineAndFill(const Shape& s) {
-        if (!borderOf(s).visible() && !fillOf(s).visible())
-            return false;
-        usePen(borderOf(s));
-        useBrush(fillOf(s));
-        return true;
-    }
-
-    void drawGroup(const Group& group, double dx, double dy) {
-        const double originX = dx + group.x;
-        const double originY = dy + group.y;
-        const bool scaled = group.scale != 1;
-        QTransform saved;
-        if (scaled) {
-            // Members keep their own coordinates; the group's position stays where it is.
-            saved = p_.worldTransform();
-            p_.translate(originX, originY);
-            p_.scale(group.scale, group.scale);
-            p_.translate(-group.x, -group.y);
-            dx = 0;
-            dy = 0;
-            updateMergeDistance();
-        }
-        for (const ShapePtr& item : group.items) {
-            if (!item)
-                continue;
-            if (item->kind() == ShapeKind::Segment) {
-                if (numbersFinite(*item))
-                    addSegment(static_cast<const Segment&>(*item), dx, dy);
-                continue;
-            }
-            flushSegments();
-            draw(*item, dx, dy);
-        }
-        flushSegments();
-        if (scaled) {
-            p_.setWorldTransform(saved);
-            updateMergeDistance();
-        }
-    }
-
-    // Consecutive segments of one style are collected and drawn together: a segment that starts
-    // where the previous one ended extends a polyline (a particle path), the rest are drawn with
-    // one drawLines call. This keeps scenes of tens of thousands of segments fast.
-    void addSegment(const Segment& s, double dx, double dy) {
-        const PenStyle style = borderOf(s);
-        if (!style.visible())
-            return;
-        if (!b_.path.empty() && !(pendingStyle_ == style))
-            flushSegments();
-        pendingStyle_ = style;
-        const QPointF start(s.x + dx, s.y + dy);
-        if (b_.path.empty() || b_.path.back() != start) {
-            b_.runStarts.push_back(b_.path.size());
-            b_.path.push_back(start);
-        }
-        extendRun(b_.path, b_.runStarts.back(), QPointF(s.x2 + dx, s.y2 + dy));
+    void useLook(const Look& look) {
+        usePen(look.pen);
+        useBrush(look.brush);
     }
 
     void flushSegments() {
         if (b_.path.empty())
             return;
-        usePen(pendingStyle_);
+        usePen(pendingPen_);
         b_.runStarts.push_back(b_.path.size());
         for (std::size_t r = 0; r + 1 < b_.runStarts.size(); ++r) {
             const std::size_t start = b_.runStarts[r];
@@ -246,107 +283,12 @@ private:
         b_.lines.clear();
     }
 
-    void drawFigure(const Figure& figure, double dx, double dy) {
-        if (figure.lines.empty())
-            return;
-        const double ox = figure.x + dx;
-        const double oy = figure.y + dy;
-        std::vector<QPointF>& points = b_.polygon;
-        points.clear();
-        for (const Figure::Line& l : figure.lines) {
-            const QPointF start(l.x1 + ox, l.y1 + oy);
-            if (points.empty() || points.back() != start)
-                points.push_back(start);
-            extendRun(points, 0, QPointF(l.x2 + ox, l.y2 + oy));
-        }
-        if (points.size() > 1 && points.back() == points.front())
-            points.pop_back(); // the closing line the builder added; the polygon closes itself
-        const int count = static_cast<int>(points.size());
-        const PenStyle border = borderOf(figure);
-        if (fillOf(figure).visible() && border.visible() && border.opacity >= 100 &&
-            border.width >= 1) {
-            // An opaque outline covers the fill's edge, so the fill can skip antialiasing,
-            // which for translucent fills costs several times more.
-            usePen(PenStyle{0, 0, 0});
-            useBrush(fillOf(figure));
-            p_.setRenderHint(QPainter::Antialiasing, false);
-            p_.drawPolygon(points.data(), count);
-            p_.setRenderHint(QPainter::Antialiasing, true);
-            usePen(border);
-            useBrush(BrushStyle{0, 0});
-            p_.drawPolygon(points.data(), count);
-        } else if (useOutlineAndFill(figure)) {
-            p_.drawPolygon(points.data(), count);
-        }
-    }
-
-    void drawOval(const Oval& oval, double dx, double dy) {
-        if (!useOutlineAndFill(oval))
-            return;
-        p_.drawEllipse(QPointF(oval.x + dx, oval.y + dy), oval.width / 2, oval.height / 2);
-    }
-
-    void drawRectangle(const Rectangle& r, double dx, double dy) {
-        if (!useOutlineAndFill(r))
-            return;
-        p_.drawRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized());
-    }
-
-    // The corner sizes are the width and height of the ellipse that rounds each corner.
-    void drawRoundRectangle(const RoundRectangle& r, double dx, double dy) {
-        if (!useOutlineAndFill(r))
-            return;
-        p_.drawRoundedRect(QRectF(r.x + dx, r.y + dy, r.width, r.height).normalized(),
-                           std::fabs(r.cornerWidth) / 2, std::fabs(r.cornerHeight) / 2);
-    }
-
-    // The fill is the pie slice, the outline only the curved part.
-    void drawArc(const Arc& arc, double dx, double dy) {
-        const QRectF bounds(arc.x + dx - arc.width / 2, arc.y + dy - arc.height / 2, arc.width,
-                            arc.height);
-        const int start = static_cast<int>(std::lround(std::fmod(arc.startAngle, 360.0) * 16));
-        const int span =
-            static_cast<int>(std::lround(std::clamp(arc.arcAngle, -360.0, 360.0) * 16));
-        if (fillOf(arc).visible()) {
-            usePen(PenStyle{0, 0, 0});
-            useBrush(fillOf(arc));
-            p_.drawPie(bounds.normalized(), start, span);
-        }
-        if (borderOf(arc).visible()) {
-            usePen(borderOf(arc));
-            p_.drawArc(bounds.normalized(), start, span);
-        }
-    }
-
-    void drawPixmap(const Pixmap& pixmap, double dx, double dy) {
-        if (!pixmap.image.isNull())
-            p_.drawImage(QPointF(pixmap.x + dx, pixmap.y + dy), pixmap.image);
-    }
-
-    void drawText(const Text& text, double dx, double dy) {
-        if (text.size <= 0 || text.text.isEmpty() || !fillOf(text).visible())
-            return;
-        QFont font(text.fontName);
-        font.setStyleHint(QFont::SansSerif); // a family the system lacks falls back to a sans
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.size))));
-        font.setBold(text.bold);
-        font.setItalic(text.italic);
-        const double width = QFontMetricsF(font).horizontalAdvance(text.text);
-        double left = text.x + dx;
-        if (text.alignment == TextAlign::Center)
-            left -= width / 2;
-        else if (text.alignment == TextAlign::Right)
-            left -= width;
-        p_.setFont(font);
-        p_.setPen(withOpacity(text.fillColor, text.fillOpacity));
-        pen_.reset(); // the pen now holds the text colour
-        p_.drawText(QPointF(left, text.y + dy), text.text);
-    }
-
     QPainter& p_;
-    std::optional<PenStyle> pen_;
-    std::optional<BrushStyle> brush_;
-    PenStyle pendingStyle_{};
+    const QTransform base_; // the painter's transform for unscaled shapes
+    Placement placed_;      // what the painter's transform places, beyond base_
+    std::optional<Pen> pen_;
+    std::optional<Brush> brush_;
+    Pen pendingPen_{};
     Buffers& b_;
     double mergeDistance2_ = 0; // both squared
     double mergeDeviation2_ = 0;
@@ -355,12 +297,12 @@ private:
 } // namespace
 
 void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Renderer(painter).draw(shape, x, y);
+    ScreenSink sink(painter);
+    walkScene(shape, sink, {x, y, 1});
+    sink.finish();
     painter.restore();
 }
 

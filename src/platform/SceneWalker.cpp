@@ -1,0 +1,116 @@
+#include "platform/SceneWalker.h"
+
+#include <QFont>
+#include <algorithm>
+#include <cmath>
+
+namespace scene {
+
+namespace {
+
+double percent(double opacity) { return std::clamp(opacity, 0.0, 100.0); }
+
+Look lookOf(const Shape& s) {
+    return {{s.borderColor, s.borderWidth, percent(s.borderOpacity)},
+            {s.fillColor, percent(s.fillOpacity)}};
+}
+
+bool finite(const Placement& at) {
+    return std::isfinite(at.x0) && std::isfinite(at.y0) && std::isfinite(at.scale);
+}
+
+// Text is set in whole pixels; a family the system lacks falls back to a sans.
+QFont fontOf(const Text& text) {
+    QFont font(text.fontName);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.size))));
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    return font;
+}
+
+void walkGroup(const Group& group, SceneSink& sink, const Placement& at) {
+    // Members are scaled about the group's position, which stays where it is.
+    const double keep = 1 - group.scale;
+    const Placement inner{at.x(group.x * keep), at.y(group.y * keep), at.scale * group.scale};
+    sink.beginGroup();
+    for (const ShapePtr& item : group.items)
+        if (item)
+            walkScene(*item, sink, inner);
+    sink.endGroup();
+}
+
+} // namespace
+
+void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
+    if (!finite(at) || !numbersFinite(shape))
+        return;
+    const Look look = lookOf(shape);
+    const bool marks = look.pen.visible() || look.brush.visible();
+    switch (shape.kind()) {
+    case ShapeKind::Group:
+        walkGroup(static_cast<const Group&>(shape), sink, at);
+        break;
+    case ShapeKind::Figure: {
+        const auto& figure = static_cast<const Figure&>(shape);
+        if (marks && !figure.lines.empty())
+            sink.figure(figure.lines, look, {at.x(figure.x), at.y(figure.y), at.scale});
+        break;
+    }
+    case ShapeKind::Segment: {
+        const auto& segment = static_cast<const Segment&>(shape);
+        if (look.pen.visible())
+            sink.segment({segment.x, segment.y}, {segment.x2, segment.y2}, look.pen, at);
+        break;
+    }
+    case ShapeKind::Oval: {
+        const auto& oval = static_cast<const Oval&>(shape);
+        if (marks)
+            sink.oval({oval.x, oval.y}, {oval.width, oval.height}, look, at);
+        break;
+    }
+    case ShapeKind::Rectangle: {
+        const auto& rect = static_cast<const Rectangle&>(shape);
+        if (marks)
+            sink.rectangle({rect.x, rect.y, rect.width, rect.height}, look, at);
+        break;
+    }
+    case ShapeKind::RoundRectangle: {
+        const auto& rect = static_cast<const RoundRectangle&>(shape);
+        if (marks)
+            sink.roundRectangle({rect.x, rect.y, rect.width, rect.height},
+                                {rect.cornerWidth, rect.cornerHeight}, look, at);
+        break;
+    }
+    case ShapeKind::Arc: {
+        const auto& arc = static_cast<const Arc&>(shape);
+        if (marks)
+            sink.arc({arc.x, arc.y}, {arc.width, arc.height}, arc.startAngle,
+                     std::clamp(arc.arcAngle, -360.0, 360.0), look, at);
+        break;
+    }
+    case ShapeKind::Pixmap: {
+        const auto& pixmap = static_cast<const Pixmap&>(shape);
+        if (!pixmap.image.isNull())
+            sink.pixmap({pixmap.x, pixmap.y}, pixmap.image, at);
+        break;
+    }
+    case ShapeKind::Text: {
+        const auto& text = static_cast<const Text&>(shape);
+        if (text.size > 0 && !text.text.isEmpty() && look.brush.visible())
+            sink.text(text, fontOf(text), look.brush, at);
+        break;
+    }
+    }
+}
+
+Color blendOnWhite(Color c, double opacity) {
+    const double keep = percent(opacity) / 100;
+    const auto channel = [keep, c](int shift) {
+        const double v = (c >> shift) & 0xFF;
+        return Color(std::lround(255 - (255 - v) * keep)) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+} // namespace scene
