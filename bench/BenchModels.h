@@ -130,28 +130,26 @@ inline void buildModel(const ModelSize& size) {
     runSteps(size.steps);
 }
 
-// A benchmark's model in its own main window, closed again when the benchmark ends. Given the
-// benchmark's state, it fails the benchmark when a message box was shown meanwhile: a save that
-// could not write, say, would have timed something other than what the benchmark names.
-// Without the state nothing is checked.
+// A benchmark's model in its own main window, closed again when the benchmark ends. It fails the
+// benchmark when a message box was shown meanwhile: a save that could not write, say, would have
+// timed something other than what the benchmark names.
 class OpenModel {
 public:
-    explicit OpenModel(const ModelSize& size) { buildModel(size); }
-    OpenModel(const ModelSize& size, benchmark::State& state) : state_(&state) {
+    OpenModel(const ModelSize& size, benchmark::State& state) : state_(state) {
         benchServices().messages.clear();
         buildModel(size);
     }
     ~OpenModel() {
         delete Window1::existing();
         const std::vector<QString>& shown = benchServices().messages;
-        if (state_ && !shown.empty())
-            state_->SkipWithError(("message shown: " + shown.front().toStdString()).c_str());
+        if (!shown.empty())
+            state_.SkipWithError(("message shown: " + shown.front().toStdString()).c_str());
     }
     OpenModel(const OpenModel&) = delete;
     OpenModel& operator=(const OpenModel&) = delete;
 
 private:
-    benchmark::State* state_ = nullptr;
+    benchmark::State& state_;
 };
 
 // One more step of the open model, then `then` (a paint, say); afterwards the step counter and

@@ -19,14 +19,14 @@ void tick() {
 }
 
 void BM_TickBig(benchmark::State& state) {
-    const bench::OpenModel model(bench::kBig);
+    const bench::OpenModel model(bench::kBig, state);
     for (auto _ : state)
         tick();
 }
 BENCHMARK(BM_TickBig)->Unit(benchmark::kMillisecond);
 
 void BM_TickClassroom(benchmark::State& state) {
-    const bench::OpenModel model(bench::kClassroom);
+    const bench::OpenModel model(bench::kClassroom, state);
     for (auto _ : state)
         tick();
 }
@@ -34,7 +34,8 @@ BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
 
 // The big model at other step counts: a tick must cost in proportion to the steps drawn.
 void BM_TickSteps(benchmark::State& state) {
-    const bench::OpenModel model({state.range(0), bench::kBig.outlines, bench::kBig.vertices});
+    const bench::OpenModel model({state.range(0), bench::kBig.outlines, bench::kBig.vertices},
+                                 state);
     for (auto _ : state)
         tick();
     state.SetComplexityN(state.range(0));
@@ -50,7 +51,7 @@ BENCHMARK(BM_TickSteps)
 
 // The Mohr's circle diagram of the big model, built and painted on its own canvas.
 void BM_MohrScene(benchmark::State& state) {
-    const bench::OpenModel model(bench::kBig);
+    const bench::OpenModel model(bench::kBig, state);
     for (auto _ : state)
         Window1::instance()->MohrCanvas()->renderFrame();
 }
@@ -138,7 +139,7 @@ struct SceneJson {
 // Builds and paints the big model's plot without the increment, the part matplotlib is
 // compared with. With QUORVALIN_BENCH_SCENE set, the scene is written there first as JSON.
 void BM_PlotBig(benchmark::State& state) {
-    const bench::OpenModel model(bench::kBig);
+    const bench::OpenModel model(bench::kBig, state);
     if (const QString path = qEnvironmentVariable("QUORVALIN_BENCH_SCENE"); !path.isEmpty()) {
         SceneJson json;
         json.add(*Window1::instance()->GetMyPlot(), 0, 0);
