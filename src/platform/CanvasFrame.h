@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class PaintRecording;
 class QImage;
 class QPainter;
 
@@ -23,8 +24,13 @@ struct CanvasFrame {
     std::optional<QLineF> line; // black, one pixel wide, not antialiased
 };
 
-// Draws the frame over the area of the given size at the painter's origin. kept, when given, is
-// the ground with the scene's first member already drawn on it, covering the same area; it is
-// put down in their place.
+// Walks the frame's scene, all but its first member when withoutFirst, into recording, which
+// covers an area of the given size.
+void recordScene(PaintRecording& recording, const CanvasFrame& frame, QSizeF size,
+                 bool withoutFirst);
+
+// Draws the frame over the area of the given size at the painter's origin: its ground, or kept,
+// the ground with the scene's first member already drawn on it; the scene as recorded by
+// recordScene; and the line.
 void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size,
-               const QImage* kept = nullptr);
+               const PaintRecording& scene, const QImage* kept);

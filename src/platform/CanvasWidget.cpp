@@ -1,9 +1,11 @@
 #include "platform/CanvasWidget.h"
 
 #include <QMouseEvent>
+#include <QMutex>
 #include <QPainter>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -11,20 +13,34 @@ namespace {
 
 std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
 
-// Runs job on one of Qt's pool threads and waits for it; what it throws is thrown here, where
-// the paint was asked for.
-void runOnPool(const std::function<void()>& job) {
+// Runs job(0) .. job(count - 1) on Qt's pool threads and, meanwhile, `meanwhile` on this
+// thread; returns when all are done. The first failure is thrown here, where the paint was asked
+// for, once nothing runs any more that could use what the caller is about to unwind.
+void runOnPool(int count, const std::function<void(int)>& job,
+               const std::function<void()>& meanwhile) {
     QSemaphore done;
+    QMutex failureLock;
     std::exception_ptr failure;
-    QThreadPool::globalInstance()->start([&] {
-        try {
-            job();
-        } catch (...) {
+    const auto fail = [&] {
+        const QMutexLocker lock(&failureLock);
+        if (!failure)
             failure = std::current_exception();
-        }
-        done.release();
-    });
-    done.acquire();
+    };
+    for (int i = 0; i < count; ++i)
+        QThreadPool::globalInstance()->start([&, i] {
+            try {
+                job(i);
+            } catch (...) {
+                fail();
+            }
+            done.release();
+        });
+    try {
+        meanwhile();
+    } catch (...) {
+        fail();
+    }
+    done.acquire(count);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -47,21 +63,40 @@ const QImage& CanvasWidget::renderFrame() {
     if (image_.size() != pixels)
         image_ = QImage(pixels, QImage::Format_RGB32); // opaque, so showing it is a copy
     image_.setDevicePixelRatio(ratio);
+    if (image_.isNull())
+        return image_;
 
+    // This thread walks the scene once, into a recording, while a pool thread draws the kept
+    // member again if it changed.
     const scene::Group* scene = frame.scene.get();
     const bool keep = frame.keepFirstMember && scene && scene->scale == 1 &&
                       !scene->items.empty() && scene->items.front();
-    // The job takes the frame along and drops it there: a big scene takes a while to free, and
-    // nothing but this drawing holds it.
-    runOnPool([&, frame = std::move(frame)]() mutable {
-        const QImage* kept =
-            keep ? &kept_.image(scene->items.front(), pixels, ratio, frame.ground) : nullptr;
-        {
-            QPainter painter(&image_);
-            drawFrame(painter, frame, area, kept);
-        }
-        frame = CanvasFrame{};
-    });
+    const QImage* kept = nullptr;
+    runOnPool(
+        keep ? 1 : 0,
+        [&](int) { kept = &kept_.image(scene->items.front(), pixels, ratio, frame.ground); },
+        [&] { recordScene(recording_, frame, area, keep); });
+
+    // Then pool threads draw the frame, each a band of rows with a painter on an image over the
+    // band's memory, so each rasterises only its own rows. Meanwhile this thread frees the
+    // scene, which nothing needs any more: a big one takes a while, and the next paint builds
+    // its scene faster in memory freed on this thread than in memory a pool thread freed.
+    std::shared_ptr<const scene::Group> walked = std::move(frame.scene);
+    const int bands = std::min(QThreadPool::globalInstance()->maxThreadCount(), pixels.height());
+    uchar* bits = image_.bits();
+    runOnPool(
+        bands,
+        [&](int b) {
+            const int top = pixels.height() * b / bands;
+            const int bottom = pixels.height() * (b + 1) / bands;
+            QImage band(bits + qsizetype(top) * image_.bytesPerLine(), pixels.width(), bottom - top,
+                        image_.bytesPerLine(), QImage::Format_RGB32);
+            band.setDevicePixelRatio(ratio);
+            QPainter painter(&band);
+            painter.translate(0, -top / ratio);
+            drawFrame(painter, frame, area, recording_, kept);
+        },
+        [&] { walked.reset(); });
     return image_;
 }
 

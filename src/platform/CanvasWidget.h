@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CanvasFrame.h"
+#include "platform/PaintRecording.h"
 #include "platform/SceneRenderer.h"
 
 #include <QImage>
@@ -13,11 +14,12 @@
 // release are delivered only after a press that was taken. Positions are canvas pixels.
 //
 // The paint handler runs on the GUI thread, like every other handler: it reads the model, the
-// menus and the widgets and returns the frame to show. The canvas then draws the finished frame
-// into its image on one of Qt's pool threads while the GUI thread waits, and puts the image on
-// screen. Drawing on the GUI thread would make Qt's raster engine split every long translucent
-// fill across its own thread pool and wait for each part, which costs more than the drawing on
-// the plot's many translucent shapes; on a pool thread it draws them itself.
+// menus and the widgets and returns the frame to show. The GUI thread then walks the finished
+// scene once into a recording of painter calls, and Qt's pool threads rasterise the recording
+// into the canvas's image, each a band of rows, while the GUI thread waits; the image is then put
+// on screen. Rasterising on the GUI thread would make Qt's raster engine split every long
+// translucent fill across its own thread pool and wait for each part, which costs more than the
+// drawing on the plot's many translucent shapes; on a pool thread it draws them itself.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +50,9 @@ protected:
 
 private:
     bool pressTaken_ = false;
-    QImage image_;     // kept between paints, so a paint need not allocate a canvas-sized image
+    // Kept between paints, so a paint need not allocate a canvas-sized image or the room for a
+    // big scene's points.
+    QImage image_;
+    PaintRecording recording_; // the frame's scene, walked
     GroundCache kept_; // the frame's first member on its ground, when the frame lets it be kept
 };

@@ -1,8 +1,9 @@
 #include "platform/CanvasWidget.h"
 
+#include "support/ImageDifference.h"
 #include "support/TestShapes.h"
-#include <QApplication>
 
+#include <QApplication>
 #include <QPainter>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -20,11 +21,36 @@ std::shared_ptr<const Group> sceneOf(ShapePtr first, ShapePtr second, double sca
     return g;
 }
 
-// The frame drawn at once, in one painter over the whole image.
+// A label and a dot, which reach over several bands of the canvas.
+ShapePtr labelAndDot() {
+    auto g = std::make_shared<Group>();
+    auto text = std::make_shared<Text>();
+    text->text = QStringLiteral("Quorvalin");
+    text->x = 50;
+    text->y = 152;
+    text->size = 30;
+    g->append(text);
+    auto dot = std::make_shared<Oval>();
+    dot->x = 60;
+    dot->y = 150;
+    dot->width = 70;
+    dot->height = 90;
+    dot->fillOpacity = 30;
+    g->append(dot);
+    return g;
+}
+
+// The frame drawn at once, by one painter over the whole image walking the scene itself.
 QImage atOnce(const CanvasFrame& frame, QSize size) {
     QImage image(size, QImage::Format_RGB32);
+    image.fill(frame.ground);
     QPainter painter(&image);
-    drawFrame(painter, frame, size);
+    if (frame.scene)
+        drawScene(painter, *frame.scene);
+    if (frame.line) {
+        painter.setPen(Qt::black);
+        painter.drawLine(*frame.line);
+    }
     return image;
 }
 
@@ -53,9 +79,10 @@ TEST(CanvasWidgetTest, ThePaintHandlerRunsOnTheGuiThreadAndItsFailureReachesTheC
 }
 
 // A run of paints of one canvas, as the plot canvas paints while a model deforms and is edited:
-// with the first member kept between paints where the frame allows, every picture must be the
-// one the frame gives when drawn at once, whether the
-// kept image was reused (same first member, even as a new but equal tree) or had to be drawn again.
+// drawn in bands of rows by several threads, with the first member kept between paints where the
+// frame allows, every picture must look like the one the frame gives when drawn at once, whether
+// the kept image was reused (same first member, even as a new but equal tree) or had to be drawn
+// again.
 TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
     struct Paint {
         const char* what;
@@ -87,6 +114,10 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
          sceneOf(translucentSquare(12, 150, 40, 0x00FF00), diagonal(20, 230)),
          QSize(120, 330),
          {}},
+        {"text and an ellipse",
+         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), labelAndDot()),
+         QSize(120, 330),
+         {}},
         {"a different first member",
          sceneOf(diagonal(30, 230), translucentSquare(12, 150, 40, 0x00FF00)),
          QSize(120, 330),
@@ -105,7 +136,9 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
         frame.scene = p.scene;
         frame.line = p.line;
         canvas.resize(p.size);
-        EXPECT_EQ(canvas.renderFrame(), atOnce(frame, p.size));
+        const QImage& painted = canvas.renderFrame();
+        ASSERT_EQ(painted.size(), p.size);
+        EXPECT_LE(maxDifference(painted, atOnce(frame, p.size)), kBandedDifference);
     }
 }
 

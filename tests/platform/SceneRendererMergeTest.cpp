@@ -2,6 +2,8 @@
 // must still look like every point drawn: compared here with QPainter given all the points.
 #include "platform/SceneRenderer.h"
 
+#include "support/ImageDifference.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -17,18 +19,6 @@ QImage blank() {
     QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     return image;
-}
-
-// The largest difference of any colour channel of any pixel.
-int maxDifference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
 }
 
 // Polylines in device pixels of the 200 × 120 image.
