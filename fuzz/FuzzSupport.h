@@ -15,6 +15,7 @@
 #include "pdf/pdfFile.h"
 #include "platform/CanvasWidget.h"
 #include "platform/EmfWriter.h"
+#include "platform/PaintRecording.h"
 #include "platform/Services.h"
 #include "support/SilentServices.h"
 
@@ -90,8 +91,11 @@ inline void writeInput(const std::uint8_t* data, std::size_t size) {
 // would cost most of the fuzzer's time.
 inline void paint(CanvasFrame (Window1::*handler)()) {
     static QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+    const CanvasFrame frame = (Window1::instance()->*handler)();
+    PaintRecording recording;
+    recordScene(recording, frame, image.size(), false);
     QPainter painter(&image);
-    drawFrame(painter, (Window1::instance()->*handler)(), image.size());
+    drawFrame(painter, frame, image.size(), recording, nullptr);
 }
 
 // The three exports' documents, made as the Save Plot commands make them but kept in memory: a
