@@ -33,11 +33,6 @@ public:
     // state is restored afterwards.
     void play(QPainter& painter) const;
 
-    // How many points the calls draw, a measure of the work of playing them.
-    std::size_t pointCount() const {
-        return points_.size() + 2 * lines_.size() + 4 * rects_.size();
-    }
-
     QPaintEngine* paintEngine() const override;
 
 protected:
