@@ -95,7 +95,7 @@ inline void paint(CanvasFrame (Window1::*handler)()) {
     PaintRecording recording;
     recordScene(recording, frame, image.size(), false);
     QPainter painter(&image);
-    drawFrame(painter, frame, image.size(), recording, nullptr);
+    drawFrame(painter, frame, image.size(), nullptr, &recording);
 }
 
 // The three exports' documents, made as the Save Plot commands make them but kept in memory: a

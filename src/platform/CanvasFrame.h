@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QSizeF>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -24,13 +25,16 @@ struct CanvasFrame {
     std::optional<QLineF> line; // black, one pixel wide, not antialiased
 };
 
+// How many points the shape and its members hold: a measure of the work of drawing it.
+std::size_t pointCount(const scene::Shape& shape);
+
 // Walks the frame's scene, all but its first member when withoutFirst, into recording, which
 // covers an area of the given size.
 void recordScene(PaintRecording& recording, const CanvasFrame& frame, QSizeF size,
                  bool withoutFirst);
 
 // Draws the frame over the area of the given size at the painter's origin: its ground, or kept,
-// the ground with the scene's first member already drawn on it; the scene as recorded by
-// recordScene; and the line.
-void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size,
-               const PaintRecording& scene, const QImage* kept);
+// the ground with the scene's first member already drawn on it; the scene, played from recorded
+// (see recordScene) when given, else walked here; and the line.
+void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
+               const PaintRecording* recorded);

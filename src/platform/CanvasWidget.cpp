@@ -13,6 +13,10 @@ namespace {
 
 std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
 
+// A band of its own costs a pool thread's wake-up, a painter and a share of the recording's
+// overhead: worth it for some thousands of points to draw, not for a small scene.
+constexpr std::size_t kPointsPerBand = 8000;
+
 // Runs job(0) .. job(count - 1) on Qt's pool threads and, meanwhile, `meanwhile` on this
 // thread; returns when all are done. The first failure is thrown here, where the paint was asked
 // for, once nothing runs any more that could use what the caller is about to unwind.
@@ -66,15 +70,35 @@ const QImage& CanvasWidget::renderFrame() {
     if (image_.isNull())
         return image_;
 
-    // This thread walks the scene once, into a recording, while a pool thread draws the kept
-    // member again if it changed.
     const scene::Group* scene = frame.scene.get();
     const bool keep = frame.keepFirstMember && scene && scene->scale == 1 &&
                       !scene->items.empty() && scene->items.front();
+    const auto keptImage = [&] {
+        return keep ? &kept_.image(scene->items.front(), pixels, ratio, frame.ground) : nullptr;
+    };
+    const auto threads = static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
+    const int bands =
+        static_cast<int>(std::min({scene ? pointCount(*scene) / kPointsPerBand : 0, threads,
+                                   static_cast<std::size_t>(pixels.height())}));
+
+    // A small scene is drawn by one pool thread, walking it there.
+    if (bands < 2) {
+        runOnPool(
+            1,
+            [&](int) {
+                const QImage* kept = keptImage();
+                QPainter painter(&image_);
+                drawFrame(painter, frame, area, kept, nullptr);
+            },
+            [] {});
+        return image_;
+    }
+
+    // A big one is walked once, here, into a recording, while a pool thread draws the kept
+    // member again if it changed.
     const QImage* kept = nullptr;
     runOnPool(
-        keep ? 1 : 0,
-        [&](int) { kept = &kept_.image(scene->items.front(), pixels, ratio, frame.ground); },
+        keep ? 1 : 0, [&](int) { kept = keptImage(); },
         [&] { recordScene(recording_, frame, area, keep); });
 
     // Then pool threads draw the frame, each a band of rows with a painter on an image over the
@@ -82,7 +106,6 @@ const QImage& CanvasWidget::renderFrame() {
     // scene, which nothing needs any more: a big one takes a while, and the next paint builds
     // its scene faster in memory freed on this thread than in memory a pool thread freed.
     std::shared_ptr<const scene::Group> walked = std::move(frame.scene);
-    const int bands = std::min(QThreadPool::globalInstance()->maxThreadCount(), pixels.height());
     uchar* bits = image_.bits();
     runOnPool(
         bands,
@@ -94,7 +117,7 @@ const QImage& CanvasWidget::renderFrame() {
             band.setDevicePixelRatio(ratio);
             QPainter painter(&band);
             painter.translate(0, -top / ratio);
-            drawFrame(painter, frame, area, recording_, kept);
+            drawFrame(painter, frame, area, kept, &recording_);
         },
         [&] { walked.reset(); });
     return image_;

@@ -68,7 +68,12 @@ public:
         draw(Image{target, image, source, flags}, target.normalized(), false);
     }
     void drawTextItem(const QPointF& baseline, const QTextItem& item) override {
-        r_.calls_.push_back(Draw{Text{baseline, item.text()}, std::nullopt, 0});
+        // A glyph may reach past the text's advance and its font's ascent and descent: the
+        // text's height more on every side covers any font.
+        const qreal height = item.ascent() + item.descent();
+        const QRectF line(baseline.x(), baseline.y() - item.ascent(), item.width(), height);
+        r_.calls_.push_back(
+            Draw{Text{baseline, item.text()}, line.adjusted(-height, -height, height, height), 1});
     }
 
 private:
@@ -143,13 +148,23 @@ void PaintRecording::play(QPainter& painter) const {
     const QPaintDevice& device = *painter.device();
     const QRectF area(0, 0, device.width() / device.devicePixelRatio(),
                       device.height() / device.devicePixelRatio());
+    // The font of the text to come, set only when text is drawn: fonts are dear to make.
+    const QFont* font = nullptr;
     for (const Call& call : calls_) {
         if (const auto* draw = std::get_if<Draw>(&call)) {
-            if (!draw->reach ||
-                transform.mapRect(*draw->reach)
-                    .adjusted(-draw->margin, -draw->margin, draw->margin, draw->margin)
-                    .intersects(area))
-                playShape(painter, draw->shape);
+            if (!transform.mapRect(draw->reach)
+                     .adjusted(-draw->margin, -draw->margin, draw->margin, draw->margin)
+                     .intersects(area))
+                continue;
+            if (font && std::holds_alternative<Text>(draw->shape)) {
+                // A font keeps the glyphs it looked up in its shared data, so painters on
+                // different threads must each have their own.
+                QFont own;
+                own.fromString(font->toString());
+                painter.setFont(own);
+                font = nullptr;
+            }
+            playShape(painter, draw->shape);
             continue;
         }
         const State& s = std::get<State>(call);
@@ -165,13 +180,8 @@ void PaintRecording::play(QPainter& painter) const {
             painter.setRenderHints(~s.hints, false);
             painter.setRenderHints(s.hints, true);
         }
-        if (s.dirty & QPaintEngine::DirtyFont) {
-            // A font keeps the glyphs it looked up in its shared data, so painters on different
-            // threads must each have their own.
-            QFont font;
-            font.fromString(s.font.toString());
-            painter.setFont(font);
-        }
+        if (s.dirty & QPaintEngine::DirtyFont)
+            font = &s.font;
     }
     painter.restore();
 }

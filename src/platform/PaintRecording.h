@@ -10,7 +10,6 @@
 #include <QSize>
 #include <QTransform>
 #include <memory>
-#include <optional>
 #include <variant>
 #include <vector>
 
@@ -81,10 +80,10 @@ private:
     using Shape = std::variant<Polygon, Lines, Rects, Ellipse, Path, Image, Text>;
     // A drawing call, with the area it can mark: its shape's bounds grown by the pen, in the
     // call's coordinates, and a margin in device-independent pixels around that (a pen that
-    // does not scale, antialiasing). Text may mark anywhere.
+    // does not scale, antialiasing).
     struct Draw {
         Shape shape;
-        std::optional<QRectF> reach;
+        QRectF reach;
         qreal margin;
     };
     using Call = std::variant<State, Draw>;

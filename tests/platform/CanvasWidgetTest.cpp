@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QThread>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -13,10 +14,31 @@ using namespace scene;
 
 namespace {
 
+// An oval outline of so many points, most far closer than a pixel, that a scene holding it is
+// big enough for the canvas to draw in bands; it reaches over the whole height of the canvas.
+ShapePtr fineOval() {
+    static const auto oval = [] {
+        auto f = std::make_shared<Figure>();
+        constexpr int n = 70000;
+        const auto at = [](int i) {
+            const double a = 2 * M_PI * i / n;
+            return QPointF(50 + 40 * std::cos(a), 150 + 140 * std::sin(a));
+        };
+        for (int i = 0; i < n; ++i)
+            f->addLine(at(i).x(), at(i).y(), at(i + 1).x(), at(i + 1).y());
+        f->fillColor = 0x0000FF;
+        f->fillOpacity = 20;
+        f->borderOpacity = 70;
+        return f;
+    }();
+    return oval;
+}
+
 std::shared_ptr<const Group> sceneOf(ShapePtr first, ShapePtr second, double scale = 1) {
     auto g = std::make_shared<Group>();
     g->append(std::move(first));
     g->append(std::move(second));
+    g->append(fineOval());
     g->scale = scale;
     return g;
 }
@@ -82,7 +104,7 @@ TEST(CanvasWidgetTest, ThePaintHandlerRunsOnTheGuiThreadAndItsFailureReachesTheC
 // drawn in bands of rows by several threads, with the first member kept between paints where the
 // frame allows, every picture must look like the one the frame gives when drawn at once, whether
 // the kept image was reused (same first member, even as a new but equal tree) or had to be drawn
-// again.
+// again. A small scene is drawn whole by one thread, exactly as at once.
 TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
     struct Paint {
         const char* what;
@@ -91,6 +113,9 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
         std::optional<QLineF> line;
     };
     const QSize size(100, 300);
+    auto small = std::make_shared<Group>();
+    small->append(diagonal(30, 230));
+    small->append(translucentSquare(12, 150, 40, 0x00FF00));
     const Paint paints[] = {
         {"first paint",
          sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(10, 230)),
@@ -126,6 +151,7 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
          sceneOf(diagonal(30, 230), translucentSquare(12, 40, 40, 0x00FF00), 1.5),
          QSize(120, 330),
          {}},
+        {"a small scene", small, QSize(120, 330), QLineF(3.5, 1, 97, 290)},
     };
     CanvasWidget canvas;
     CanvasFrame frame;
@@ -138,7 +164,10 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
         canvas.resize(p.size);
         const QImage& painted = canvas.renderFrame();
         ASSERT_EQ(painted.size(), p.size);
-        EXPECT_LE(maxDifference(painted, atOnce(frame, p.size)), kBandedDifference);
+        if (p.scene == small)
+            EXPECT_EQ(painted, atOnce(frame, p.size));
+        else
+            EXPECT_LE(maxDifference(painted, atOnce(frame, p.size)), kBandedDifference);
     }
 }
 
