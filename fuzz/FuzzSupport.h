@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace fuzz {
 
@@ -86,16 +87,21 @@ inline void writeInput(const std::uint8_t* data, std::size_t size) {
         std::abort();
 }
 
-// Draws the frame the canvas's paint handler builds into a small image: what lies outside is
-// clipped away by the painter, after our code has handled all of it, and a canvas-sized image
-// would cost most of the fuzzer's time.
+// Draws the frame the canvas's paint handler builds into a small image, its scene cut into small
+// slices and recorded as the canvas records a big one: what lies outside is clipped away by the
+// painter, after our code has handled all of it, and a canvas-sized image would cost most of the
+// fuzzer's time.
 inline void paint(CanvasFrame (Window1::*handler)()) {
     static QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
     const CanvasFrame frame = (Window1::instance()->*handler)();
-    PaintRecording recording;
-    recordScene(recording, frame, image.size(), false);
+    const std::vector<scene::Slice> slices = sliceFrame(frame, false, 50);
+    std::vector<std::unique_ptr<PaintRecording>> recordings;
+    for (const scene::Slice& slice : slices) {
+        recordings.push_back(std::make_unique<PaintRecording>());
+        recordSlice(*recordings.back(), slice, image.size());
+    }
     QPainter painter(&image);
-    drawFrame(painter, frame, image.size(), nullptr, &recording);
+    drawFrame(painter, frame, image.size(), nullptr, recordings);
 }
 
 // The three exports' documents, made as the Save Plot commands make them but kept in memory: a

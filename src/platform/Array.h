@@ -10,6 +10,20 @@
 // indices lie inside both the old and the new bounds, makes new elements zero and drops the rest.
 // Element access is bounds-checked and throws, so a bad index never corrupts memory.
 
+namespace array_detail {
+// Out of line and never inlined, so the check itself stays small enough to inline into the hot
+// loops (the increments, the plot builders) that index arrays by the thousand.
+[[noreturn, gnu::noinline, gnu::cold]] inline void throwOutside(long long i, long long ubound) {
+    throw std::out_of_range("index " + std::to_string(i) + " outside 0.." + std::to_string(ubound));
+}
+[[noreturn, gnu::noinline, gnu::cold]] inline void throwOutside(long long i, long long j,
+                                                                long long rows, long long cols) {
+    throw std::out_of_range("index (" + std::to_string(i) + ", " + std::to_string(j) +
+                            ") outside (0.." + std::to_string(rows - 1) + ", 0.." +
+                            std::to_string(cols - 1) + ")");
+}
+} // namespace array_detail
+
 template <typename T> class Array1 {
 public:
     explicit Array1(long long upperBound = -1) { resize(upperBound); }
@@ -30,9 +44,8 @@ public:
 
 private:
     std::size_t checked(long long i) const {
-        if (i < 0 || i > ubound())
-            throw std::out_of_range("index " + std::to_string(i) + " outside 0.." +
-                                    std::to_string(ubound()));
+        if (i < 0 || i > ubound()) [[unlikely]]
+            array_detail::throwOutside(i, ubound());
         return static_cast<std::size_t>(i);
     }
 
@@ -78,10 +91,8 @@ public:
 
 private:
     std::size_t checked(long long i, long long j) const {
-        if (i < 0 || i >= rows_ || j < 0 || j >= cols_)
-            throw std::out_of_range("index (" + std::to_string(i) + ", " + std::to_string(j) +
-                                    ") outside (0.." + std::to_string(rows_ - 1) + ", 0.." +
-                                    std::to_string(cols_ - 1) + ")");
+        if (i < 0 || i >= rows_ || j < 0 || j >= cols_) [[unlikely]]
+            array_detail::throwOutside(i, j, rows_, cols_);
         return static_cast<std::size_t>(j * rows_ + i);
     }
 

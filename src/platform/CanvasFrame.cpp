@@ -7,55 +7,47 @@
 
 namespace {
 
-void walkScene(QPainter& painter, const CanvasFrame& frame, bool withoutFirst) {
-    if (!frame.scene)
-        return;
-    if (withoutFirst) {
-        scene::Group rest = *frame.scene;
-        rest.items.erase(rest.items.begin());
-        drawScene(painter, rest);
-    } else {
-        drawScene(painter, *frame.scene);
+// The ground (or the kept image), then the scene as `drawScene` draws it, then the line.
+template <typename DrawScene>
+void drawLayers(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
+                DrawScene drawScene) {
+    if (kept)
+        painter.drawImage(QPointF(0, 0), *kept);
+    else
+        painter.fillRect(QRectF(QPointF(0, 0), size), frame.ground);
+    drawScene();
+    if (frame.line) {
+        painter.setPen(Qt::black);
+        painter.drawLine(*frame.line);
     }
 }
 
 } // namespace
 
-std::size_t pointCount(const scene::Shape& shape) {
-    switch (shape.kind()) {
-    case scene::ShapeKind::Group: {
-        std::size_t count = 0;
-        for (const scene::ShapePtr& item : static_cast<const scene::Group&>(shape).items)
-            if (item)
-                count += pointCount(*item);
-        return count;
-    }
-    case scene::ShapeKind::Figure:
-        return static_cast<const scene::Figure&>(shape).lines.size();
-    default:
-        return 1;
-    }
+std::vector<scene::Slice> sliceFrame(const CanvasFrame& frame, bool withoutFirst,
+                                     std::size_t points) {
+    if (!frame.scene)
+        return {};
+    return scene::sliceScene(*frame.scene, points, withoutFirst ? 1 : 0);
 }
 
-void recordScene(PaintRecording& recording, const CanvasFrame& frame, QSizeF size,
-                 bool withoutFirst) {
+void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSizeF size) {
     recording.clear(size.toSize());
     QPainter painter(&recording);
-    walkScene(painter, frame, withoutFirst);
+    drawSlice(painter, slice);
+}
+
+void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept) {
+    drawLayers(painter, frame, size, kept, [&] {
+        for (const scene::Slice& slice : sliceFrame(frame, kept, SIZE_MAX))
+            drawSlice(painter, slice);
+    });
 }
 
 void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
-               const PaintRecording* recorded) {
-    if (kept)
-        painter.drawImage(QPointF(0, 0), *kept);
-    else
-        painter.fillRect(QRectF(QPointF(0, 0), size), frame.ground);
-    if (recorded)
-        recorded->play(painter);
-    else
-        walkScene(painter, frame, kept);
-    if (frame.line) {
-        painter.setPen(Qt::black);
-        painter.drawLine(*frame.line);
-    }
+               std::span<const std::unique_ptr<PaintRecording>> slices) {
+    drawLayers(painter, frame, size, kept, [&] {
+        for (const std::unique_ptr<PaintRecording>& slice : slices)
+            slice->play(painter);
+    });
 }

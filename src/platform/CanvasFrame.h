@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scene.h"
+#include "platform/SceneWalker.h"
 
 #include <QColor>
 #include <QLineF>
@@ -8,6 +9,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class PaintRecording;
 class QImage;
@@ -25,16 +28,19 @@ struct CanvasFrame {
     std::optional<QLineF> line; // black, one pixel wide, not antialiased
 };
 
-// How many points the shape and its members hold: a measure of the work of drawing it.
-std::size_t pointCount(const scene::Shape& shape);
+// The frame's scene, all but its first member when withoutFirst, cut into slices of about `points`
+// points each, to be recorded apart (see recordSlice). They point into the frame's scene.
+std::vector<scene::Slice> sliceFrame(const CanvasFrame& frame, bool withoutFirst,
+                                     std::size_t points);
 
-// Walks the frame's scene, all but its first member when withoutFirst, into recording, which
-// covers an area of the given size.
-void recordScene(PaintRecording& recording, const CanvasFrame& frame, QSizeF size,
-                 bool withoutFirst);
+// Walks one slice of a frame's scene into recording, which covers an area of the given size.
+void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSizeF size);
 
 // Draws the frame over the area of the given size at the painter's origin: its ground, or kept,
-// the ground with the scene's first member already drawn on it; the scene, played from recorded
-// (see recordScene) when given, else walked here; and the line.
+// the ground with the scene's first member already drawn on it; the scene, walked here; and the
+// line.
+void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept);
+
+// The same, with the scene played from the recordings of its slices, in order (see sliceFrame).
 void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
-               const PaintRecording* recorded);
+               std::span<const std::unique_ptr<PaintRecording>> slices);

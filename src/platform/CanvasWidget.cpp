@@ -6,8 +6,10 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
+#include <span>
 
 namespace {
 
@@ -17,11 +19,18 @@ std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
 // overhead: worth it for some thousands of points to draw, not for a small scene.
 constexpr std::size_t kPointsPerBand = 8000;
 
-// Runs job(0) .. job(count - 1) on Qt's pool threads and, meanwhile, `meanwhile` on this
-// thread; returns when all are done. The first failure is thrown here, where the paint was asked
-// for, once nothing runs any more that could use what the caller is about to unwind.
+// Whether the thread that runs the jobs takes some of them itself: only for jobs that draw on no
+// image, since the raster engine on the GUI thread splits long fills across the pool (see the
+// header).
+enum class ThisThread { Waits, Helps };
+
+// Runs job(0) .. job(count - 1), each once, on Qt's pool threads and, when `thisThread` helps, on
+// this one; meanwhile runs `meanwhile` here first. Returns when all are done. Each thread takes
+// the next job not yet taken, so a pool thread that wakes late takes fewer: on a virtual machine
+// a wake-up can take as long as a job. The first failure is thrown here, where the paint was
+// asked for, once nothing runs any more that could use what the caller is about to unwind.
 void runOnPool(int count, const std::function<void(int)>& job,
-               const std::function<void()>& meanwhile) {
+               const std::function<void()>& meanwhile, ThisThread thisThread = ThisThread::Waits) {
     QSemaphore done;
     QMutex failureLock;
     std::exception_ptr failure;
@@ -30,13 +39,22 @@ void runOnPool(int count, const std::function<void(int)>& job,
         if (!failure)
             failure = std::current_exception();
     };
-    for (int i = 0; i < count; ++i)
-        QThreadPool::globalInstance()->start([&, i] {
+    std::atomic<int> next = 0;
+    const auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
             try {
                 job(i);
             } catch (...) {
                 fail();
             }
+        }
+    };
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const int workers =
+        std::max(0, std::min(count, threads) - (thisThread == ThisThread::Helps ? 1 : 0));
+    for (int i = 0; i < workers; ++i)
+        QThreadPool::globalInstance()->start([&] {
+            work();
             done.release();
         });
     try {
@@ -44,7 +62,9 @@ void runOnPool(int count, const std::function<void(int)>& job,
     } catch (...) {
         fail();
     }
-    done.acquire(count);
+    if (thisThread == ThisThread::Helps)
+        work();
+    done.acquire(workers);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -77,9 +97,9 @@ const QImage& CanvasWidget::renderFrame() {
         return keep ? &kept_.image(scene->items.front(), pixels, ratio, frame.ground) : nullptr;
     };
     const auto threads = static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
-    const int bands =
-        static_cast<int>(std::min({scene ? pointCount(*scene) / kPointsPerBand : 0, threads,
-                                   static_cast<std::size_t>(pixels.height())}));
+    const std::size_t points = scene ? scene::pointCount(*scene) : 0;
+    const int bands = static_cast<int>(
+        std::min({points / kPointsPerBand, threads, static_cast<std::size_t>(pixels.height())}));
 
     // A small scene is drawn by one pool thread, walking it there.
     if (bands < 2) {
@@ -88,18 +108,28 @@ const QImage& CanvasWidget::renderFrame() {
             [&](int) {
                 const QImage* kept = keptImage();
                 QPainter painter(&image_);
-                drawFrame(painter, frame, area, kept, nullptr);
+                drawFrame(painter, frame, area, kept);
             },
             [] {});
         return image_;
     }
 
-    // A big one is walked once, here, into a recording, while a pool thread draws the kept
+    // A big one is cut into slices, several for each thread so that they even out, which pool
+    // threads and this one walk into recordings of their own, while a pool thread draws the kept
     // member again if it changed.
+    const std::vector<scene::Slice> slices = sliceFrame(frame, keep, points / (4 * threads));
+    while (recordings_.size() < slices.size())
+        recordings_.push_back(std::make_unique<PaintRecording>());
     const QImage* kept = nullptr;
     runOnPool(
         keep ? 1 : 0, [&](int) { kept = keptImage(); },
-        [&] { recordScene(recording_, frame, area, keep); });
+        [&] {
+            runOnPool(
+                static_cast<int>(slices.size()),
+                [&](int i) { recordSlice(*recordings_[i], slices[i], area); }, [] {},
+                ThisThread::Helps);
+        });
+    const std::span recorded(recordings_.data(), slices.size());
 
     // Then pool threads draw the frame, each a band of rows with a painter on an image over the
     // band's memory, so each rasterises only its own rows. Meanwhile this thread frees the
@@ -117,7 +147,7 @@ const QImage& CanvasWidget::renderFrame() {
             band.setDevicePixelRatio(ratio);
             QPainter painter(&band);
             painter.translate(0, -top / ratio);
-            drawFrame(painter, frame, area, kept, &recording_);
+            drawFrame(painter, frame, area, kept, recorded);
         },
         [&] { walked.reset(); });
     return image_;

@@ -8,16 +8,18 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // A drawing surface whose behaviour lives in its owner's handlers: paint, a mouse press that
 // says whether it takes the press, and the drag, release, move and enter that follow. Drag and
 // release are delivered only after a press that was taken. Positions are canvas pixels.
 //
 // The paint handler runs on the GUI thread, like every other handler: it reads the model, the
-// menus and the widgets and returns the frame to show. The GUI thread then walks the finished
-// scene once into a recording of painter calls, and Qt's pool threads rasterise the recording
-// into the canvas's image, each a band of rows, while the GUI thread waits; the image is then put
-// on screen. Rasterising on the GUI thread would make Qt's raster engine split every long
+// menus and the widgets and returns the frame to show. Qt's pool threads then walk the finished
+// scene, cut into slices, into recordings of painter calls, and rasterise the recordings into the
+// canvas's image, each a band of rows, while the GUI thread waits; the image is then put on
+// screen. Rasterising on the GUI thread would make Qt's raster engine split every long
 // translucent fill across its own thread pool and wait for each part, which costs more than the
 // drawing on the plot's many translucent shapes; on a pool thread it draws them itself.
 class CanvasWidget : public QWidget {
@@ -53,6 +55,6 @@ private:
     // Kept between paints, so a paint need not allocate a canvas-sized image or the room for a
     // big scene's points.
     QImage image_;
-    PaintRecording recording_; // the frame's scene, walked
+    std::vector<std::unique_ptr<PaintRecording>> recordings_; // the frame's scene, slice by slice
     GroundCache kept_; // the frame's first member on its ground, when the frame lets it be kept
 };

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QString>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -25,11 +27,34 @@ struct ShapeDefaults {
     double fillOpacity;
 };
 
-// The one table of defaults, by kind.
-const ShapeDefaults& shapeDefaults(ShapeKind kind);
+namespace detail {
+constexpr Color black = 0x000000;
+// Indexed by ShapeKind. Outlines and fills are opaque black unless a builder says otherwise; a
+// segment is a line, so it has no fill, and text has no outline (its colour is the fill colour).
+inline constexpr ShapeDefaults defaultsTable[] = {
+    /* Group          */ {black, 1, 100, black, 100},
+    /* Figure         */ {black, 1, 100, black, 100},
+    /* Segment        */ {black, 1, 100, black, 0},
+    /* Oval           */ {black, 1, 100, black, 100},
+    /* Rectangle      */ {black, 1, 100, black, 100},
+    /* RoundRectangle */ {black, 1, 100, black, 100},
+    /* Arc            */ {black, 1, 100, black, 100},
+    /* Pixmap         */ {black, 1, 100, black, 100},
+    /* Text           */ {black, 0, 100, black, 100},
+};
+static_assert(std::size(defaultsTable) == static_cast<std::size_t>(ShapeKind::Text) + 1);
+} // namespace detail
+
+// The one table of defaults, by kind. Inline, since plots build shapes by the ten thousand.
+constexpr const ShapeDefaults& shapeDefaults(ShapeKind kind) {
+    return detail::defaultsTable[static_cast<std::size_t>(kind)];
+}
 
 struct Shape {
-    explicit Shape(ShapeKind k);
+    explicit Shape(ShapeKind k)
+        : borderColor(shapeDefaults(k).borderColor), borderWidth(shapeDefaults(k).borderWidth),
+          borderOpacity(shapeDefaults(k).borderOpacity), fillColor(shapeDefaults(k).fillColor),
+          fillOpacity(shapeDefaults(k).fillOpacity), kind_(k) {}
     virtual ~Shape() = default;
     ShapeKind kind() const { return kind_; }
     // Kind, position and look; the comparisons of the kinds below add their own members.
@@ -139,6 +164,10 @@ struct Text : Shape {
 // Whether every number of the shape itself (not of a group's members) is finite. Every back-end
 // leaves out a shape for which it is not, rather than draw it somewhere it was never meant to be.
 bool numbersFinite(const Shape& shape);
+
+// How many points the shape and its members hold (a figure's lines, one for any other shape): a
+// measure of the work of drawing it.
+std::size_t pointCount(const Shape& shape);
 
 // Whether two trees draw the same: same kinds, positions, looks and contents, member by member.
 bool sameShape(const Shape& a, const Shape& b);

@@ -294,16 +294,24 @@ private:
     double mergeDeviation2_ = 0;
 };
 
-} // namespace
-
-void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
+template <typename Walk> void drawWith(QPainter& painter, Walk walk) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     ScreenSink sink(painter);
-    walkScene(shape, sink, {x, y, 1});
+    walk(sink);
     sink.finish();
     painter.restore();
+}
+
+} // namespace
+
+void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
+    drawWith(painter, [&](ScreenSink& sink) { walkScene(shape, sink, {x, y, 1}); });
+}
+
+void drawSlice(QPainter& painter, const scene::Slice& slice) {
+    drawWith(painter, [&](ScreenSink& sink) { walkSlice(slice, sink); });
 }
 
 const QImage& GroundCache::image(const scene::ShapePtr& member, QSize pixels, qreal ratio,

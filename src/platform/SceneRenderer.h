@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Scene.h"
+#include "platform/SceneWalker.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,6 +15,9 @@ class QPainter;
 // scales its members about the group's position. A shape with a non-finite coordinate or size
 // is left out. The painter's state is restored afterwards.
 void drawScene(QPainter& painter, const scene::Shape& shape, double x = 0, double y = 0);
+
+// Draws a slice of a tree (see scene::sliceScene) as drawScene draws it within the whole tree.
+void drawSlice(QPainter& painter, const scene::Slice& slice);
 
 // A scene member drawn on a ground colour, kept in an opaque image between paints and drawn
 // afresh only when the member stops being the same shape tree or the ground or the image's size

@@ -29,28 +29,70 @@ QFont fontOf(const Text& text) {
     return font;
 }
 
-void walkGroup(const Group& group, SceneSink& sink, const Placement& at) {
-    // Members are scaled about the group's position, which stays where it is.
+bool walkable(const Shape& shape, const Placement& at) {
+    return finite(at) && numbersFinite(shape);
+}
+
+// Where a group's members land: they are scaled about the group's position, which stays put.
+Placement membersAt(const Group& group, const Placement& at) {
     const double keep = 1 - group.scale;
-    const Placement inner{at.x(group.x * keep), at.y(group.y * keep), at.scale * group.scale};
+    return {at.x(group.x * keep), at.y(group.y * keep), at.scale * group.scale};
+}
+
+void walkMembers(const Group& group, std::size_t first, std::size_t last, SceneSink& sink,
+                 const Placement& at) {
+    const Placement inner = membersAt(group, at);
     sink.beginGroup();
-    for (const ShapePtr& item : group.items)
-        if (item)
+    for (std::size_t i = first; i < last; ++i)
+        if (const ShapePtr& item = group.items[i])
             walkScene(*item, sink, inner);
     sink.endGroup();
+}
+
+void sliceGroup(const Group& group, std::size_t points, const Placement& at, std::size_t skip,
+                std::vector<Slice>& slices) {
+    if (!walkable(group, at))
+        return;
+    const Placement inner = membersAt(group, at);
+    std::size_t first = skip;
+    std::size_t held = 0; // points in items[first, i)
+    const auto end = [&](std::size_t i) {
+        if (i > first)
+            slices.push_back({&group, first, i, at});
+        first = i;
+        held = 0;
+    };
+    for (std::size_t i = skip; i < group.items.size(); ++i) {
+        const Shape* item = group.items[i].get();
+        if (!item)
+            continue;
+        const std::size_t count = pointCount(*item);
+        if (item->kind() == ShapeKind::Group && count > points) {
+            end(i);
+            sliceGroup(static_cast<const Group&>(*item), points, inner, 0, slices);
+            first = i + 1;
+            continue;
+        }
+        if (held > 0 && held + count > points && item->kind() != ShapeKind::Segment)
+            end(i);
+        held += count;
+    }
+    end(group.items.size());
 }
 
 } // namespace
 
 void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
-    if (!finite(at) || !numbersFinite(shape))
+    if (!walkable(shape, at))
         return;
     const Look look = lookOf(shape);
     const bool marks = look.pen.visible() || look.brush.visible();
     switch (shape.kind()) {
-    case ShapeKind::Group:
-        walkGroup(static_cast<const Group&>(shape), sink, at);
+    case ShapeKind::Group: {
+        const auto& group = static_cast<const Group&>(shape);
+        walkMembers(group, 0, group.items.size(), sink, at);
         break;
+    }
     case ShapeKind::Figure: {
         const auto& figure = static_cast<const Figure&>(shape);
         if (marks && !figure.lines.empty())
@@ -102,6 +144,16 @@ void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
         break;
     }
     }
+}
+
+std::vector<Slice> sliceScene(const Group& root, std::size_t points, std::size_t skip) {
+    std::vector<Slice> slices;
+    sliceGroup(root, std::max<std::size_t>(points, 1), {}, skip, slices);
+    return slices;
+}
+
+void walkSlice(const Slice& slice, SceneSink& sink) {
+    walkMembers(*slice.group, slice.first, slice.last, sink, slice.at);
 }
 
 Color blendOnWhite(Color c, double opacity) {

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <span>
+#include <vector>
 
 class QFont;
 
@@ -82,6 +83,27 @@ public:
 // scaled about the group's position; a shape with a number that is not finite, or placed by
 // one, is left out with its members.
 void walkScene(const Shape& root, SceneSink& sink, const Placement& at = {});
+
+// A run of one group's members, items[first, last), and the placement the group itself is walked
+// at: a part of a tree that can be walked apart from the rest, on a thread of its own.
+struct Slice {
+    const Group* group;
+    std::size_t first;
+    std::size_t last;
+    Placement at;
+};
+
+// Cuts the tree into slices that, walked one after the other, hand the sink what walkScene(root,
+// sink, at) hands it, in the same order. A slice holds about `points` points (see pointCount) or
+// fewer, unless a single member, or a run of segments, holds more; a member group of more is cut
+// in turn. A cut falls only before a member that is not a segment, so a run of consecutive
+// segments, which a sink may draw together (a particle path), stays whole. Groups the walk leaves
+// out are in no slice.
+// The root's first `skip` members are left out.
+std::vector<Slice> sliceScene(const Group& root, std::size_t points, std::size_t skip = 0);
+
+// Hands the slice's drawable shapes to the sink, as walkScene does when it reaches them.
+void walkSlice(const Slice& slice, SceneSink& sink);
 
 // A colour at an opacity in percent laid on white paper, for back-ends without transparency.
 Color blendOnWhite(Color color, double opacity);

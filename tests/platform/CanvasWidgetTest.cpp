@@ -62,6 +62,37 @@ ShapePtr labelAndDot() {
     return g;
 }
 
+// Particle paths: zigzag runs of wide translucent segments, each ending in a dot, where a run
+// drawn in two pieces would show a darker joint. Together with the fine oval they are enough for
+// the canvas to record the scene in several slices, cut between the runs.
+ShapePtr zigzagPaths() {
+    auto g = std::make_shared<Group>();
+    constexpr int runs = 4;
+    constexpr int segments = 3000;
+    for (int r = 0; r < runs; ++r) {
+        const auto at = [r](int i) {
+            return QPointF(10 + 20 * r + (i % 2) * 12, 5 + 290.0 * i / segments);
+        };
+        for (int i = 0; i < segments; ++i) {
+            auto s = std::make_shared<Segment>();
+            s->x = at(i).x();
+            s->y = at(i).y();
+            s->x2 = at(i + 1).x();
+            s->y2 = at(i + 1).y();
+            s->borderWidth = 3;
+            s->borderOpacity = 50;
+            s->borderColor = 0x0080FF;
+            g->append(s);
+        }
+        auto dot = std::make_shared<Oval>();
+        dot->x = at(segments).x();
+        dot->y = at(segments).y();
+        dot->width = dot->height = 8;
+        g->append(dot);
+    }
+    return g;
+}
+
 // The frame drawn at once, by one painter over the whole image walking the scene itself.
 QImage atOnce(const CanvasFrame& frame, QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -102,7 +133,8 @@ TEST(CanvasWidgetTest, ThePaintHandlerRunsOnTheGuiThreadAndItsFailureReachesTheC
 
 // A run of paints of one canvas, as the plot canvas paints while a model deforms and is edited:
 // drawn in bands of rows by several threads, with the first member kept between paints where the
-// frame allows, every picture must look like the one the frame gives when drawn at once, whether
+// frame allows, and big scenes recorded in slices by several threads, every picture must look like
+// the one the frame gives when drawn at once, whether
 // the kept image was reused (same first member, even as a new but equal tree) or had to be drawn
 // again. A small scene is drawn whole by one thread, exactly as at once.
 TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
@@ -149,6 +181,10 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
          {}},
         {"a scaled scene, which the kept image cannot show",
          sceneOf(diagonal(30, 230), translucentSquare(12, 40, 40, 0x00FF00), 1.5),
+         QSize(120, 330),
+         {}},
+        {"particle paths, recorded in slices",
+         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), zigzagPaths()),
          QSize(120, 330),
          {}},
         {"a small scene", small, QSize(120, 330), QLineF(3.5, 1, 97, 290)},
