@@ -21,16 +21,17 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
     group->items.reserve(static_cast<std::size_t>(paths * (steps + 1)));
     // Every segment lives in one block that the group's pointers share: a long run is drawn on
     // every animation tick, and one allocation per step would cost more than the drawing.
-    auto segments =
-        std::make_shared<std::vector<scene::Segment>>(static_cast<std::size_t>(paths * steps));
-    auto nextSegment = segments->begin();
+    // Made in place as they are filled, in room reserved up front, so no segment moves once a
+    // pointer to it is taken.
+    auto segments = std::make_shared<std::vector<scene::Segment>>();
+    segments->reserve(static_cast<std::size_t>(paths * steps));
     for (std::int64_t j = 1; 2 * j - 1 <= paths; ++j) {
         const Style& style = lineStyle(j);
         // The whole line's present change of length colours every segment of both its paths.
         const Color color = plot::lineStrainColor(j);
         for (std::int64_t p = 2 * j - 1; p <= std::min(2 * j, paths); ++p) {
             for (std::int64_t k = 0; k < steps; ++k) {
-                scene::Segment& segment = *nextSegment++;
+                scene::Segment& segment = segments->emplace_back();
                 const Vertex& from = ParticlePaths(p, k);
                 const Vertex& to = ParticlePaths(p, k + 1);
                 segment.x = from.x;
