@@ -19,6 +19,11 @@ std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
 // overhead: worth it for some thousands of points to draw, not for a small scene.
 constexpr std::size_t kPointsPerBand = 8000;
 
+// A slice of a big scene, walked into a recording of its own, is big enough that its painter and
+// recording cost little beside the walk, and small enough that every thread gets several of a big
+// scene's slices, so that they even out.
+constexpr std::size_t kPointsPerSlice = 4000;
+
 // Whether the thread that runs the jobs takes some of them itself: only for jobs that draw on no
 // image, since the raster engine on the GUI thread splits long fills across the pool (see the
 // header).
@@ -96,8 +101,11 @@ const QImage& CanvasWidget::renderFrame() {
     const auto keptImage = [&] {
         return keep ? &kept_.image(scene->items.front(), pixels, ratio, frame.ground) : nullptr;
     };
+    const std::vector<scene::Slice> slices = sliceFrame(frame, keep, kPointsPerSlice);
+    std::size_t points = 0;
+    for (const scene::Slice& slice : slices)
+        points += slice.points;
     const auto threads = static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
-    const std::size_t points = scene ? scene::pointCount(*scene) : 0;
     const int bands = static_cast<int>(
         std::min({points / kPointsPerBand, threads, static_cast<std::size_t>(pixels.height())}));
 
@@ -114,10 +122,8 @@ const QImage& CanvasWidget::renderFrame() {
         return image_;
     }
 
-    // A big one is cut into slices, several for each thread so that they even out, which pool
-    // threads and this one walk into recordings of their own, while a pool thread draws the kept
-    // member again if it changed.
-    const std::vector<scene::Slice> slices = sliceFrame(frame, keep, points / (4 * threads));
+    // A big one's slices are walked by pool threads and this one into recordings of their own,
+    // while a pool thread draws the kept member again if it changed.
     while (recordings_.size() < slices.size())
         recordings_.push_back(std::make_unique<PaintRecording>());
     const QImage* kept = nullptr;

@@ -49,16 +49,19 @@ void walkMembers(const Group& group, std::size_t first, std::size_t last, SceneS
     sink.endGroup();
 }
 
-void sliceGroup(const Group& group, std::size_t points, const Placement& at, std::size_t skip,
-                std::vector<Slice>& slices) {
+// Appends the slices of the group's members from `skip` on, and returns how many points they hold.
+std::size_t sliceGroup(const Group& group, std::size_t points, const Placement& at,
+                       std::size_t skip, std::vector<Slice>& slices) {
     if (!walkable(group, at))
-        return;
+        return 0;
     const Placement inner = membersAt(group, at);
+    std::size_t total = 0;
     std::size_t first = skip;
     std::size_t held = 0; // points in items[first, i)
     const auto end = [&](std::size_t i) {
         if (i > first)
-            slices.push_back({&group, first, i, at});
+            slices.push_back({&group, first, i, at, held});
+        total += held;
         first = i;
         held = 0;
     };
@@ -66,18 +69,32 @@ void sliceGroup(const Group& group, std::size_t points, const Placement& at, std
         const Shape* item = group.items[i].get();
         if (!item)
             continue;
-        const std::size_t count = pointCount(*item);
-        if (item->kind() == ShapeKind::Group && count > points) {
-            end(i);
-            sliceGroup(static_cast<const Group&>(*item), points, inner, 0, slices);
-            first = i + 1;
-            continue;
+        std::size_t count = 0;
+        if (item->kind() == ShapeKind::Group) {
+            // Sliced at once, so that each point is counted once however deep it lies; a member
+            // group small enough goes whole into this group's slice instead.
+            const std::size_t mark = slices.size();
+            count = sliceGroup(static_cast<const Group&>(*item), points, inner, 0, slices);
+            if (count > points) {
+                // What comes before it in this group is a slice of its own, drawn before it.
+                if (i > first)
+                    slices.insert(slices.begin() + static_cast<std::ptrdiff_t>(mark),
+                                  {&group, first, i, at, held});
+                total += held + count;
+                first = i + 1;
+                held = 0;
+                continue;
+            }
+            slices.resize(mark);
+        } else {
+            count = pointCount(*item);
         }
         if (held > 0 && held + count > points && item->kind() != ShapeKind::Segment)
             end(i);
         held += count;
     }
     end(group.items.size());
+    return total;
 }
 
 } // namespace

@@ -91,6 +91,7 @@ struct Slice {
     std::size_t first;
     std::size_t last;
     Placement at;
+    std::size_t points; // how many the members hold (see pointCount)
 };
 
 // Cuts the tree into slices that, walked one after the other, hand the sink what walkScene(root,

@@ -108,17 +108,30 @@ std::shared_ptr<Group> plotLike() {
     return root;
 }
 
-QStringList walkedWhole(const Group& root, std::size_t skip) {
+Group withoutFirst(const Group& root, std::size_t skip) {
     Group rest = root;
     rest.items.erase(rest.items.begin(), rest.items.begin() + static_cast<long>(skip));
+    return rest;
+}
+
+QStringList walkedWhole(const Group& root) {
     LogSink sink;
-    walkScene(rest, sink);
+    walkScene(root, sink);
     return sink.log;
 }
 
+// The points of the tree the walk does not leave out: all but the group with a non-finite scale.
+std::size_t drawnPoints(const Group& root) {
+    std::size_t points = pointCount(root);
+    for (const ShapePtr& item : root.items)
+        if (item && item->kind() == ShapeKind::Group && !numbersFinite(*item))
+            points -= pointCount(*item);
+    return points;
+}
+
 // Walked slice by slice, in order, a tree hands the sink what it hands when walked whole, for
-// any size of slice; no slice is cut inside a run of segments, and small slices really do cut
-// the tree, down into its nested groups.
+// any size of slice; the slices hold every point drawn once, no slice is cut inside a run of
+// segments, and small slices really do cut the tree, down into its nested groups.
 TEST(SceneSlicesTest, SlicesWalkedInOrderDrawWhatTheWholeTreeDraws) {
     const auto root = plotLike();
     for (const std::size_t skip : {0u, 1u}) {
@@ -126,8 +139,10 @@ TEST(SceneSlicesTest, SlicesWalkedInOrderDrawWhatTheWholeTreeDraws) {
             SCOPED_TRACE(testing::Message() << "skip " << skip << ", " << points << " points");
             const std::vector<Slice> slices = sliceScene(*root, points, skip);
             LogSink sink;
+            std::size_t held = 0;
             for (const Slice& slice : slices) {
                 walkSlice(slice, sink);
+                held += slice.points;
                 ASSERT_LT(slice.first, slice.last);
                 const Shape* first = slice.group->items[slice.first].get();
                 if (slice.first > 0 && first && first->kind() == ShapeKind::Segment) {
@@ -135,7 +150,9 @@ TEST(SceneSlicesTest, SlicesWalkedInOrderDrawWhatTheWholeTreeDraws) {
                         << "a run of segments was cut";
                 }
             }
-            EXPECT_EQ(sink.log, walkedWhole(*root, skip));
+            const Group rest = withoutFirst(*root, skip);
+            EXPECT_EQ(sink.log, walkedWhole(rest));
+            EXPECT_EQ(held, drawnPoints(rest));
             if (points == 1000) {
                 EXPECT_EQ(slices.size(), 1u);
             }
