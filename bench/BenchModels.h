@@ -9,11 +9,14 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "platform/CanvasWidget.h"
 #include "platform/ListBox.h"
 #include "support/SilentServices.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
+#include <QSize>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
@@ -121,6 +124,11 @@ inline void buildModel(const ModelSize& size) {
     App::instance().Event_Open();
     Window1* window = Window1::instance();
     window->SetContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
+    // The window keeps within its screen, and the offscreen screen is narrower than the canvas
+    // the figures are for: grow the window past it by what the canvas still lacks.
+    const QSize lacking = QSize(kCanvasWidth, kCanvasHeight) - window->Canvas1()->size();
+    window->resize(window->size() + lacking);
+    window->layout()->activate();
     for (QAction* mark :
          {window->PlotBox(), window->PlotCircle(), window->PlotTriangle(), window->PlotLines(),
           window->PlotFossil(), window->PlotPrincipalAxes(), window->PlotLNFE(),
@@ -138,6 +146,13 @@ public:
     OpenModel(const ModelSize& size, benchmark::State& state) : state_(state) {
         benchServices().messages.clear();
         buildModel(size);
+        const QSize canvas = Window1::instance()->Canvas1()->size();
+        if (canvas != QSize(kCanvasWidth, kCanvasHeight))
+            state.SkipWithError(QStringLiteral("the canvas is %1 x %2 pixels")
+                                    .arg(canvas.width())
+                                    .arg(canvas.height())
+                                    .toStdString()
+                                    .c_str());
     }
     ~OpenModel() {
         delete Window1::existing();
