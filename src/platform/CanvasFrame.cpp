@@ -4,6 +4,7 @@
 #include "platform/SceneRenderer.h"
 
 #include <QPainter>
+#include <cstdint>
 
 namespace {
 
@@ -39,7 +40,7 @@ void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSizeF si
 
 void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept) {
     drawLayers(painter, frame, size, kept, [&] {
-        for (const scene::Slice& slice : sliceFrame(frame, kept, SIZE_MAX))
+        for (const scene::Slice& slice : sliceFrame(frame, kept != nullptr, SIZE_MAX))
             drawSlice(painter, slice);
     });
 }
