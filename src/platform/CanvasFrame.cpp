@@ -4,7 +4,6 @@
 #include "platform/SceneRenderer.h"
 
 #include <QPainter>
-#include <cstdint>
 
 namespace {
 
@@ -38,9 +37,10 @@ void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSizeF si
     drawSlice(painter, slice);
 }
 
-void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept) {
+void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
+               std::span<const scene::Slice> slices) {
     drawLayers(painter, frame, size, kept, [&] {
-        for (const scene::Slice& slice : sliceFrame(frame, kept != nullptr, SIZE_MAX))
+        for (const scene::Slice& slice : slices)
             drawSlice(painter, slice);
     });
 }

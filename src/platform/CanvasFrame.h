@@ -37,9 +37,10 @@ std::vector<scene::Slice> sliceFrame(const CanvasFrame& frame, bool withoutFirst
 void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSizeF size);
 
 // Draws the frame over the area of the given size at the painter's origin: its ground, or kept,
-// the ground with the scene's first member already drawn on it; the scene, walked here; and the
-// line.
-void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept);
+// the ground with the scene's first member already drawn on it; the scene, its slices (see
+// sliceFrame) walked here in order; and the line.
+void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
+               std::span<const scene::Slice> slices);
 
 // The same, with the scene played from the recordings of its slices, in order (see sliceFrame).
 void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,

@@ -109,14 +109,14 @@ const QImage& CanvasWidget::renderFrame() {
     const int bands = static_cast<int>(
         std::min({points / kPointsPerBand, threads, static_cast<std::size_t>(pixels.height())}));
 
-    // A small scene is drawn by one pool thread, walking it there.
+    // A small scene is drawn by one pool thread, walking its slices there.
     if (bands < 2) {
         runOnPool(
             1,
             [&](int) {
                 const QImage* kept = keptImage();
                 QPainter painter(&image_);
-                drawFrame(painter, frame, area, kept);
+                drawFrame(painter, frame, area, kept, slices);
             },
             [] {});
         return image_;
