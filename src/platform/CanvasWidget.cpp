@@ -16,7 +16,7 @@ namespace {
 std::int64_t px(double v) { return static_cast<std::int64_t>(std::floor(v)); }
 
 // A band of its own costs a pool thread's wake-up, a painter and a share of the recording's
-// overhead: worth it for some thousands of points to draw, not for a small scene.
+// overhead: worth it for some thousands of points to draw, not for a small scene on its own.
 constexpr std::size_t kPointsPerBand = 8000;
 
 // A slice of a big scene, walked into a recording of its own, is big enough that its painter and
@@ -106,10 +106,13 @@ const QImage& CanvasWidget::renderFrame() {
     for (const scene::Slice& slice : slices)
         points += slice.points;
     const auto threads = static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
+    // A frame laid on a kept image starts by copying the whole canvas from it, which bands share
+    // out however small the scene.
+    const std::size_t worthBands = keep ? threads : points / kPointsPerBand;
     const int bands = static_cast<int>(
-        std::min({points / kPointsPerBand, threads, static_cast<std::size_t>(pixels.height())}));
+        std::min({worthBands, threads, static_cast<std::size_t>(pixels.height())}));
 
-    // A small scene is drawn by one pool thread, walking its slices there.
+    // A small scene on the ground colour is drawn by one pool thread, walking its slices there.
     if (bands < 2) {
         runOnPool(
             1,

@@ -136,7 +136,8 @@ TEST(CanvasWidgetTest, ThePaintHandlerRunsOnTheGuiThreadAndItsFailureReachesTheC
 // frame allows, and big scenes recorded in slices by several threads, every picture must look like
 // the one the frame gives when drawn at once, whether
 // the kept image was reused (same first member, even as a new but equal tree) or had to be drawn
-// again. A small scene is drawn whole by one thread, exactly as at once.
+// again. A small scene on the ground colour, with nothing kept, is drawn whole by one thread,
+// exactly as at once.
 TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
     struct Paint {
         const char* what;
@@ -191,11 +192,11 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
     };
     CanvasWidget canvas;
     CanvasFrame frame;
-    frame.keepFirstMember = true;
     canvas.onPaint = [&] { return frame; };
     for (const Paint& p : paints) {
         SCOPED_TRACE(p.what);
         frame.scene = p.scene;
+        frame.keepFirstMember = p.scene != small;
         frame.line = p.line;
         canvas.resize(p.size);
         const QImage& painted = canvas.renderFrame();
