@@ -9,8 +9,8 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
 #include "support/SilentServices.h"
 
 #include <QAction>

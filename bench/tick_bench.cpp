@@ -1,7 +1,7 @@
 // One animation tick as the screen sees it: the increment, then the plot canvas building the
 // scene afresh and painting it antialiased into its image, as a paint of the canvas does.
 #include "BenchModels.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -13,10 +13,10 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "pdf/pdfFile.h"
-#include "platform/CanvasWidget.h"
-#include "platform/EmfWriter.h"
-#include "platform/PaintRecording.h"
-#include "platform/Services.h"
+#include "platform/scene/EmfWriter.h"
+#include "platform/scene/PaintRecording.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 #include "support/SilentServices.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "app/About_Window.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "app/App.h"
 #include "app/Resources.h"
 #include "mainwindow/Window1.h"
-#include "platform/TextFit.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QLabel>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/Resources.h"
 #include "mainwindow/Window1.h"
-#include "platform/CanvasWidget.h"
-#include "platform/SceneRenderer.h"
-#include "platform/Services.h"
+#include "platform/scene/SceneRenderer.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -4,8 +4,8 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/OutlineImport.h"
-#include "platform/CanvasWidget.h"
-#include "platform/Services.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QFile>
 #include <QFileInfo>

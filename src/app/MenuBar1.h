@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MenuItemRegistry.h"
+#include "platform/widgets/MenuItemRegistry.h"
 
 #include <QList>
 #include <QObject>

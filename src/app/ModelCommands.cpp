@@ -12,8 +12,8 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/CanvasWidget.h"
-#include "platform/Services.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QTabWidget>
 

@@ -1,6 +1,6 @@
 #include "inspector/ColorSwatch.h"
 
-#include "platform/QtColor.h"
+#include "platform/scene/QtColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "inspector/Inspector.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/NumberText.h"
-#include "platform/TextFit.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QAction>
 #include <QApplication>

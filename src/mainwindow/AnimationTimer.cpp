@@ -2,8 +2,8 @@
 
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/CanvasWidget.h"
-#include "platform/Services.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QTabWidget>
 #include <QTimer>

@@ -2,8 +2,8 @@
 
 #include "app/MenuBar1.h"
 #include "model/Module_Globals.h"
-#include "platform/ListBox.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/ListBox.h"
 
 #include <QAction>
 #include <QComboBox>

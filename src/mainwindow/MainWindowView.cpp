@@ -2,9 +2,9 @@
 
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
-#include "platform/Services.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/Services.h"
 
 #include <QAction>
 #include <QTextCursor>

@@ -3,8 +3,8 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "model/Segments.h"
-#include "platform/CanvasWidget.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/CanvasWidget.h"
 
 #include <QLineEdit>
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "mainwindow/LogTabStops.h"
 #include "mainwindow/Window1.h"
-#include "platform/CanvasWidget.h"
-#include "platform/EmfWriter.h"
-#include "platform/SaveFile.h"
-#include "platform/SceneRenderer.h"
-#include "platform/Services.h"
+#include "platform/core/SaveFile.h"
+#include "platform/scene/EmfWriter.h"
+#include "platform/scene/SceneRenderer.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QPainter>
 #include <QPicture>

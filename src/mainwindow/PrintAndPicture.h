@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "pdf/pdfFile.h"
-#include "platform/CanvasWidget.h"
-#include "platform/SaveFile.h"
-#include "platform/Services.h"
+#include "platform/core/SaveFile.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 // Writes the plot as a one-page PDF document the size of the plot canvas.
 void Window1::DoSavePlotAsPDF() {

@@ -1,7 +1,7 @@
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 
-#include "platform/Services.h"
+#include "platform/widgets/Services.h"
 
 #include <QLineEdit>
 #include <QTextCursor>

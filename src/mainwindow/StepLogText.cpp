@@ -3,7 +3,7 @@
 #include "model/Module_Globals.h"
 #include "model/Segments.h"
 #include "model/StrainEllipse.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <QLocale>
 #include <QStringList>

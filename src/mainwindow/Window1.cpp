@@ -1,12 +1,12 @@
 #include "mainwindow/Window1.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
 #include "mainwindow/LogTabStops.h"
 #include "mainwindow/MainWindowView.h"
-#include "platform/AnchoredPanel.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/AnchoredPanel.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Array.h"
-#include "platform/CanvasFrame.h"
-#include "platform/Scene.h"
+#include "platform/core/Array.h"
+#include "platform/scene/CanvasFrame.h"
+#include "platform/scene/Scene.h"
 
 #include <QMainWindow>
 #include <QSize>

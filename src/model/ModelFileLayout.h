@@ -3,7 +3,7 @@
 #include "model/FossilCapacity.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/BinaryStream.h"
+#include "platform/core/BinaryStream.h"
 
 #include <QByteArray>
 #include <array>

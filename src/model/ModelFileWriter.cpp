@@ -1,6 +1,6 @@
 #include "model/ModelFileLayout.h"
 #include "model/ModelView.h"
-#include "platform/SaveFile.h"
+#include "platform/core/SaveFile.h"
 
 #include <QScopeGuard>
 

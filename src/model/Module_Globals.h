@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "platform/Array.h"
+#include "platform/core/Array.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "model/FossilCapacity.h"
 #include "model/Module_Globals.h"
 #include "model/OutlineExtent.h"
-#include "platform/NumberText.h"
-#include "platform/TextLines.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/TextLines.h"
 
 #include <algorithm>
 #include <optional>

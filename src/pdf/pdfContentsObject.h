@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pdf/pdfBodyObject.h"
-#include "platform/Color.h"
-#include "platform/Scene.h"
+#include "platform/core/Color.h"
+#include "platform/scene/Scene.h"
 
 #include <QString>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "pdf/pdfContentsObject.h"
 #include "pdf/pdfFile.h"
 #include "pdf/pdfPageObjects.h"
-#include "platform/SceneWalker.h"
+#include "platform/scene/SceneWalker.h"
 
 #include <QFont>
 #include <algorithm>

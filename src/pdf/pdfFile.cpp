@@ -2,7 +2,7 @@
 
 #include "pdf/pdfBodyObject.h"
 #include "pdf/pdfPageObjects.h"
-#include "platform/Services.h"
+#include "platform/widgets/Services.h"
 
 #include <QCryptographicHash>
 #include <QSysInfo>

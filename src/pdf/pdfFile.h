@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Scene.h"
+#include "platform/core/Color.h"
+#include "platform/scene/Scene.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "pdf/FontMetrics.h"
 #include "pdf/PdfText.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

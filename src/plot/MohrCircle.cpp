@@ -1,8 +1,8 @@
 // The Mohr's circle diagram of the finite strain: λ' = 1/λ across, γ' = γ/λ up.
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "plot/MohrGeometry.h"
 #include "plot/Shapes.h"
 

@@ -1,7 +1,7 @@
 // The paths the ends of the marker lines have followed, step by step.
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 #include "plot/PlotRules.h"
 #include "plot/Shapes.h"
 

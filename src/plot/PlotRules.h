@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <cstdint>
 

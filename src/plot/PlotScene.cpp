@@ -1,7 +1,7 @@
 // The whole plot scene, layer by layer, and the plot's extent for printing.
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 
 #include <QAction>
 

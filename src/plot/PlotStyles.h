@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 // How a Style becomes the look of a shape, for every layer of the plot.
 namespace plot {

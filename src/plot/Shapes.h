@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "model/PlaceModel.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/ExternalTool.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>

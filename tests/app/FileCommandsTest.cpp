@@ -2,10 +2,10 @@
 #include "app/FileTypes1.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "model/FossilCapacity.h"
-#include "model/ModelFileFixture.h"
 #include "model/OutlineImport.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/FakeServices.h"
+#include "support/ModelFileFixture.h"
 #include "support/ModelSnapshot.h"
 #include "support/WindowFixture.h"
 

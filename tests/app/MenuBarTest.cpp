@@ -2,8 +2,8 @@
 #include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
 #include "support/FakeServices.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "dialogs/objects/Window_AddObjects.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/ListBox.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>

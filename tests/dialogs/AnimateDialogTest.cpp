@@ -1,7 +1,7 @@
 #include "dialogs/deformation/AnimateDialog.h"
 #include "app/App.h"
 #include "dialogs/objects/Window_AddObjects.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 
 #include <QPushButton>

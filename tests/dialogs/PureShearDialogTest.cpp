@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "dialogs/deformation/DefinePureShear.h"
 #include "dialogs/deformation/SheetDialog.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "dialogs/deformation/DefineSimpleShear.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 
 #include <QPushButton>

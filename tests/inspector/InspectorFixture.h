@@ -4,7 +4,7 @@
 #include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/FakeServices.h"
 #include "support/WindowFixture.h"
 

@@ -1,7 +1,7 @@
 #include "inspector/InspectorFixture.h"
 
 #include "app/MenuBar1.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <QAction>
 #include <QCheckBox>

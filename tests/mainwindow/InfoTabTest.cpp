@@ -1,9 +1,9 @@
-#include "../model/PlaceModel.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/ListBox.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/ListBox.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

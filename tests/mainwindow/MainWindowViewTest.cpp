@@ -1,8 +1,8 @@
 #include "mainwindow/Window1.h"
-#include "model/ModelFileFixture.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
 #include "support/FakeServices.h"
+#include "support/ModelFileFixture.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>

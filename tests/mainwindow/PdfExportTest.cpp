@@ -1,10 +1,10 @@
 #include "app/FileTypes1.h"
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
 #include "pdf/PdfCheck.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
+#include "support/PlaceModel.h"
 #include "support/UnwritableFile.h"
 #include "support/WindowFixture.h"
 

@@ -1,12 +1,12 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "model/PlaceModel.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/EmfReader.h"
 #include "support/ExternalTool.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>

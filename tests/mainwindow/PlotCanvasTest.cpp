@@ -1,8 +1,8 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "mainwindow/PrintAndPicture.h"
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
 #include "support/ExternalTool.h"
 #include "support/FakeServices.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

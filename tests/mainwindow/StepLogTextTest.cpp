@@ -1,7 +1,7 @@
 #include "mainwindow/StepLogText.h"
-#include "../model/PlaceModel.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "mainwindow/Window1.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "model/PlaceModel.h"
 #include "support/ModelFixture.h"
+#include "support/PlaceModel.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "model/ModelFileFixture.h"
 #include "model/ModelFileLayout.h"
 #include "support/FakeView.h"
+#include "support/ModelFileFixture.h"
 #include "support/ModelFixture.h"
 
 #include <QDir>

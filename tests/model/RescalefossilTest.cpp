@@ -1,7 +1,7 @@
 #include "model/Module_Globals.h"
-#include "model/PlaceModel.h"
 #include "support/FakeView.h"
 #include "support/ModelFixture.h"
+#include "support/PlaceModel.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 #include "model/Module_Globals.h"
-#include "model/PlaceModel.h"
 #include "support/FakeView.h"
 #include "support/ModelFixture.h"
 #include "support/ModelSnapshot.h"
+#include "support/PlaceModel.h"
 
 using namespace Module_Globals;
 

@@ -1,7 +1,7 @@
 #include "plot/MohrGeometry.h"
 
-#include "model/PlaceModel.h"
 #include "support/ModelFixture.h"
+#include "support/PlaceModel.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
 #include "plot/PlotRules.h"
 #include "plot/PlotTestSupport.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "mainwindow/Window1.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/WindowFixture.h"
 
 #include <QTest>

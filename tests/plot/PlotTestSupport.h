@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Module_Globals.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 #include <memory>

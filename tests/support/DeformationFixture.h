@@ -2,10 +2,10 @@
 
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "model/PlaceModel.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/ListBox.h"
 #include "support/FakeServices.h"
 #include "support/ModelSnapshot.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>

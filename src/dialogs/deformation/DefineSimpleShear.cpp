@@ -1,12 +1,12 @@
 #include "dialogs/deformation/DefineSimpleShear.h"
 #include "dialogs/deformation/TakeStep.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "dialogs/deformation/ShearText.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
-#include "platform/NumberText.h"
-#include "platform/Services.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/Services.h"
 
 #include <QButtonGroup>
 #include <QLabel>

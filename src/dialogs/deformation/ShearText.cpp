@@ -2,8 +2,8 @@
 
 #include "dialogs/deformation/SheetDialog.h"
 #include "model/Module_Globals.h"
-#include "platform/NumberText.h"
-#include "platform/Services.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/Services.h"
 
 #include <QLineEdit>
 #include <cmath>

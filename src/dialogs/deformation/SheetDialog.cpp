@@ -1,8 +1,8 @@
 #include "dialogs/deformation/SheetDialog.h"
 
 #include "mainwindow/Window1.h"
-#include "platform/Services.h"
-#include "platform/TextFit.h"
+#include "platform/widgets/Services.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AnchoredPanel.h"
+#include "platform/widgets/AnchoredPanel.h"
 
 #include <QDialog>
 #include <QRect>

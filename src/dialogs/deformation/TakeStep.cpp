@@ -2,7 +2,7 @@
 
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 
 using namespace Module_Globals;
 

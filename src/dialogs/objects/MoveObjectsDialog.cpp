@@ -2,9 +2,9 @@
 
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
-#include "platform/NumberText.h"
-#include "platform/Services.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QCheckBox>
 #include <QLabel>

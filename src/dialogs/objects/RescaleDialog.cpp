@@ -1,5 +1,5 @@
 #include "dialogs/objects/RescaleDialog.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"

@@ -1,5 +1,5 @@
 #include "dialogs/objects/RotateDialog.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "model/Module_Globals.h"
 

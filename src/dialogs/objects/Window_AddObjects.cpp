@@ -1,13 +1,13 @@
 #include "dialogs/objects/Window_AddObjects.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
-#include "platform/ListBox.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/ListBox.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
-#include "platform/SingleInstance.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include "mainwindow/Window1.h"
-#include "platform/TextFit.h"
+#include "platform/widgets/TextFit.h"
 
 #include <QLabel>
 

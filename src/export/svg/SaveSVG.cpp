@@ -3,9 +3,9 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/CanvasWidget.h"
-#include "platform/SaveFile.h"
-#include "platform/Services.h"
+#include "platform/core/SaveFile.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 #include <QIODevice>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Array.h"
+#include "platform/core/Array.h"
 
 // The two documents of the SVG export, each written through the element writers onto the open
 // stream svg_Module::t, header first; SaveSVG adds the closing tag.

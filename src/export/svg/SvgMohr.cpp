@@ -3,8 +3,8 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "platform/NumberText.h"
-#include "platform/Scene.h"
+#include "platform/core/NumberText.h"
+#include "platform/scene/Scene.h"
 #include "plot/MohrGeometry.h"
 
 #include <QAction>

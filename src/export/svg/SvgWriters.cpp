@@ -1,6 +1,6 @@
 #include "export/svg/svg_Module.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <QTextStream>
 #include <cmath>

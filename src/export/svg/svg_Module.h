@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Array.h"
-#include "platform/Color.h"
+#include "platform/core/Array.h"
+#include "platform/core/Color.h"
 
 #include <QString>
 #include <cstdint>

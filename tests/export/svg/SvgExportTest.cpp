@@ -4,13 +4,13 @@
 #include "export/svg/SvgCheck.h"
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
-#include "model/PlaceModel.h"
 #include "model/PointMaps.h"
-#include "platform/CanvasWidget.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "plot/MohrGeometry.h"
 #include "plot/PlotTestSupport.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -1,0 +1,65 @@
+#include "platform/core/BinaryStream.h"
+
+#include <QtEndian>
+#include <bit>
+#include <cstring>
+
+void BinaryWriter::writeDouble(double value) {
+    const auto bits = qToLittleEndian(std::bit_cast<std::uint64_t>(value));
+    bytes_.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+}
+
+void BinaryWriter::writeInt32(std::int32_t value) {
+    const auto bits = qToLittleEndian(value);
+    bytes_.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+}
+
+void BinaryWriter::writeBool(bool value) { bytes_.append(value ? '\1' : '\0'); }
+
+void BinaryWriter::writeShortText(QByteArrayView text) {
+    const QByteArrayView cut = text.first(std::min<qsizetype>(text.size(), 255));
+    bytes_.append(static_cast<char>(static_cast<unsigned char>(cut.size())));
+    bytes_.append(cut);
+}
+
+void BinaryWriter::writeRaw(QByteArrayView bytes) { bytes_.append(bytes); }
+
+const char* BinaryReader::take(qsizetype n) {
+    if (!ok_ || n > bytes_.size() - position_) {
+        ok_ = false;
+        return nullptr;
+    }
+    const char* start = bytes_.data() + position_;
+    position_ += n;
+    return start;
+}
+
+double BinaryReader::readDouble() {
+    const char* p = take(8);
+    return p ? std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(p)) : 0.0;
+}
+
+std::int32_t BinaryReader::readInt32() {
+    const char* p = take(4);
+    return p ? qFromLittleEndian<std::int32_t>(p) : 0;
+}
+
+bool BinaryReader::readBool() {
+    const char* p = take(1);
+    return p && *p != 0;
+}
+
+QByteArray BinaryReader::readShortText() {
+    const char* length = take(1);
+    if (!length)
+        return {};
+    const qsizetype n = static_cast<unsigned char>(*length);
+    const char* text = take(n);
+    return text ? QByteArray(text, n) : QByteArray();
+}
+
+QByteArray BinaryReader::readRest() {
+    const qsizetype n = remaining();
+    const char* rest = take(n);
+    return rest ? QByteArray(rest, n) : QByteArray();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/scene/CanvasFrame.h"
+#include "platform/scene/PaintRecording.h"
+#include "platform/scene/SceneRenderer.h"
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A drawing surface whose behaviour lives in its owner's handlers: paint, a mouse press that
+// says whether it takes the press, and the drag, release, move and enter that follow. Drag and
+// release are delivered only after a press that was taken. Positions are canvas pixels.
+//
+// The paint handler runs on the GUI thread, like every other handler: it reads the model, the
+// menus and the widgets and returns the frame to show. Qt's pool threads then walk the finished
+// scene, cut into slices, into recordings of painter calls, and rasterise the recordings into the
+// canvas's image, each a band of rows, while the GUI thread waits; the image is then put on
+// screen. Rasterising on the GUI thread would make Qt's raster engine split every long
+// translucent fill across its own thread pool and wait for each part, which costs more than the
+// drawing on the plot's many translucent shapes; on a pool thread it draws them itself.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+
+    std::function<CanvasFrame()> onPaint;
+    std::function<bool(std::int64_t x, std::int64_t y)> onMouseDown;
+    std::function<void(std::int64_t x, std::int64_t y)> onMouseDrag;
+    std::function<void(std::int64_t x, std::int64_t y)> onMouseUp;
+    std::function<void(std::int64_t x, std::int64_t y)> onMouseMove;
+    std::function<void()> onMouseEnter;
+
+    // Asks for a paint at the next turn of the event loop.
+    void invalidate() { update(); }
+    // Paints at once.
+    void refresh() { repaint(); }
+
+    // Runs the paint handler, draws its frame into the canvas's image and returns the image, as
+    // a paint would show it.
+    const QImage& renderFrame();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    bool pressTaken_ = false;
+    // Kept between paints, so a paint need not allocate a canvas-sized image or the room for a
+    // big scene's points.
+    QImage image_;
+    std::vector<std::unique_ptr<PaintRecording>> recordings_; // the frame's scene, slice by slice
+    GroundCache kept_; // the frame's first member on its ground, when the frame lets it be kept
+};

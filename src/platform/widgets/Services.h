@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Color.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+
+// Everything that waits for a person or asks the system: modal boxes, the standard dialogs,
+// launching a file, the mouse buttons and the clock. Production code calls services(); tests
+// install a scripted fake, so no test needs a display or a person and none can hang.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // A modal message box with one text and an OK button.
+    virtual void showMessage(const QString& text) = 0;
+
+    // A modal caution dialog; true when the action button (e.g. "Yes") was pressed.
+    virtual bool askCaution(const QString& message, const QString& explanation,
+                            const QString& actionCaption) = 0;
+
+    // Standard file dialogs; an empty path means cancelled. filter is a Qt name filter.
+    virtual QString chooseOpenFile(const QString& filter) = 0;
+    virtual QString chooseSaveFile(const QString& filter, const QString& defaultName) = 0;
+
+    // The colour picker; nothing when cancelled.
+    virtual std::optional<Color> pickColor(Color initial, const QString& prompt) = 0;
+
+    // The printer dialog set up on printer; false when cancelled.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
+
+    // Opens a file with the system's default application; false when that failed.
+    virtual bool launchFile(const QString& absolutePath) = 0;
+
+    // Whether any mouse button is down at this moment.
+    virtual bool mouseButtonDown() = 0;
+
+    virtual QDateTime now() = 0;
+};
+
+// The services in use: the Qt-backed ones unless a test installed others.
+Services& services();
+
+// Installs replacement services (tests); returns the previous ones. nullptr restores Qt's.
+std::unique_ptr<Services> setServices(std::unique_ptr<Services> replacement);
