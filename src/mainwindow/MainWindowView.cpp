@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowLayout.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/Services.h"
@@ -13,11 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-// The main window is larger than its plot canvas by the tab panel's margins and the fields
-// below it.
-constexpr std::int64_t kWindowExtraWidth = 43;
-constexpr std::int64_t kWindowExtraHeight = 97;
 
 int windowSide(std::int64_t canvasSide, std::int64_t extra) {
     return static_cast<int>(std::clamp<std::int64_t>(canvasSide + extra, 0, 1 << 16));
@@ -41,8 +37,8 @@ void MainWindowView::modelReplacing() { window_.EndAnimation(); }
 QSize MainWindowView::canvasSize() const { return window_.Canvas1()->size(); }
 
 void MainWindowView::setCanvasSize(QSize size) {
-    window_.SetContentSize(windowSide(size.width(), kWindowExtraWidth),
-                           windowSide(size.height(), kWindowExtraHeight));
+    window_.SetContentSize(windowSide(size.width(), window_layout::kAroundCanvas.width()),
+                           windowSide(size.height(), window_layout::kAroundCanvas.height()));
 }
 
 bool MainWindowView::mark(const QString& item) const {

@@ -4,6 +4,7 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/LogTabStops.h"
 #include "mainwindow/MainWindowView.h"
+#include "mainwindow/WindowLayout.h"
 #include "platform/widgets/AnchoredPanel.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
@@ -24,11 +25,9 @@
 #include <QTimer>
 #include <functional>
 
-namespace {
+using namespace window_layout;
 
-// The layout's content size, and the smallest the window may be made.
-constexpr QSize kDesignSize(1290, 747);
-constexpr QSize kMinimumSize(640, 400);
+namespace {
 
 SingleInstance<Window1> single;
 
@@ -135,7 +134,7 @@ void Window1::_CreateControls0() {
     add(textField2_, "TextField2", kPlotTab, QRect(266, 703, 292, 22), L | B);
 
     canvas1_ = new CanvasWidget(panel);
-    add(canvas1_, "Canvas1", kPlotTab, QRect(21, 50, 1247, 650), L | T | R | B);
+    add(canvas1_, "Canvas1", kPlotTab, kCanvasRect, L | T | R | B);
     bindCanvas(this, canvas1_, &Window1::Canvas1_Paint, &Window1::Canvas1_MouseDown,
                &Window1::Canvas1_MouseDrag, &Window1::Canvas1_MouseUp, &Window1::Canvas1_MouseMove,
                &Window1::Canvas1_MouseEnter);
@@ -181,7 +180,7 @@ void Window1::_CreateControls0() {
     add(label1_, "Label1", kInfoTab, QRect(724, 53, 100, 20), T | R);
 
     mohrCanvas_ = new CanvasWidget(panel);
-    add(mohrCanvas_, "MohrCanvas", kMohrsCircleTab, QRect(21, 50, 1247, 650), L | T | R | B);
+    add(mohrCanvas_, "MohrCanvas", kMohrsCircleTab, kCanvasRect, L | T | R | B);
     bindCanvas(this, mohrCanvas_, &Window1::MohrCanvas_Paint, &Window1::MohrCanvas_MouseDown,
                &Window1::MohrCanvas_MouseDrag, &Window1::MohrCanvas_MouseUp,
                &Window1::MohrCanvas_MouseMove, &Window1::MohrCanvas_MouseEnter);
