@@ -10,6 +10,7 @@
 #include "dialogs/objects/RotateDialog.h"
 #include "dialogs/objects/Window_AddObjects.h"
 #include "mainwindow/Window1.h"
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
 #include "platform/widgets/CanvasWidget.h"
@@ -91,7 +92,7 @@ bool App::_ModelRepeatwithPreviousParams_Action() {
     if (!sound) {
         // No kind of step: nothing to repeat, and nothing to say.
         if (pureShear || SimpleShear || GeneralShear)
-            services().showMessage(SheetDialog::kGreaterThanZero);
+            services().showMessage(kGreaterThanZero);
         return false;
     }
     TakeStep(pureShear     ? StepKind::Pure

@@ -89,9 +89,10 @@ public:
             out.writeInt32(static_cast<std::int32_t>((c >> shift) & 0xFF));
     }
     void rest(QByteArray& bytes) { out.writeRaw(bytes); }
-    // The writer trusts the model's own counts.
+    // The writer trusts the model's own counts, and writes the arrays as the model holds them.
     bool fits(std::int64_t, std::int64_t) { return true; }
     bool check(bool) { return true; }
+    template <typename Array, typename... Bounds> void size(Array&, Bounds...) {}
 
     BinaryWriter out;
 };
@@ -134,13 +135,16 @@ public:
         return in.ok() && count >= 0 && count <= in.remaining() / bytesEach;
     }
     bool check(bool condition) { return in.ok() && finite && condition; }
+    template <typename Array, typename... Bounds> void size(Array& a, Bounds... bounds) {
+        a.resize(bounds...);
+    }
 
     BinaryReader in;
     bool finite = true; // every number read so far
 };
 
 // Every field of the file in file order. Returns false as soon as a reader finds the file
-// unfit; the arrays of m are resized to the stored bounds as they are reached.
+// unfit; a reader resizes the arrays of m to the stored bounds as they are reached.
 template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     constexpr std::int64_t kPoint = 16, kInt = 4, kEntry = 32;
     if (!io.header())
@@ -171,7 +175,7 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     // Every step holds the path points and, further on, at least the N + 3 table entries.
     if (!io.check(S >= 0) || !io.fits(S + 1, 2 * N * kPoint + (N + 3) * kEntry))
         return false;
-    m.ParticlePaths.resize(2 * N, S);
+    io.size(m.ParticlePaths, 2 * N, S);
     for (std::int64_t p = 1; p <= 2 * N; ++p)
         for (std::int64_t k = 0; k <= S; ++k)
             io.point(m.ParticlePaths(p, k));
@@ -185,9 +189,9 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     if (!io.fits(F, 2 * kInt) || !io.check(m.fossilSlots >= F && Module_Globals::FossilArraysFit(
                                                                      m.fossilSlots, m.vertexSlots)))
         return false;
-    m.nVertFossil.resize(F);
-    m.fossil.resize(m.fossilSlots, m.vertexSlots);
-    m.initfossil.resize(m.fossilSlots, m.vertexSlots);
+    io.size(m.nVertFossil, F);
+    io.size(m.fossil, m.fossilSlots, m.vertexSlots);
+    io.size(m.initfossil, m.fossilSlots, m.vertexSlots);
     const auto outlines = [&](auto& points) {
         for (std::int64_t f = 1; f <= F; ++f) {
             io.int32(m.nVertFossil(f));
@@ -226,7 +230,7 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     // The step table and the plot read every object's entries up to the current step.
     if (!io.check(M >= N + 3 && T >= S) || !io.fits(M, (T + 1) * kEntry))
         return false;
-    m.allLines.resize(M, T);
+    io.size(m.allLines, M, T);
     for (std::int64_t o = 1; o <= M; ++o)
         for (std::int64_t k = 0; k <= T; ++k) {
             LineData& entry = m.allLines(o, k);

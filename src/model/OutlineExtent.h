@@ -8,6 +8,10 @@
 // The bounding box of fossil outline vertices in the units of their file: the import checks a
 // file by it and the rescaling fits the outlines to the plot by it.
 struct OutlineExtent {
+    // Outlines whose larger side is shorter than this would need a factor beyond the largest
+    // double to fill a plot of any size a window can have (16,777,215 pixels at most).
+    static constexpr double kSmallestSide = 1e-300;
+
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     bool empty = true;
 

@@ -6,6 +6,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/TextLines.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 
@@ -13,57 +14,79 @@ namespace OutlineImport {
 
 namespace {
 
-std::optional<QChar> delimiterOf(const QString& firstLine) {
-    for (QChar candidate : {QChar(u'\t'), QChar(u','), QChar(u' ')})
+std::optional<char> delimiterOf(QByteArrayView firstLine) {
+    for (char candidate : {'\t', ',', ' '})
         if (firstLine.contains(candidate))
             return candidate;
     return std::nullopt;
 }
 
+// An empty line that ends the file separates nothing; one before it still does.
+QByteArrayView withoutEmptyLastLine(QByteArrayView text) {
+    const auto endsLine = [](QByteArrayView t) { return t.endsWith('\n') || t.endsWith('\r'); };
+    if (!endsLine(text))
+        return text;
+    const QByteArrayView rest = text.chopped(text.endsWith("\r\n") ? 2 : 1);
+    return rest.isEmpty() || endsLine(rest) ? rest : text;
+}
+
 // Fields are cut at every delimiter, so two in a row enclose an empty field; a missing or
 // non-numeric field reads as 0.
-Vertex vertexOf(const QString& line, QChar delimiter) {
-    const QStringList fields = line.split(delimiter);
+Vertex vertexOf(QByteArrayView line, char delimiter) {
+    const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(delimiter));
     return {leadingNumber(fields.value(0)), leadingNumber(fields.value(1))};
 }
 
-// Fewer than two distinct points have nothing to fit to the plot, and points near the largest
-// double overflow the measures that fit them.
+// Fewer than two distinct points have nothing to fit to the plot; points near the largest double
+// overflow the measures that fit them, and points closer together than any factor can spread
+// over the plot would stay a dot.
 bool hasExtent(const Outlines& outlines) {
     OutlineExtent extent;
     for (const auto& outline : outlines)
         for (const Vertex& v : outline)
             extent.add(v);
-    return extent.finite() && (extent.width() > 0 || extent.height() > 0);
+    return extent.finite() &&
+           std::max(extent.width(), extent.height()) >= OutlineExtent::kSmallestSide;
 }
 
 } // namespace
 
 std::variant<Outlines, QString> parse(const QByteArray& bytes) {
-    QStringList lines = textLines(bytes);
-    // An empty line that ends the file separates nothing; one before it still does.
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    if (lines.isEmpty())
-        return kRefusal;
-    const std::optional<QChar> delimiter = delimiterOf(lines.front());
+    const QByteArrayView text = withoutEmptyLastLine(withoutByteOrderMark(bytes));
+    std::optional<char> delimiter;
+    forEachLine(text, [&](QByteArrayView firstLine) {
+        delimiter = delimiterOf(firstLine);
+        return false;
+    });
     if (!delimiter)
         return kRefusal;
 
-    // The arrays' size is checked line by line, so a file that asks for too much is refused
-    // before it takes more memory than its own text.
-    Outlines outlines(1);
-    std::int64_t longest = 0;
-    for (const QString& line : lines) {
+    // The outlines are counted first, so a file that asks for too much is refused before
+    // anything is made for it.
+    std::int64_t count = 1, longest = 0, current = 0;
+    bool fits = true;
+    forEachLine(text, [&](QByteArrayView line) {
         if (line.isEmpty()) {
-            outlines.emplace_back(); // each further empty line adds an outline without vertices
+            ++count; // each further empty line adds an outline without vertices
+            current = 0;
         } else {
-            outlines.back().push_back(vertexOf(line, *delimiter));
-            longest = std::max(longest, static_cast<std::int64_t>(outlines.back().size()));
+            longest = std::max(longest, ++current);
         }
-        if (!Module_Globals::FossilArraysFit(static_cast<std::int64_t>(outlines.size()), longest))
-            return kTooManyPoints;
-    }
+        fits = Module_Globals::FossilArraysFit(count, longest);
+        return fits;
+    });
+    if (!fits)
+        return kTooManyPoints;
+
+    Outlines outlines(static_cast<std::size_t>(count));
+    auto outline = outlines.begin();
+    forEachLine(text, [&](QByteArrayView line) {
+        if (line.isEmpty())
+            ++outline;
+        else
+            outline->push_back(vertexOf(line, *delimiter));
+        return true;
+    });
     if (!hasExtent(outlines))
         return kRefusal;
     return outlines;

@@ -15,10 +15,9 @@ bool withinLimit(const Vertex& p) {
     return std::abs(p.x) <= kCoordinateLimit && std::abs(p.y) <= kCoordinateLimit;
 }
 
-bool measurable(const Vertex& a, const Vertex& b) {
-    const double length = distance(a, b);
-    return std::isfinite(length) && length >= kShortestLength;
-}
+bool measurableLength(double length) { return std::isfinite(length) && length >= kShortestLength; }
+
+bool measurable(const Vertex& a, const Vertex& b) { return measurableLength(distance(a, b)); }
 
 // Visits every point MoveModelPoints moves, with the current and the undeformed copies together;
 // withPaths adds the particle paths of steps 0 to nstep.
@@ -56,19 +55,41 @@ template <typename Visit> void visitPoints(bool alsoUndeformed, bool withPaths, 
     }
 }
 
+// Whether the triangle's bisectors and the lines, as held in tri and ln, stay measurable.
+bool markersMeasurable(const PointMap& map, const Array1<Vertex>& tri, const Array2<Vertex>& ln) {
+    for (int k = 1; k <= 3; ++k)
+        if (!measurable(map(tri(2 * k + 2)), map(tri(2 * k + 3))))
+            return false;
+    for (std::int64_t i = 1; i <= nlines; ++i)
+        if (!measurable(map(ln(i, 1)), map(ln(i, 2))))
+            return false;
+    return true;
+}
+
+// Whether the lengths that finite extensions are measured from, and the stored measurements of
+// step 0 and of the current step, stay measurable when scaled by factor. (The lengths before a
+// step are measured afresh as each step starts.)
+bool storedLengthsMeasurable(double factor) {
+    for (std::int64_t o = 1; o <= nlines + 3; ++o)
+        if (!measurableLength(allLines(o, 0).length * factor) ||
+            !measurableLength(allLines(o, nstep).length * factor))
+            return false;
+    for (std::int64_t i = 1; i <= nlines; ++i)
+        if (!measurableLength(firstLength(i) * factor))
+            return false;
+    for (int k = 1; k <= 3; ++k)
+        if (!measurableLength(firstTriLength(k) * factor))
+            return false;
+    return true;
+}
+
 bool soundAfter(const PointMap& map, bool alsoUndeformed, bool withPaths) {
     bool sound = true;
     visitPoints(alsoUndeformed, withPaths,
                 [&](const Vertex& p) { sound = sound && withinLimit(map(p)); });
-    if (!sound)
-        return false;
-    for (int k = 1; k <= 3; ++k)
-        if (!measurable(map(TriCoords(2 * k + 2)), map(TriCoords(2 * k + 3))))
-            return false;
-    for (std::int64_t i = 1; i <= nlines; ++i)
-        if (!measurable(map(LnCoords(i, 1)), map(LnCoords(i, 2))))
-            return false;
-    return true;
+    // A revert brings the undeformed objects back as they are then, to be measured again.
+    return sound && markersMeasurable(map, TriCoords, LnCoords) &&
+           (!alsoUndeformed || markersMeasurable(map, InitTriCoords, InitLnCoords));
 }
 
 // An increment moves the current points only; the particle paths gain the new line ends.
@@ -80,8 +101,9 @@ void MoveModelPoints(const PointMap& map, bool alsoUndeformed) {
     visitPoints(alsoUndeformed, true, [&](Vertex& p) { p = map(p); });
 }
 
-bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed) {
-    return soundAfter(map, alsoUndeformed, true);
+bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthFactor) {
+    return soundAfter(map, alsoUndeformed, true) &&
+           (lengthFactor == 1 || storedLengthsMeasurable(lengthFactor));
 }
 
 // A stretch of 0 or less collapses or turns the model over and is never sound.

@@ -26,8 +26,10 @@ inline constexpr double kShortestLength = kCoordinateLimit * 1e-300;
 // undeformed copies of the box, outlines, lines and triangle. The centre BoxCoords(0) stays.
 void MoveModelPoints(const PointMap& map, bool alsoUndeformed);
 
-// Whether MoveModelPoints(map, alsoUndeformed) would leave the model sound.
-bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed);
+// Whether MoveModelPoints(map, alsoUndeformed), with the stored lengths that extensions are
+// measured from scaled by lengthFactor, would leave the model sound. With alsoUndeformed the
+// undeformed objects' bisectors and lines must stay measurable too.
+bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthFactor);
 
 // Whether one more increment with these parameters would leave the model sound.
 bool PureStepKeepsModelSound(double extensionX, double extensionY);

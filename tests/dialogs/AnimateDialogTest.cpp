@@ -214,13 +214,22 @@ TEST_F(AnimateDialogTest, RunsThatCouldNotEndOrWouldBreakTheModelAreRefused) {
         const char* message;
     };
     const char* const kZero = "Enter a number greater than zero.";
+    const char* const kSmaller = "Enter a smaller number.";
     const char* const kNinety =
         "90 degrees will give you infinite shear. Enter a different number.";
     const Case refused[] = {
-        {false, "0", "10", kZero},    {false, "-2.5", "10", kZero}, {false, "abc", "10", kZero},
-        {false, "", "10", kZero},     {false, "10", "90", kNinety}, {false, "10", "-270", kNinety},
-        {true, "10", "-1", kZero},    {true, "10", "-3", kZero},    {true, "0.5", "0.1", kZero},
-        {true, "10", "1e300", kZero},
+        {false, "0", "10", kZero},
+        {false, "-2.5", "10", kZero},
+        {false, "abc", "10", kZero},
+        {false, "", "10", kZero},
+        {false, "10", "90", kNinety},
+        {false, "10", "-270", kNinety},
+        {true, "10", "-1", kZero},
+        {true, "10", "-3", kZero},
+        {true, "0.5", "0.1", kZero},
+        {true, "10", "1e300", kSmaller},
+        {false, "2147483648", "10", kSmaller},
+        {false, "1e300", "10", kSmaller},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(std::string(c.frames) + " / " + c.increment);

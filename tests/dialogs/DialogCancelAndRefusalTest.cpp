@@ -26,6 +26,8 @@ struct DialogCase {
     std::function<void(QDialog*)> refused;
     // Cancel only hides the dialog, which keeps its entries for the next opening.
     bool cancelHides = false;
+    // The message that refuses the entry.
+    const char* refusal = "Enter a number greater than zero.";
 };
 
 template <typename Dialog> std::function<QDialog*()> existingOf() {
@@ -47,7 +49,8 @@ const DialogCase kDialogs[] = {
     {"PureShear", &App::_ModelPureShear_Action, existingOf<DefinePureShear>(),
      type("TextField3", "3", "RadioButton3"), type("TextField1", "-1")},
     {"SimpleShear", &App::_ModelSimpleShear_Action, existingOf<DefineSimpleShear>(),
-     type("TextField1", "20"), type("TextField2", "1e300", "RadioButton2")},
+     type("TextField1", "20"), type("TextField2", "1e300", "RadioButton2"), false,
+     "Enter a smaller number."},
     {"GeneralShear", &App::_ModelGeneralShear_Action, existingOf<DefineGeneralShear>(),
      type("TextField2", "1", "RadioButton6"), type("TextField3", "0")},
     {"Rotate",
@@ -98,7 +101,7 @@ TEST_P(RefusalTest, ARefusedOkaySaysWhyChangesNothingAndKeepsTheDialogOpen) {
     const QByteArray before = modelSnapshot();
     const QString logBefore = log();
     button(dialog, "PushButton1")->click();
-    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+    EXPECT_EQ(fake->messages, std::vector<QString>{GetParam().refusal});
     EXPECT_EQ(modelSnapshot(), before);
     EXPECT_EQ(log(), logBefore);
     EXPECT_FALSE(Window1::instance()->Timer1()->isActive());

@@ -86,8 +86,8 @@ TEST_F(PureShearDialogTest, OpensWithTheModelsExtensionsAndTextsThatReadBackExac
 }
 
 TEST_F(PureShearDialogTest, StretchesThatWouldCollapseTheModelAreRefusedAndChangeNothing) {
-    const RowCase refused[] = {{3, ""},  {3, "0"},  {1, "-1"},    {3, "abc"},   {4, "-2"},
-                               {5, "0"}, {6, "-1"}, {1, "1e300"}, {3, "1e-300"}};
+    const RowCase refused[] = {{3, ""},  {3, "0"},  {1, "-1"},    {3, "abc"},    {4, "-2"},
+                               {5, "0"}, {6, "-1"}, {1, "1e300"}, {3, "1e-300"}, {5, "1e300"}};
     for (const RowCase& c : refused) {
         SCOPED_TRACE(c.typed);
         DefinePureShear* dialog = openDialog();
@@ -97,7 +97,11 @@ TEST_F(PureShearDialogTest, StretchesThatWouldCollapseTheModelAreRefusedAndChang
         const QString log = Window1::instance()->TextArea1()->toPlainText();
         fake->messages.clear();
         dialog->PushButton1()->click();
-        EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+        // A stretch too large to hold asks for a smaller one.
+        const bool tooLarge = std::string(c.typed) == "1e300";
+        EXPECT_EQ(fake->messages,
+                  std::vector<QString>{tooLarge ? "Enter a smaller number."
+                                                : "Enter a number greater than zero."});
         EXPECT_EQ(modelSnapshot(), before);
         EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(), log);
         EXPECT_EQ(DefinePureShear::existing(), dialog) << "the dialog stays open";

@@ -80,7 +80,9 @@ TEST_F(RescaleDialogTest, ARescaleThatCollapsesOrOverflowsTheModelIsRefused) {
         const QByteArray before = modelSnapshot();
         fake->messages.clear();
         dialog->PushButton1()->click();
-        EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+        EXPECT_EQ(fake->messages, std::vector<QString>{std::string(percent) == "1e300"
+                                                           ? "Enter a smaller number."
+                                                           : "Enter a number greater than zero."});
         EXPECT_EQ(modelSnapshot(), before);
         EXPECT_EQ(RescaleDialog::existing(), dialog);
         dialog->PushButton2()->click();

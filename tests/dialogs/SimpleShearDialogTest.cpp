@@ -92,7 +92,7 @@ TEST_F(SimpleShearDialogTest, AShearThatWouldOverflowTheModelIsRefused) {
     retype(dialog->TextField2(), QStringLiteral("1e300"));
     const QByteArray before = modelSnapshot();
     dialog->PushButton1()->click();
-    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
+    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a smaller number."});
     EXPECT_EQ(modelSnapshot(), before);
 }
 

@@ -2,6 +2,7 @@
 #include "support/FakeView.h"
 #include "support/ModelFileFixture.h"
 #include "support/ModelFixture.h"
+#include "support/ModelSnapshot.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -400,6 +401,22 @@ TEST_F(ModelFileTest, FailedSaveKeepsWhatWasThereAndSaysSo) {
     writeAll(file, QByteArray(100000, 'x'));
     ASSERT_TRUE(WriteBinaryStream(file));
     EXPECT_EQ(readAll(file).size(), layoutLength(0, 0, {}, 3, 1, 0));
+}
+
+// At program start the arrays hold more room than the counts use (a slot for an outline, paths for
+// four lines); a save, done or failed, leaves every array as it was.
+TEST_F(ModelFileTest, SavingChangesNothingInTheModel) {
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "rich model" : "model at start");
+        ResetToCreation();
+        if (rich)
+            buildRichModel();
+        const QByteArray before = modelSnapshot();
+        ASSERT_TRUE(WriteBinaryStream(path("saved.qvln")));
+        EXPECT_EQ(modelSnapshot(), before);
+        EXPECT_FALSE(WriteBinaryStream(path("missing/folder/run.qvln")));
+        EXPECT_EQ(modelSnapshot(), before);
+    }
 }
 
 } // namespace

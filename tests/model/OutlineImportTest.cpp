@@ -65,6 +65,9 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
          {{{1, 1}, {2, 2}}, {}, {}}},
         {"CRLF", "1,1\r\n2,2\r\n\r\n3,3\r\n", {{{1, 1}, {2, 2}}, {{3, 3}}}},
         {"CR", "1,1\r2,2\r\r3,3\r", {{{1, 1}, {2, 2}}, {{3, 3}}}},
+        {"points close together are fitted to the plot",
+         "0,0\n1e-299,0\n",
+         {{{0, 0}, {1e-299, 0}}}},
         {"byte-order mark",
          "\xEF\xBB\xBF"
          "10\t20\n30\t40\n",
@@ -78,13 +81,14 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
     }
 }
 
-// Refused too: no delimiter on the first line, fewer than two distinct points, and points whose
-// extent or centre overflows a double.
+// Refused too: no delimiter on the first line, fewer than two distinct points, points whose
+// extent or centre overflows a double, and points so close together that no factor could fit
+// them to the plot.
 TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutMeasurableExtent) {
     for (const char* text :
          {"", "\n1,2\n3,4\n", "12\n3,4\n", "10\t20\n", "10\t20\n10\t20\n\n10\t20.0\n",
           "\xEF\xBB\xBF", "-1e308,0\n1e308,1\n", "0,1e308\n1,-1e308\n", "1e308,0\n1.7e308,1\n",
-          "0,-1e308\n1,-1.7e308\n"}) {
+          "0,-1e308\n1,-1.7e308\n", "0 0\n1e-307 1e-307\n", "0,0\n0,1e-301\n"}) {
         SCOPED_TRACE(text);
         const auto got = OutlineImport::parse(text);
         EXPECT_EQ(std::get_if<QString>(&got) ? *std::get_if<QString>(&got) : QString(),

@@ -2,11 +2,11 @@
 
 #include "model/Module_Globals.h"
 
-#include <initializer_list>
+#include <vector>
 
 // Places the markers in the square of half side r about (cx, cy) as a finished placement drag
 // does: the box, the circle, the triangle, the lines at the given angles, and step 0 measured.
-inline void placeModel(double cx, double cy, double r, std::initializer_list<double> angles = {},
+inline void placeModel(double cx, double cy, double r, const std::vector<double>& angles = {},
                        bool withCircle = true) {
     using namespace Module_Globals;
     circle = withCircle;

@@ -3,8 +3,8 @@
 
 #include "dialogs/deformation/ShearText.h"
 #include "mainwindow/Window1.h"
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
-#include "model/PointMaps.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 
@@ -31,9 +31,6 @@ constexpr int kStartPeriod = 100;
 constexpr int kSlowPeriod = 200;
 constexpr int kMediumPeriod = 80;
 constexpr int kFastPeriod = 30;
-
-// The largest frame count kept; more frames than this could never run anyway.
-constexpr double kMostFrames = 1e15;
 
 } // namespace
 
@@ -140,23 +137,15 @@ void AnimateDialog::PushButton1_Action() {
         const bool simple = RadioButton1()->isChecked();
         const double frames = leadingNumber((simple ? TextField1() : TextField3())->text());
         const double increment = leadingNumber((simple ? TextField2() : TextField4())->text());
-        if (simple && isRightAngleShear(increment)) {
-            services().showMessage(kNinetyDegrees);
+        const StepCheck step = checkAnimation(simple, frames, increment);
+        if (!step.refusal.isEmpty()) {
+            services().showMessage(step.refusal);
             return;
         }
-        const double newGam = simple ? strainFromAngle(increment) : gam;
-        const double newEx = simple ? ex : increment;
-        const double newEy = simple ? ey : 1 / (newEx + 1) - 1;
-        const bool sound =
-            simple ? SimpleStepKeepsModelSound(newGam) : PureStepKeepsModelSound(newEx, newEy);
-        if (!(frames >= 1) || !sound) {
-            services().showMessage(kGreaterThanZero);
-            return;
-        }
-        nFrames = static_cast<std::int64_t>(std::min(frames, kMostFrames));
-        gam = newGam;
-        ex = newEx;
-        ey = newEy;
+        nFrames = step.frames;
+        gam = step.gam;
+        ex = step.ex;
+        ey = step.ey;
         // Repeat with Previous Params afterwards repeats the animation's kind.
         pureShear = !simple;
         SimpleShear = simple;

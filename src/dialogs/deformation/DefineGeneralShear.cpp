@@ -3,8 +3,8 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "dialogs/deformation/ShearText.h"
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
-#include "model/PointMaps.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 
@@ -171,29 +171,19 @@ void DefineGeneralShear::CalcShears() {
     const double g = RadioButton1()->isChecked()
                          ? strainFromAngle(leadingNumber(TextField1()->text()))
                          : leadingNumber(TextField2()->text());
-    stepGam = g;
     sx = leadingNumber(TextField3()->text());
     sy = leadingNumber(TextField4()->text());
     stepEx = sx - 1;
     stepEy = sy - 1;
-    if (PS) {
-        gammaPS = g;
-        gammaEF = g / sx;
-        gammaSP = gammaPS / (sx * sx);
-    } else if (SP) {
-        gammaSP = g;
-        gammaPS = sx * sx * gammaSP;
-        gammaEF = gammaPS / sx;
-    } else {
-        gammaEF = g;
-        gammaPS = g * sx;
-        gammaSP = g / sx;
-    }
-    if (sx == 1)
-        return;
-    // The shear strain of a simple shear that, acting at a steady rate together with the pure
-    // shear, gives the same deformation; the increment rebuilds the shear term gammaEF from it.
-    stepGam = 2 * std::log(sx) * gammaPS / (sx * sx - 1);
+    const GeneralShears shears = generalShears(g, sx, shearType());
+    gammaPS = shears.ps;
+    gammaSP = shears.sp;
+    gammaEF = shears.ef;
+    stepGam = shears.step;
+}
+
+ShearType DefineGeneralShear::shearType() const {
+    return PS ? ShearType::PureFirst : SP ? ShearType::SimpleFirst : ShearType::Effective;
 }
 
 bool& DefineGeneralShear::typeFlag(const QRadioButton* button) {
@@ -225,22 +215,19 @@ void DefineGeneralShear::PushButton1_Action() {
         PS = RadioButton5()->isChecked();
         SP = RadioButton6()->isChecked();
         EF = RadioButton7()->isChecked();
-        if (TextField3()->text().isEmpty()) {
-            services().showMessage(kGreaterThanZero);
-            return;
-        }
-        if (RadioButton1()->isChecked() && isRightAngleShear(leadingNumber(TextField1()->text()))) {
-            services().showMessage(kNinetyDegrees);
-            return;
-        }
         CalcShears();
-        if (!(sx > 0) || !GeneralStepKeepsModelSound(stepEx, stepGam)) {
-            services().showMessage(kGreaterThanZero);
+        const bool angle = RadioButton1()->isChecked();
+        const StepCheck step = checkGeneralShear(
+            !TextField3()->text().isEmpty(), angle,
+            leadingNumber((angle ? TextField1() : TextField2())->text()),
+            leadingNumber(TextField3()->text()), leadingNumber(TextField4()->text()), shearType());
+        if (!step.refusal.isEmpty()) {
+            services().showMessage(step.refusal);
             return;
         }
-        ex = stepEx;
-        ey = stepEy;
-        gam = stepGam;
+        ex = step.ex;
+        ey = step.ey;
+        gam = step.gam;
         TakeStep(StepKind::General, QStringLiteral("Single Step"));
         hide();
     });

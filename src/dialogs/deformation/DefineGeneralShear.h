@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/deformation/SheetDialog.h"
+#include "model/CommandChecks.h"
 
 class QButtonGroup;
 
@@ -86,6 +87,7 @@ private:
     void chooseShearType(QRadioButton* button);
     // The flag of the shear type that button stands for.
     bool& typeFlag(const QRadioButton* button);
+    Module_Globals::ShearType shearType() const;
 
     QPushButton* pushButton1_ = nullptr;
     QPushButton* pushButton2_ = nullptr;

@@ -2,8 +2,8 @@
 #include "dialogs/deformation/TakeStep.h"
 #include "platform/widgets/SingleInstance.h"
 
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
-#include "model/PointMaps.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 
@@ -24,18 +24,6 @@ SingleInstance<DefinePureShear> single;
 // elongations.
 bool horizontal(int row) { return row % 2 == 1; }
 int form(int row) { return (row - 1) / 2; }
-
-// The stretch along the chosen row's own axis when its field reads v.
-double ownStretch(int row, double v) {
-    switch (form(row)) {
-    case 0:
-        return v + 1;
-    case 1:
-        return v;
-    default:
-        return std::sqrt(v);
-    }
-}
 
 } // namespace
 
@@ -164,18 +152,13 @@ void DefinePureShear::chooseRow(int n) {
 void DefinePureShear::PushButton1_Action() {
     guarded([this] {
         const int row = chosenRow();
-        const double v = leadingNumber(field(row)->text());
-        // The extension along the chosen row's own axis, then the other one at constant area.
-        const double own = form(row) == 0 ? v : ownStretch(row, v) - 1;
-        const double other = 1 / (1 + own) - 1;
-        const double newEx = horizontal(row) ? own : other;
-        const double newEy = horizontal(row) ? other : own;
-        if (!(1 + own > 0) || !PureStepKeepsModelSound(newEx, newEy)) {
-            services().showMessage(kGreaterThanZero);
+        const StepCheck step = checkPureShear(row, leadingNumber(field(row)->text()));
+        if (!step.refusal.isEmpty()) {
+            services().showMessage(step.refusal);
             return;
         }
-        ex = newEx;
-        ey = newEy;
+        ex = step.ex;
+        ey = step.ey;
         TakeStep(StepKind::Pure, QStringLiteral("Single Step"));
         DefinePureShear::instance()->close();
     });

@@ -3,8 +3,8 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "dialogs/deformation/ShearText.h"
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
-#include "model/PointMaps.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 
@@ -94,22 +94,14 @@ void DefineSimpleShear::TextField2_TextChange() {
 
 void DefineSimpleShear::PushButton1_Action() {
     guarded([this] {
-        double strain = 0;
-        if (RadioButton1()->isChecked()) {
-            const double degrees = leadingNumber(TextField1()->text());
-            if (isRightAngleShear(degrees)) {
-                services().showMessage(kNinetyDegrees);
-                return;
-            }
-            strain = strainFromAngle(degrees);
-        } else {
-            strain = leadingNumber(TextField2()->text());
-        }
-        if (!SimpleStepKeepsModelSound(strain)) {
-            services().showMessage(kGreaterThanZero);
+        const bool angle = RadioButton1()->isChecked();
+        const StepCheck step =
+            checkSimpleShear(angle, leadingNumber((angle ? TextField1() : TextField2())->text()));
+        if (!step.refusal.isEmpty()) {
+            services().showMessage(step.refusal);
             return;
         }
-        gam = strain;
+        gam = step.gam;
         TakeStep(StepKind::Simple, QStringLiteral("Single Step"));
         DefineSimpleShear::instance()->close();
     });

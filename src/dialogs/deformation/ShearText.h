@@ -8,7 +8,6 @@ class QLineEdit;
 // shear strain gamma = tan(psi), converted with the program's degree constant.
 namespace shear_text {
 
-double strainFromAngle(double degrees);
 double angleFromStrain(double strain);
 
 // The field texts of either number, written so that they read back to the same value.

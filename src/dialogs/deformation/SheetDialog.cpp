@@ -16,10 +16,6 @@
 #include <cmath>
 #include <exception>
 
-const QString SheetDialog::kGreaterThanZero = QStringLiteral("Enter a number greater than zero.");
-const QString SheetDialog::kNinetyDegrees =
-    QStringLiteral("90 degrees will give you infinite shear. Enter a different number.");
-
 namespace {
 
 Qt::WindowFlags flagsFor(bool closeBox) {
@@ -133,5 +129,3 @@ void SheetDialog::focusIfChosen(QRadioButton* radio, QLineEdit* field) {
     if (radio->isChecked())
         focusAll(field);
 }
-
-bool isRightAngleShear(double degrees) { return std::fmod(std::abs(degrees), 180.0) == 90.0; }

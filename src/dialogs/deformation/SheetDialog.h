@@ -25,11 +25,6 @@ public:
     // Attaches the dialog to the main window and shows it.
     void showAttached();
 
-    // Shown when a step, rotation or rescale would make the model infinite or collapse it.
-    static const QString kGreaterThanZero;
-    // Shown for an angular shear of 90 degrees (or any odd multiple).
-    static const QString kNinetyDegrees;
-
 protected:
     enum class Frame { Fixed, ResizableWithCloseBox };
     SheetDialog(const QString& title, QSize contentSize, Frame frame);
@@ -83,6 +78,3 @@ private:
 
     AnchoredPanel* panel_;
 };
-
-// Whether an angle in degrees is an odd multiple of 90, where the tangent has no value.
-bool isRightAngleShear(double degrees);

@@ -42,13 +42,12 @@ void MoveObjectsDialog::PushButton1_Action() {
     guarded([this] {
         const double v = leadingNumber(TextField1()->text());
         const bool alsoUndeformed = CheckBox1()->isChecked();
-        const std::optional<PointMap> map = mapFor(v);
-        if (!map || !MapKeepsModelSound(*map, alsoUndeformed)) {
-            services().showMessage(kGreaterThanZero);
+        const QString refused = refusal(v, alsoUndeformed);
+        if (!refused.isEmpty()) {
+            services().showMessage(refused);
             return;
         }
-        alsoApply(v, alsoUndeformed);
-        MoveModelPoints(*map, alsoUndeformed);
+        apply(v, alsoUndeformed);
         Window1* window = Window1::instance();
         window->RecordStep(texts_.logKind);
         window->Canvas1()->invalidate();

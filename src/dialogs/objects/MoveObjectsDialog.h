@@ -1,9 +1,6 @@
 #pragma once
 
 #include "dialogs/deformation/SheetDialog.h"
-#include "model/PointMaps.h"
-
-#include <optional>
 
 class QCheckBox;
 
@@ -39,11 +36,11 @@ protected:
     // which lie beside and below it.
     MoveObjectsDialog(const Texts& texts, QPoint field, int labelLeft);
 
-    // The map for the number v the field reads as, or nothing when v is refused. A refused v, or
-    // a map that would not leave the model sound, shows the message and keeps the dialog open.
-    virtual std::optional<Module_Globals::PointMap> mapFor(double v) = 0;
-    // Changes that go with the map beyond moving the points.
-    virtual void alsoApply(double v, bool alsoUndeformed) = 0;
+    // The message that refuses the number v the field reads as, or an empty text; a refused v
+    // shows the message and keeps the dialog open.
+    virtual QString refusal(double v, bool alsoUndeformed) const = 0;
+    // Moves the model by v.
+    virtual void apply(double v, bool alsoUndeformed) = 0;
 
     void cancel() override { PushButton2_Action(); }
 

@@ -16,8 +16,8 @@ public:
     QLabel* Label3() const { return label3_; }
 
 protected:
-    std::optional<Module_Globals::PointMap> mapFor(double v) override;
-    void alsoApply(double v, bool alsoUndeformed) override;
+    QString refusal(double v, bool alsoUndeformed) const override;
+    void apply(double v, bool alsoUndeformed) override;
 
 private:
     RescaleDialog();

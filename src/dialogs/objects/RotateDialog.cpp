@@ -1,18 +1,13 @@
 #include "dialogs/objects/RotateDialog.h"
 #include "platform/widgets/SingleInstance.h"
 
-#include "model/Module_Globals.h"
-
-#include <cmath>
+#include "model/MoveObjects.h"
 
 using namespace Module_Globals;
 
 namespace {
 
 SingleInstance<RotateDialog> single;
-
-// Not quite pi / 2: the rotations of stored models were made with this constant.
-constexpr double kQuarterTurn = 1.570796326794412;
 
 } // namespace
 
@@ -34,16 +29,8 @@ RotateDialog::RotateDialog()
     setObjectName(QStringLiteral("RotateDialog"));
 }
 
-std::optional<PointMap> RotateDialog::mapFor(double v) {
-    const double t = -v / kDegreesPerRadian;
-    const double r11 = std::cos(t);
-    const double r12 = std::cos(kQuarterTurn - t);
-    const double r21 = std::cos(t + kQuarterTurn);
-    const double r22 = r11;
-    const Vertex c = BoxCoords(0);
-    return PointMap([=](const Vertex& p) {
-        const double dx = p.x - c.x;
-        const double dy = p.y - c.y;
-        return Vertex{c.x + r11 * dx + r12 * dy, c.y + r21 * dx + r22 * dy};
-    });
+QString RotateDialog::refusal(double v, bool alsoUndeformed) const {
+    return rotationRefusal(v, alsoUndeformed);
 }
+
+void RotateDialog::apply(double v, bool alsoUndeformed) { RotateModel(v, alsoUndeformed); }

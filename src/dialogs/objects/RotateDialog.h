@@ -13,8 +13,8 @@ public:
     static RotateDialog* existing();
 
 protected:
-    std::optional<Module_Globals::PointMap> mapFor(double v) override;
-    void alsoApply(double, bool) override {}
+    QString refusal(double v, bool alsoUndeformed) const override;
+    void apply(double v, bool alsoUndeformed) override;
 
 private:
     RotateDialog();

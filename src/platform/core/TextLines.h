@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QStringList>
+#include <QByteArrayView>
+#include <functional>
 
-// The lines of a text file, whichever line ends it uses: LF, CRLF and CR all end a line, and a
-// UTF-8 byte-order mark at the start is dropped. The text is read as UTF-8. A line end at the
-// very end of the file does not start another, empty line.
-QStringList textLines(const QByteArray& bytes);
+// The text of a file's bytes without the UTF-8 byte-order mark it may start with.
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
+
+// Hands each line of text, without its line end, to visit in order, until visit returns false.
+// LF, CRLF and CR all end a line. A line end at the very end of the text does not start another,
+// empty line. The lines are views into text: nothing is copied.
+void forEachLine(QByteArrayView text, const std::function<bool(QByteArrayView line)>& visit);

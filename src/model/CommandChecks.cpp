@@ -1,0 +1,119 @@
+#include "model/CommandChecks.h"
+
+#include "model/Module_Globals.h"
+#include "model/PointMaps.h"
+
+#include <cmath>
+
+namespace Module_Globals {
+
+bool isRightAngleShear(double degrees) { return std::fmod(std::abs(degrees), 180.0) == 90.0; }
+
+double strainFromAngle(double degrees) { return std::tan(degrees / kDegreesPerRadian); }
+
+const QString& refusalFor(double value) {
+    return std::abs(value) > 1 ? kSmallerNumber : kGreaterThanZero;
+}
+
+namespace {
+
+StepCheck refused(const QString& message) { return {message}; }
+
+} // namespace
+
+StepCheck checkSimpleShear(bool angleChosen, double value) {
+    if (angleChosen && isRightAngleShear(value))
+        return refused(kNinetyDegrees);
+    const double strain = angleChosen ? strainFromAngle(value) : value;
+    if (!SimpleStepKeepsModelSound(strain))
+        return refused(refusalFor(value));
+    return {{}, ex, ey, strain};
+}
+
+double ownStretch(int row, double value) {
+    switch ((row - 1) / 2) {
+    case 0:
+        return value + 1;
+    case 1:
+        return value;
+    default:
+        return std::sqrt(value);
+    }
+}
+
+StepCheck checkPureShear(int row, double value) {
+    // The extension along the chosen axis (an extension field's own number as typed), then the
+    // other one at constant area.
+    const double own = row <= 2 ? value : ownStretch(row, value) - 1;
+    if (!(1 + own > 0))
+        return refused(kGreaterThanZero);
+    const double other = 1 / (1 + own) - 1;
+    const bool horizontal = row % 2 == 1;
+    const double newEx = horizontal ? own : other;
+    const double newEy = horizontal ? other : own;
+    if (!PureStepKeepsModelSound(newEx, newEy))
+        return refused(refusalFor(value));
+    return {{}, newEx, newEy, gam};
+}
+
+GeneralShears generalShears(double shear, double sx, ShearType type) {
+    GeneralShears g;
+    switch (type) {
+    case ShearType::PureFirst:
+        g.ps = shear;
+        g.ef = shear / sx;
+        g.sp = g.ps / (sx * sx);
+        break;
+    case ShearType::SimpleFirst:
+        g.sp = shear;
+        g.ps = sx * sx * g.sp;
+        g.ef = g.ps / sx;
+        break;
+    case ShearType::Effective:
+        g.ef = shear;
+        g.ps = shear * sx;
+        g.sp = shear / sx;
+        break;
+    }
+    // The increment rebuilds the shear term from this steady-rate strain.
+    g.step = sx == 1 ? shear : 2 * std::log(sx) * g.ps / (sx * sx - 1);
+    return g;
+}
+
+StepCheck checkGeneralShear(bool stretchGiven, bool angleChosen, double shear, double sx, double sy,
+                            ShearType type) {
+    if (!stretchGiven)
+        return refused(kGreaterThanZero);
+    if (angleChosen && isRightAngleShear(shear))
+        return refused(kNinetyDegrees);
+    if (!(sx > 0))
+        return refused(kGreaterThanZero);
+    const double strain = angleChosen ? strainFromAngle(shear) : shear;
+    const double stepGam = generalShears(strain, sx, type).step;
+    if (!GeneralStepKeepsModelSound(sx - 1, stepGam))
+        return refused(refusalFor(std::abs(shear) > 1 ? shear : sx));
+    return {{}, sx - 1, sy - 1, stepGam};
+}
+
+StepCheck checkAnimation(bool simple, double frames, double increment) {
+    if (simple && isRightAngleShear(increment))
+        return refused(kNinetyDegrees);
+    if (!(frames >= 1))
+        return refused(kGreaterThanZero);
+    if (frames > kMostFrames)
+        return refused(kSmallerNumber);
+    StepCheck step{{}, ex, ey, gam, static_cast<std::int64_t>(frames)};
+    if (simple) {
+        step.gam = strainFromAngle(increment);
+        if (!SimpleStepKeepsModelSound(step.gam))
+            return refused(refusalFor(increment));
+    } else {
+        step.ex = increment;
+        step.ey = 1 / (increment + 1) - 1;
+        if (!PureStepKeepsModelSound(step.ex, step.ey))
+            return refused(1 + increment > 0 ? refusalFor(increment) : kGreaterThanZero);
+    }
+    return step;
+}
+
+} // namespace Module_Globals
