@@ -1,6 +1,7 @@
 #include "../model/PlaceModel.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/StrainEllipse.h"
 #include "platform/ListBox.h"
 #include "platform/NumberText.h"
 #include "support/FakeServices.h"
@@ -222,6 +223,36 @@ TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
     EXPECT_TRUE(
         log().endsWith("     final triangle bisector lengths and angles: 10.0,  90.0\u00B0\t"
                        "10.0,  .0\u00B0\t5.0,  -53.1\u00B0\t\n"));
+}
+
+// A report whose ellipse fit was rejected says so under its principal axes and is otherwise
+// the report of any step.
+TEST_F(StepLogTest, AReportOfARejectedFitSaysTheEllipseCouldNotBeFitted) {
+    const QString note =
+        QStringLiteral("     The strain ellipse could not be fitted at this step.\n");
+    for (const char* kind : {"Single step", "Animation"}) {
+        SCOPED_TRACE(kind);
+        shearedModel();
+        kFrame = 1;
+        SimpleShear = true;
+        Window1::instance()->TextArea1()->clear();
+        Window1::instance()->RecordStep(kind);
+        const QString fitted = log();
+        EXPECT_FALSE(fitted.contains(note));
+
+        for (std::int64_t k = 1; k <= circCoords.ubound(); ++k)
+            circCoords(k) = CircCenter;
+        ASSERT_TRUE(fitStrainEllipse().rejected());
+        Window1::instance()->TextArea1()->clear();
+        Window1::instance()->RecordStep(kind);
+        const QString rejected = log();
+        const qsizetype at = rejected.indexOf(QStringLiteral("Smallest Principal Axis"));
+        ASSERT_GE(at, 0);
+        const qsizetype below = rejected.indexOf(u'\n', at) + 1;
+        EXPECT_EQ(rejected.mid(below, note.size()), note) << rejected.toStdString();
+        EXPECT_TRUE(rejected.mid(below + note.size()).startsWith("     Angles of Lines"));
+        ResetToCreation();
+    }
 }
 
 // One step worked by hand: a pure shear of 10 % stretches the circle of radius 100 to 220 by
