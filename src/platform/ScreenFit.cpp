@@ -16,6 +16,10 @@ QSize frameExtent(const QWidget& window) {
 
 QSize lowered(QSize minimum, QSize excess) { return (minimum - excess).expandedTo(QSize(0, 0)); }
 
+// Fits each window when it is first shown, and again whenever the window system changes the
+// frame round it: under X11 the frame is known only after the window is shown, and is looked at
+// when the window moves, changes size or is painted. A window the user moves keeps its frame and
+// so its place.
 class FitWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -27,11 +31,12 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || !isFramedWindow(*window))
             return false;
-        const QVariant stage = window->property(kStage);
-        if (event->type() == QEvent::Show && !stage.isValid())
+        const QVariant fittedFrame = window->property(kFittedFrame);
+        if (event->type() == QEvent::Show && !fittedFrame.isValid())
             fit(*window);
-        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                 stage == kWithoutFrame && frameExtent(*window) != QSize(0, 0))
+        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                  event->type() == QEvent::Paint) &&
+                 fittedFrame.isValid() && fittedFrame.toSize() != frameExtent(*window))
             // Refitted once the event is done with, not in the middle of its delivery.
             QMetaObject::invokeMethod(
                 window, [window] { fit(*window); }, Qt::QueuedConnection);
@@ -39,9 +44,7 @@ protected:
     }
 
 private:
-    static constexpr const char* kStage = "quorvalinScreenFit";
-    static constexpr int kWithoutFrame = 1;
-    static constexpr int kWithFrame = 2;
+    static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
 
     static bool isFramedWindow(const QWidget& window) {
         switch (window.windowType()) {
@@ -56,7 +59,7 @@ private:
     }
 
     static void fit(QWidget& window) {
-        window.setProperty(kStage, frameExtent(window) == QSize(0, 0) ? kWithoutFrame : kWithFrame);
+        window.setProperty(kFittedFrame, frameExtent(window));
         fitToScreen(window);
     }
 };

@@ -20,8 +20,11 @@ class ScreenFitTest : public WindowTest {
 protected:
     static void expectOnScreen(QWidget* window) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QApplication::processEvents();
         const QRect available = window->screen()->availableGeometry();
+        // A window manager frames the window after it is shown, and the window is fitted again
+        // then; give it the time it takes.
+        for (int wait = 0; wait < 40 && !available.contains(window->frameGeometry()); ++wait)
+            QTest::qWait(50);
         EXPECT_TRUE(available.contains(window->frameGeometry()))
             << window->windowTitle().toStdString() << ": frame " << window->frameGeometry().x()
             << "," << window->frameGeometry().y() << " " << window->frameGeometry().width() << "x"
