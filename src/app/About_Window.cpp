@@ -14,17 +14,17 @@ namespace {
 
 SingleInstance<About_Window> single;
 
+// The two works are named by subject only: the program ships no bibliography to point to.
 const char* const kReferenceText =
-    "The first version of Quorvalin was built on the ideas of the journal article on the "
-    "graphical analysis of finite strain that is cited in the Quorvalin manual.\n"
+    "The first version of Quorvalin was built on the ideas of a journal article on the graphical "
+    "analysis of finite strain.\n"
     "\n"
-    "Journal article: finite strain, strain markers and the Mohr circle (full citation in the "
-    "manual).\n"
+    "Journal article: finite strain, strain markers and the Mohr circle.\n"
     "\n"
-    "This rewritten version follows more closely the textbook on strain analysis in structural "
-    "geology that the manual cites.\n"
+    "This rewritten version follows more closely a textbook on strain analysis in structural "
+    "geology.\n"
     "\n"
-    "Textbook: structural geology and strain analysis (full citation in the manual).\n"
+    "Textbook: structural geology and strain analysis.\n"
     "\n"
     "If you use Quorvalin in publications or in teaching, please refer to both references.";
 

@@ -1,5 +1,7 @@
 #include "app/MenuBar1.h"
 
+#include "platform/widgets/MenuShortcuts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -41,6 +43,7 @@ MenuBar1::MenuBar1() {
     Untitled5();
     for (const char* name : kUnhandled)
         item(QString::fromLatin1(name))->setEnabled(false);
+    qApp->installEventFilter(new MenuShortcuts(registry_, this));
 }
 
 MenuBar1::~MenuBar1() { qDeleteAll(menus_); }

@@ -5,8 +5,10 @@
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
+#include <QEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 using namespace Module_Globals;
 
@@ -18,7 +20,14 @@ void Window1::EndAnimation() {
     kFrame = 1;
 }
 
+bool Window1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && Timer1()->isActive())
+        pressedAtFrame_ = kFrame;
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Window1::Timer1_Action() {
+    const bool pressed = std::exchange(pressedAtFrame_, std::nullopt) == kFrame;
     // A run that has grown (or shrunk) the model as far as numbers go ends there, with the
     // frames it made.
     if (!(pureShear ? PureStepKeepsModelSound(ex, ey) : SimpleStepKeepsModelSound(gam))) {
@@ -41,6 +50,6 @@ void Window1::Timer1_Action() {
     default:
         break;
     }
-    if (services().mouseButtonDown() || kFrame >= nFrames)
+    if (pressed || services().mouseButtonDown() || kFrame >= nFrames)
         EndAnimation();
 }

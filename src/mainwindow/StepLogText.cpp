@@ -41,6 +41,14 @@ QString bisectorEntries() {
     return text;
 }
 
+// The principal axes' rows end here; a rejected fit's rows show no ellipse, so they are followed
+// by a line that says so.
+QString afterAxes(const StrainEllipse& fit) {
+    return fit.rejected()
+               ? QStringLiteral("     The strain ellipse could not be fitted at this step.") + kEnd
+               : QString();
+}
+
 QString lnfeLine(const StrainEllipse& fit) {
     return QStringLiteral("     Angles of Lines of No Finite Elongation:  ") +
            f(fit.lnfeAngle1, "-#0.0#") + kTab + f(fit.lnfeAngle2, "-#0.0#");
@@ -97,7 +105,8 @@ StepLogEntry singleStepEntry() {
         QStringLiteral("\t  ") + f(fit.maxStretch, "###.0##") + QStringLiteral("\t  ") +
         f(fit.maxAxisAngle, "-#0.0#") + kEnd + QStringLiteral("     Smallest Principal Axis:\t  ") +
         f(fit.minAxisLength, "#####.0#") + QStringLiteral("\t  ") + f(fit.minStretch, "###.0##") +
-        QStringLiteral("\t  ") + f(fit.minAxisAngle, "-#0.0#") + kEnd + lnfeLine(fit) + kEnd;
+        QStringLiteral("\t  ") + f(fit.minAxisAngle, "-#0.0#") + kEnd + afterAxes(fit) +
+        lnfeLine(fit) + kEnd;
     if (lines)
         log.text += QStringLiteral("     Line lengths and angles: ") + lineEntries() + kEnd;
     if (triangle)
@@ -125,7 +134,7 @@ StepLogEntry animationEntry() {
                f(fit.maxAxisAngle, "-#0.0#") + kEnd +
                QStringLiteral("     Smallest Principal Axis;  \t") +
                f(fit.minAxisLength, "#####.0#") + kTab + f(fit.minStretch, "###.0##") + kTab +
-               f(fit.minAxisAngle, "-#0.0#") + kEnd + lnfeLine(fit) + kEnd;
+               f(fit.minAxisAngle, "-#0.0#") + kEnd + afterAxes(fit) + lnfeLine(fit) + kEnd;
     if (lines)
         log.text += QStringLiteral("     Final line lengths and angles: ") + lineEntries() + kEnd;
     if (triangle)

@@ -8,14 +8,16 @@
 #include "platform/widgets/AnchoredPanel.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/ScreenFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -60,6 +62,8 @@ Window1* Window1::instance() {
 Window1* Window1::existing() { return single.existing(); }
 
 Window1::Window1() {
+    // The main window is the program's first, so from here on every window opens on the screen.
+    fitWindowsWhenShown();
     // Closing discards the window; the next request builds a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -91,13 +95,8 @@ void Window1::Layout() {
 }
 
 void Window1::SetContentSize(int width, int height) {
-    if (const QScreen* screen = this->screen()) {
-        const QSize room =
-            screen->availableGeometry().size() - frameGeometry().size() + centralWidget()->size();
-        width = std::min(width, room.width());
-        height = std::min(height, room.height());
-    }
     resizeContent(std::max(width, kMinimumSize.width()), std::max(height, kMinimumSize.height()));
+    fitToScreen(*this);
 }
 
 void Window1::resizeContent(int width, int height) {
@@ -194,14 +193,30 @@ void Window1::_CreateControls0() {
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
     connect(timer1_, &QTimer::timeout, this, &Window1::Timer1_Action);
+    qApp->installEventFilter(this);
 
     auto showPage = [onPage](int page) {
         for (const auto& [control, itsPage] : onPage)
             control->setVisible(itsPage == page);
     };
+    // Keys go to the window's focus widget even when a page change has hidden it, so the focus
+    // moves to the page now shown: its first control that takes keys, or else the tab bar.
+    auto focusPage = [this, onPage](int page) {
+        const QWidget* focus = focusWidget();
+        if (!focus || focus->isVisible())
+            return;
+        for (const auto& [control, itsPage] : onPage)
+            if (itsPage == page && control->isEnabled() &&
+                (control->focusPolicy() & Qt::TabFocus)) {
+                control->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        tabPanel1_->tabBar()->setFocus(Qt::OtherFocusReason);
+    };
     showPage(kPlotTab);
-    connect(tabPanel1_, &QTabWidget::currentChanged, this, [this, showPage](int page) {
+    connect(tabPanel1_, &QTabWidget::currentChanged, this, [this, showPage, focusPage](int page) {
         showPage(page);
+        focusPage(page);
         TabPanel1_Change();
     });
 }

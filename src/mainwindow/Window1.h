@@ -8,6 +8,7 @@
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CanvasWidget;
 class ListBox;
@@ -92,6 +93,9 @@ public:
     void MohrCanvas_MouseMove(std::int64_t X, std::int64_t Y);
     void MohrCanvas_MouseEnter();
     void Timer1_Action();
+    // A mouse press anywhere in the program during a run ends the run at the next tick, however
+    // short the press; the tick alone would see only a button held at that moment.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Ends a running animation as its last tick does: the timer stops, the run is logged and the
     // frame count goes back to 1. Does nothing when no animation runs.
     void EndAnimation();
@@ -211,5 +215,9 @@ private:
     QLineEdit* textField5_ = nullptr;
     QLineEdit* textField4_ = nullptr;
     QTimer* timer1_ = nullptr;
+    // The frame count when the user last pressed a mouse button during a run. A press counts for
+    // the tick after it, in the run it came in: a run restarted from the dialog starts again at
+    // frame 0, so the press on the dialog's button does not end it.
+    std::optional<std::int64_t> pressedAtFrame_;
     std::unique_ptr<MainWindowView> view_;
 };

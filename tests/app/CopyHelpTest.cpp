@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -73,6 +74,19 @@ TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
     EXPECT_EQ(fake->launched, std::vector<QString>{manual});
 }
 
+// Without a program that can show the manual, Help says so instead of doing nothing.
+TEST_F(CopyHelpTest, HelpSaysSoWhenTheManualCannotBeOpened) {
+    const QString manual =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("Quorvalin3Manual.pdf");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALIN_MANUAL), manual));
+    fake->launchResult = false;
+    EXPECT_TRUE(App::instance()._HelpQuorvalinHelp_Action());
+    QFile::remove(manual);
+    EXPECT_EQ(fake->launched, std::vector<QString>{manual});
+    EXPECT_EQ(fake->messages,
+              std::vector<QString>{QStringLiteral("The manual could not be opened.")});
+}
+
 // The manual built beside the program is a sound PDF that names every menu command.
 TEST(Manual, NamesEveryMenuCommand) {
     const ToolRun pdftotext =
@@ -87,6 +101,29 @@ TEST(Manual, NamesEveryMenuCommand) {
             if (item->isSeparator() || name.isEmpty())
                 continue;
             EXPECT_TRUE(text.contains(name)) << name.toStdString();
+        }
+}
+
+// The manual's shortcut table lists the commands that work, and only those, as the README does.
+TEST(Manual, ListsTheShortcutsOfTheWorkingCommandsOnly) {
+    const ToolRun pdftotext =
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral(QUORVALIN_MANUAL), "-"});
+    ASSERT_EQ(pdftotext.problem, "");
+    const QString manual = QString::fromUtf8(pdftotext.out);
+    const QString readme =
+        QString::fromUtf8(readAll(QStringLiteral(QUORVALIN_TEST_DATA "/../../README.md")));
+    for (QMenu* menu : MenuBar1::instance().menus())
+        for (QAction* item : menu->findChildren<QAction*>()) {
+            const QString shortcut = item->shortcut().toString(QKeySequence::PortableText);
+            if (shortcut.isEmpty())
+                continue;
+            // A shortcut followed by a space or the line's end, so Ctrl+S is not found in
+            // Ctrl+Shift.
+            const QRegularExpression listed(QRegularExpression::escape(shortcut) + "( |\\n|$)");
+            for (const auto& [what, text] : {std::pair{"manual", manual}, {"README", readme}})
+                EXPECT_EQ(text.contains(listed), item->isEnabled())
+                    << what << ": " << item->text().toStdString() << " " << shortcut.toStdString();
         }
 }
 

@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <functional>
 
@@ -38,8 +40,22 @@ int textLeft(const QWidget& control) {
     return 0;
 }
 
-// Every label, check box, radio button and push button that window shows has room for its whole
-// text: the height its wrapped lines take, or the advance of its one line beside its indicator.
+// Every row of a pop-up menu shows whole in the menu's closed box, which lies inside its parent.
+void expectWholeRows(const QComboBox& menu, const char* what) {
+    SCOPED_TRACE(std::string(what) + ": " + menu.objectName().toStdString());
+    QStyleOptionComboBox option;
+    option.initFrom(&menu);
+    const QRect field = menu.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &menu);
+    for (int row = 0; row < menu.count(); ++row)
+        EXPECT_LE(menu.fontMetrics().horizontalAdvance(menu.itemText(row)), field.width())
+            << menu.itemText(row).toStdString();
+    EXPECT_TRUE(menu.parentWidget()->rect().contains(menu.geometry()));
+}
+
+// Every label, check box, radio button, push button and pop-up menu that window shows has room for
+// its whole text: the height its wrapped lines take, or the advance of its one line beside its
+// indicator.
 void expectWholeTexts(QWidget* window, const char* what) {
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window))
@@ -47,8 +63,12 @@ void expectWholeTexts(QWidget* window, const char* what) {
         const auto* label = qobject_cast<QLabel*>(control);
         const auto* button = qobject_cast<QAbstractButton*>(control);
         if (!label && !qobject_cast<QCheckBox*>(control) && !qobject_cast<QRadioButton*>(control) &&
-            !qobject_cast<QPushButton*>(control))
+            !qobject_cast<QPushButton*>(control) && !qobject_cast<QComboBox*>(control))
             continue;
+        if (const auto* menu = qobject_cast<QComboBox*>(control)) {
+            expectWholeRows(*menu, what);
+            continue;
+        }
         const QString text = label ? label->text() : button->text();
         if (text.isEmpty())
             continue;

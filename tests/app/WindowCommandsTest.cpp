@@ -67,6 +67,8 @@ TEST_F(WindowCommandsTest, AboutShowsOneWindowThatAClickDiscards) {
     EXPECT_EQ(about->windowTitle(), "About Quorvalin");
     EXPECT_EQ(about->Label2()->text(), "v. 3.6.5 (64 bit)");
     EXPECT_TRUE(about->TextArea1()->isReadOnly());
+    // The manual holds no citations, so the text does not send the reader there for them.
+    EXPECT_FALSE(about->TextArea1()->toPlainText().contains("manual", Qt::CaseInsensitive));
     EXPECT_TRUE(app._WindowsAbout_Action());
     EXPECT_EQ(About_Window::existing(), about);
 

@@ -4,9 +4,11 @@
 #include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
@@ -204,6 +206,25 @@ TEST_F(AnimateDialogTest, AMousePressEndsASimpleShearRunAtTheNextTick) {
     expectStepsAndRowsInStep();
     EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains(
         "Simple shear animation:  4 frames, steps 0 to 4"));
+}
+
+// A click that comes and goes between two ticks of a slow run still stops it at the next tick,
+// and a run started afterwards is not stopped by it.
+TEST_F(AnimateDialogTest, AClickBetweenTwoTicksEndsTheRunAtTheNextTick) {
+    AnimateDialog* dialog = openDialog();
+    retype(dialog->TextField1(), QStringLiteral("50"));
+    retype(dialog->TextField2(), QStringLiteral("5"));
+    dialog->RadioButton3()->setChecked(true);
+    dialog->PushButton1()->click();
+    EXPECT_EQ(runTicks(2), 2);
+    QTest::mouseClick(Window1::instance()->TextField3(), Qt::LeftButton);
+    ASSERT_FALSE(fake->mouseDown);
+    EXPECT_EQ(runTicks(), 1);
+    EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains(
+        "Simple shear animation:  3 frames, steps 0 to 3"));
+
+    openDialog()->PushButton1()->click();
+    EXPECT_EQ(runTicks(5), 5);
 }
 
 TEST_F(AnimateDialogTest, RunsThatCouldNotEndOrWouldBreakTheModelAreRefused) {

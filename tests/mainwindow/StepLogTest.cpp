@@ -1,5 +1,6 @@
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/StrainEllipse.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/ListBox.h"
 #include "support/FakeServices.h"
@@ -224,6 +225,36 @@ TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
                        "10.0,  .0\u00B0\t5.0,  -53.1\u00B0\t\n"));
 }
 
+// A report whose ellipse fit was rejected says so under its principal axes and is otherwise
+// the report of any step.
+TEST_F(StepLogTest, AReportOfARejectedFitSaysTheEllipseCouldNotBeFitted) {
+    const QString note =
+        QStringLiteral("     The strain ellipse could not be fitted at this step.\n");
+    for (const char* kind : {"Single step", "Animation"}) {
+        SCOPED_TRACE(kind);
+        shearedModel();
+        kFrame = 1;
+        SimpleShear = true;
+        Window1::instance()->TextArea1()->clear();
+        Window1::instance()->RecordStep(kind);
+        const QString fitted = log();
+        EXPECT_FALSE(fitted.contains(note));
+
+        for (std::int64_t k = 1; k <= circCoords.ubound(); ++k)
+            circCoords(k) = CircCenter;
+        ASSERT_TRUE(fitStrainEllipse().rejected());
+        Window1::instance()->TextArea1()->clear();
+        Window1::instance()->RecordStep(kind);
+        const QString rejected = log();
+        const qsizetype at = rejected.indexOf(QStringLiteral("Smallest Principal Axis"));
+        ASSERT_GE(at, 0);
+        const qsizetype below = rejected.indexOf(u'\n', at) + 1;
+        EXPECT_EQ(rejected.mid(below, note.size()), note) << rejected.toStdString();
+        EXPECT_TRUE(rejected.mid(below + note.size()).startsWith("     Angles of Lines"));
+        ResetToCreation();
+    }
+}
+
 // One step worked by hand: a pure shear of 10 % stretches the circle of radius 100 to 220 by
 // 181.82 (1/1.1), leaves the lines of no finite elongation at atan(1/1.1) either side of the
 // vertical, and turns a 200-long diameter at 30 degrees to (95.26, 45.45) from the centre.
@@ -313,6 +344,26 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
         }
     }
     EXPECT_EQ(tables, 4);
+
+    // The Start of Run lists: the first entry, which starts where its label ends, lies as far from
+    // the second as the others lie apart, give or take a fifth. (The labels differ in length and
+    // the tables fix the columns, so no one stop suits both lists exactly.)
+    int lists = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const qsizetype label = text.indexOf(QStringLiteral(":   "));
+        if (!text.startsWith("Triangular bisectors:") && !text.startsWith("Initial line lengths"))
+            continue;
+        ++lists;
+        QList<qreal> starts{block.layout()->lineAt(0).cursorToX(static_cast<int>(label + 4))};
+        for (qsizetype i = label; i < text.size(); ++i)
+            if (text[i] == u'\t')
+                starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
+        ASSERT_GE(starts.size(), 3) << text.toStdString();
+        const qreal apart = starts.back() - starts[starts.size() - 2];
+        EXPECT_NEAR(starts[1] - starts[0], apart, apart / 5) << text.toStdString();
+    }
+    EXPECT_EQ(lists, 2);
 }
 
 TEST_F(StepLogTest, OtherKindsLogNothing) {

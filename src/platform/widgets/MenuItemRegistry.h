@@ -21,6 +21,8 @@ public:
 
     // The item of that name, or nullptr.
     QAction* find(const QString& name) const;
+    // Every item added.
+    QList<QAction*> items() const { return items_.values(); }
 
     // Binds (or rebinds) the handler of the item with that name; false when there is no such item.
     bool bind(const QString& name, Handler handler);

@@ -1,9 +1,12 @@
 #include "platform/widgets/TextFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 namespace {
@@ -18,6 +21,22 @@ QString shownText(const QWidget& control) {
     return {};
 }
 
+// A pop-up menu at rect, widened where its closed box is too narrow for its longest row. Its size
+// hint would be wider than that, with room for icons it does not have.
+QRect fitRows(const QComboBox& menu, const QRect& rect) {
+    int longest = 0;
+    for (int row = 0; row < menu.count(); ++row)
+        longest = std::max(longest, menu.fontMetrics().horizontalAdvance(menu.itemText(row)));
+    QStyleOptionComboBox option;
+    option.initFrom(&menu);
+    option.rect = QRect(QPoint(0, 0), rect.size());
+    const QRect field = menu.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &menu);
+    QRect fitted = rect;
+    fitted.setWidth(std::max(rect.width(), rect.width() - field.width() + longest));
+    return fitted;
+}
+
 } // namespace
 
 QFont layoutFont(QFont font, int points) {
@@ -26,6 +45,8 @@ QFont layoutFont(QFont font, int points) {
 }
 
 QRect fitText(const QWidget& control, const QRect& rect) {
+    if (const auto* menu = qobject_cast<const QComboBox*>(&control))
+        return fitRows(*menu, rect);
     if (shownText(control).isEmpty())
         return rect;
     QRect fitted = rect;

@@ -10,10 +10,12 @@ class QWidget;
 // on a screen of any density.
 QFont layoutFont(QFont font, int points);
 
-// Where a label, check box, radio button or push button placed at rect shows its whole text:
+// Where a label, check box, radio button, push button or pop-up menu placed at rect shows its
+// whole text (a pop-up menu: each of its rows):
 // rect itself when the text fits, otherwise rect grown right (one line of text) or down (a label
 // that wraps its text) from its top-left corner. Any other control keeps rect.
 QRect fitText(const QWidget& control, const QRect& rect);
 
-// Places every label, check box, radio button and push button inside window where fitText says.
+// Places every label, check box, radio button, push button and pop-up menu inside window where
+// fitText says.
 void fitTexts(QWidget& window);

@@ -1,0 +1,102 @@
+#include "platform/widgets/ScreenFit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// What the window system adds round the window's content.
+QSize frameExtent(const QWidget& window) {
+    return window.frameGeometry().size() - window.geometry().size();
+}
+
+QSize lowered(QSize minimum, QSize excess) { return (minimum - excess).expandedTo(QSize(0, 0)); }
+
+// Fits each window when it is first shown, and again whenever the window system changes the
+// frame round it: under X11 the frame is known only after the window is shown, and is looked at
+// when the window moves, changes size or is painted. A window the user moves keeps its frame and
+// so its place.
+class FitWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !isFramedWindow(*window))
+            return false;
+        const QVariant fittedFrame = window->property(kFittedFrame);
+        if (event->type() == QEvent::Show && !fittedFrame.isValid())
+            fit(*window);
+        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                  event->type() == QEvent::Paint) &&
+                 fittedFrame.isValid() && fittedFrame.toSize() != frameExtent(*window))
+            // Refitted once the event is done with, not in the middle of its delivery.
+            QMetaObject::invokeMethod(
+                window, [window] { fit(*window); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
+
+    static bool isFramedWindow(const QWidget& window) {
+        switch (window.windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    static void fit(QWidget& window) {
+        window.setProperty(kFittedFrame, frameExtent(window));
+        fitToScreen(window);
+    }
+};
+
+} // namespace
+
+void fitToScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameExtent(window);
+    const QSize room = available.size() - frame;
+    const QSize excess = (window.size() - room).expandedTo(QSize(0, 0));
+    if (!excess.isNull()) {
+        // The layout's size is the most a window takes, and its minimum yields to the screen.
+        window.setMinimumSize(
+            lowered(window.minimumSizeHint().expandedTo(window.minimumSize()), excess));
+        if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->centralWidget())
+            main->centralWidget()->setMinimumSize(
+                lowered(main->centralWidget()->minimumSize(), excess));
+        window.resize(window.size() - excess);
+    }
+    const QSize outer = window.size() + frame;
+    const QPoint at = window.pos(); // where the frame's corner is
+    const QPoint inside(
+        std::clamp(at.x(), available.left(), available.right() + 1 - outer.width()),
+        std::clamp(at.y(), available.top(), available.bottom() + 1 - outer.height()));
+    // Moving a window also tells the window system it has been placed, so only when needed.
+    if (inside != at)
+        window.move(inside);
+}
+
+void fitWindowsWhenShown() {
+    static FitWhenShown* filter = nullptr;
+    if (filter)
+        return;
+    filter = new FitWhenShown(qApp);
+    qApp->installEventFilter(filter);
+}

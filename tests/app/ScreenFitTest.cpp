@@ -1,0 +1,74 @@
+// Every window fits the screen it opens on, frame and all. On a desktop-sized screen that is
+// the layout's size; the small-screen runs (tests/CMakeLists.txt) show a laptop at larger scale
+// factors, where the window must give way.
+#include "app/About_Window.h"
+#include "app/App.h"
+#include "dialogs/deformation/DefinePureShear.h"
+#include "dialogs/objects/Window_AddObjects.h"
+#include "inspector/Inspector.h"
+#include "mainwindow/Window1.h"
+#include "support/WindowFixture.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+// The windows go with the main window they belong to.
+class ScreenFitTest : public WindowTest {
+protected:
+    static void expectOnScreen(QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        // A window manager frames the window after it is shown, and the window is fitted again
+        // then; give it the time it takes.
+        for (int wait = 0; wait < 40 && !available.contains(window->frameGeometry()); ++wait)
+            QTest::qWait(50);
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->windowTitle().toStdString() << ": frame " << window->frameGeometry().x()
+            << "," << window->frameGeometry().y() << " " << window->frameGeometry().width() << "x"
+            << window->frameGeometry().height() << " on " << available.width() << "x"
+            << available.height();
+        EXPECT_NE(window->frameGeometry(), window->geometry()) << "the window has a frame";
+    }
+
+    // Whether control shows whole inside its window.
+    static bool shownWhole(const QWidget* control) {
+        const QRect inWindow(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+        return control->window()->rect().contains(inWindow);
+    }
+};
+
+TEST_F(ScreenFitTest, TheMainWindowFitsTheScreenAndKeepsItsReadOutsInView) {
+    Window1* w = Window1::instance();
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(w));
+    const QSize content = w->centralWidget()->size();
+    EXPECT_LE(content.width(), 1290);
+    EXPECT_LE(content.height(), 747);
+    const QSize room = w->screen()->availableGeometry().size();
+    if (room.width() >= 1400 && room.height() >= 900) {
+        EXPECT_EQ(content, QSize(1290, 747)) << "a large screen shows the layout's size";
+    }
+    for (const QWidget* readOut : {w->TextField1(), w->TextField2(), w->TextField3()})
+        EXPECT_TRUE(shownWhole(readOut)) << readOut->objectName().toStdString();
+
+    // A model file's canvas size is held within the screen as well.
+    w->SetContentSize(5000, 5000);
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(w));
+}
+
+TEST_F(ScreenFitTest, TheOtherWindowsAndTheDialogsOpenOnTheScreen) {
+    App& app = App::instance();
+    Window1::instance();
+    ASSERT_TRUE(app._WindowsInspector_Action());
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(Inspector::existing()));
+    ASSERT_TRUE(app._WindowsAbout_Action());
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(About_Window::existing()));
+    ASSERT_TRUE(app._ModelAddObjects_Action());
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(Window_AddObjects::instance()));
+    DefinePureShear::instance()->showAttached();
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(DefinePureShear::existing()));
+}
+
+} // namespace
