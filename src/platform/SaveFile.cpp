@@ -11,7 +11,6 @@ bool saveReplacing(const QString& path, const QByteArray& bytes,
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return true;
-    file.cancelWriting();
     showMessage(QStringLiteral(
         "The file is already in use or you do not have permission to write to that directory"));
     return false;
