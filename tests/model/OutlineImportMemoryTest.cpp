@@ -55,6 +55,7 @@ TEST(OutlineImportMemory, RefusingAHugeFileTakesLittleMoreThanTheFileItself) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(read && WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(report[1]) << "the file is refused";
+    RecordProperty("peakRiseMiB", static_cast<int>(report[0] >> 20));
     // The file's bytes themselves, the sanitizers' bookkeeping of them, and little else.
     EXPECT_LT(report[0], 3 * kFileBytes) << "peak rise of " << report[0] / (1 << 20) << " MiB";
 }

@@ -9,9 +9,8 @@ bool saveReplacing(const QString& path, const QByteArray& bytes,
     // while committing, and then put the incomplete file in the old one's place.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        file.write(bytes) == bytes.size() && file.commit())
         return true;
-    file.cancelWriting();
     showMessage(QStringLiteral(
         "The file is already in use or you do not have permission to write to that directory"));
     return false;
