@@ -132,35 +132,33 @@ void AnimateDialog::RadioButton1_Action() { focusIfChosen(RadioButton1(), TextFi
 void AnimateDialog::RadioButton2_Action() { focusIfChosen(RadioButton2(), TextField3()); }
 
 void AnimateDialog::PushButton1_Action() {
-    guarded([this] {
-        const bool simple = RadioButton1()->isChecked();
-        const double frames = leadingNumber((simple ? TextField1() : TextField3())->text());
-        const double increment = leadingNumber((simple ? TextField2() : TextField4())->text());
-        const StepCheck step = checkAnimation(simple, frames, increment);
-        if (!step.refusal.isEmpty()) {
-            services().showMessage(step.refusal);
-            return;
-        }
-        nFrames = step.frames;
-        gam = step.gam;
-        ex = step.ex;
-        ey = step.ey;
-        // Repeat with Previous Params afterwards repeats the animation's kind.
-        pureShear = !simple;
-        SimpleShear = simple;
-        GeneralShear = false;
+    const bool simple = RadioButton1()->isChecked();
+    const double frames = leadingNumber((simple ? TextField1() : TextField3())->text());
+    const double increment = leadingNumber((simple ? TextField2() : TextField4())->text());
+    const StepCheck step = checkAnimation(simple, frames, increment);
+    if (!step.refusal.isEmpty()) {
+        services().showMessage(step.refusal);
+        return;
+    }
+    nFrames = step.frames;
+    gam = step.gam;
+    ex = step.ex;
+    ey = step.ey;
+    // Repeat with Previous Params afterwards repeats the animation's kind.
+    pureShear = !simple;
+    SimpleShear = simple;
+    GeneralShear = false;
 
-        QTimer* timer = Window1::instance()->Timer1();
-        if (RadioButton3()->isChecked())
-            timer->setInterval(kSlowPeriod);
-        else if (RadioButton4()->isChecked())
-            timer->setInterval(kMediumPeriod);
-        else if (RadioButton5()->isChecked())
-            timer->setInterval(kFastPeriod);
-        kFrame = 0;
-        hide();
-        timer->start();
-    });
+    QTimer* timer = Window1::instance()->Timer1();
+    if (RadioButton3()->isChecked())
+        timer->setInterval(kSlowPeriod);
+    else if (RadioButton4()->isChecked())
+        timer->setInterval(kMediumPeriod);
+    else if (RadioButton5()->isChecked())
+        timer->setInterval(kFastPeriod);
+    kFrame = 0;
+    hide();
+    timer->start();
 }
 
 void AnimateDialog::PushButton2_Action() { hide(); }

@@ -152,17 +152,11 @@ void DefineGeneralShear::linkStretches() {
 }
 
 void DefineGeneralShear::TextField1_TextChange() {
-    if (!RadioButton1()->isChecked())
-        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
-    else if (!rejectNinety(TextField1()))
-        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
+    keepShearFieldsInStep(RadioButton1(), TextField1(), TextField2(), TextField1());
 }
 
 void DefineGeneralShear::TextField2_TextChange() {
-    if (RadioButton2()->isChecked())
-        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
-    else
-        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
+    keepShearFieldsInStep(RadioButton1(), TextField1(), TextField2(), TextField2());
 }
 
 void DefineGeneralShear::CalcShears() {
@@ -210,27 +204,25 @@ void DefineGeneralShear::chooseShearType(QRadioButton* button) {
 }
 
 void DefineGeneralShear::PushButton1_Action() {
-    guarded([this] {
-        // The shear is read as the type the buttons show, whether or not it was in force yet.
-        PS = RadioButton5()->isChecked();
-        SP = RadioButton6()->isChecked();
-        EF = RadioButton7()->isChecked();
-        CalcShears();
-        const bool angle = RadioButton1()->isChecked();
-        const StepCheck step = checkGeneralShear(
-            !TextField3()->text().isEmpty(), angle,
-            leadingNumber((angle ? TextField1() : TextField2())->text()),
-            leadingNumber(TextField3()->text()), leadingNumber(TextField4()->text()), shearType());
-        if (!step.refusal.isEmpty()) {
-            services().showMessage(step.refusal);
-            return;
-        }
-        ex = step.ex;
-        ey = step.ey;
-        gam = step.gam;
-        TakeStep(StepKind::General, QStringLiteral("Single Step"));
-        hide();
-    });
+    // The shear is read as the type the buttons show, whether or not it was in force yet.
+    PS = RadioButton5()->isChecked();
+    SP = RadioButton6()->isChecked();
+    EF = RadioButton7()->isChecked();
+    CalcShears();
+    const bool angle = RadioButton1()->isChecked();
+    const StepCheck step = checkGeneralShear(
+        !TextField3()->text().isEmpty(), angle,
+        leadingNumber((angle ? TextField1() : TextField2())->text()),
+        leadingNumber(TextField3()->text()), leadingNumber(TextField4()->text()), shearType());
+    if (!step.refusal.isEmpty()) {
+        services().showMessage(step.refusal);
+        return;
+    }
+    ex = step.ex;
+    ey = step.ey;
+    gam = step.gam;
+    TakeStep(StepKind::General, QStringLiteral("Single Step"));
+    hide();
 }
 
 void DefineGeneralShear::PushButton2_Action() { DefineGeneralShear::instance()->close(); }

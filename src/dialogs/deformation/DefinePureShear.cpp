@@ -150,18 +150,16 @@ void DefinePureShear::chooseRow(int n) {
 }
 
 void DefinePureShear::PushButton1_Action() {
-    guarded([this] {
-        const int row = chosenRow();
-        const StepCheck step = checkPureShear(row, leadingNumber(field(row)->text()));
-        if (!step.refusal.isEmpty()) {
-            services().showMessage(step.refusal);
-            return;
-        }
-        ex = step.ex;
-        ey = step.ey;
-        TakeStep(StepKind::Pure, QStringLiteral("Single Step"));
-        DefinePureShear::instance()->close();
-    });
+    const int row = chosenRow();
+    const StepCheck step = checkPureShear(row, leadingNumber(field(row)->text()));
+    if (!step.refusal.isEmpty()) {
+        services().showMessage(step.refusal);
+        return;
+    }
+    ex = step.ex;
+    ey = step.ey;
+    TakeStep(StepKind::Pure, QStringLiteral("Single Step"));
+    DefinePureShear::instance()->close();
 }
 
 void DefinePureShear::PushButton2_Action() { DefinePureShear::instance()->close(); }

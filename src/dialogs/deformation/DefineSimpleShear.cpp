@@ -79,32 +79,24 @@ void DefineSimpleShear::RadioButton1_Action() { focusIfChosen(RadioButton1(), Te
 void DefineSimpleShear::RadioButton2_Action() { focusIfChosen(RadioButton2(), TextField2()); }
 
 void DefineSimpleShear::TextField1_TextChange() {
-    if (!RadioButton1()->isChecked())
-        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
-    else if (!rejectNinety(TextField1()))
-        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
+    keepShearFieldsInStep(RadioButton1(), TextField1(), TextField2(), TextField1());
 }
 
 void DefineSimpleShear::TextField2_TextChange() {
-    if (RadioButton2()->isChecked())
-        setFieldText(TextField1(), angleText(leadingNumber(TextField2()->text())));
-    else
-        setFieldText(TextField2(), strainText(leadingNumber(TextField1()->text())));
+    keepShearFieldsInStep(RadioButton1(), TextField1(), TextField2(), TextField2());
 }
 
 void DefineSimpleShear::PushButton1_Action() {
-    guarded([this] {
-        const bool angle = RadioButton1()->isChecked();
-        const StepCheck step =
-            checkSimpleShear(angle, leadingNumber((angle ? TextField1() : TextField2())->text()));
-        if (!step.refusal.isEmpty()) {
-            services().showMessage(step.refusal);
-            return;
-        }
-        gam = step.gam;
-        TakeStep(StepKind::Simple, QStringLiteral("Single Step"));
-        DefineSimpleShear::instance()->close();
-    });
+    const bool angle = RadioButton1()->isChecked();
+    const StepCheck step =
+        checkSimpleShear(angle, leadingNumber((angle ? TextField1() : TextField2())->text()));
+    if (!step.refusal.isEmpty()) {
+        services().showMessage(step.refusal);
+        return;
+    }
+    gam = step.gam;
+    TakeStep(StepKind::Simple, QStringLiteral("Single Step"));
+    DefineSimpleShear::instance()->close();
 }
 
 void DefineSimpleShear::PushButton2_Action() { DefineSimpleShear::instance()->close(); }

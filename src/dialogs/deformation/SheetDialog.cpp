@@ -1,6 +1,8 @@
 #include "dialogs/deformation/SheetDialog.h"
 
+#include "dialogs/deformation/ShearText.h"
 #include "mainwindow/Window1.h"
+#include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 #include "platform/widgets/TextFit.h"
 
@@ -117,6 +119,14 @@ void SheetDialog::guarded(const std::function<void()>& work) {
 void SheetDialog::setFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);
     field->setCursorPosition(0);
+}
+
+void SheetDialog::keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
+                                        QLineEdit* strainField, const QLineEdit* changed) {
+    if (!angleRow->isChecked())
+        setFieldText(angleField, shear_text::angleText(leadingNumber(strainField->text())));
+    else if (changed != angleField || !shear_text::rejectNinety(angleField))
+        setFieldText(strainField, shear_text::strainText(leadingNumber(angleField->text())));
 }
 
 void SheetDialog::focusAll(QLineEdit* field) {

@@ -64,6 +64,11 @@ protected:
     // field.
     static void setFieldText(QLineEdit* field, const QString& text);
 
+    // The angle and strain fields of a shear after either one's text changed: the chosen row's
+    // field is the one read, and the other shows the same shear.
+    static void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
+                                      QLineEdit* strainField, const QLineEdit* changed);
+
     // Focuses field and selects all its text, so typing replaces it.
     static void focusAll(QLineEdit* field);
 

@@ -39,18 +39,16 @@ void MoveObjectsDialog::Event_Open() {
 }
 
 void MoveObjectsDialog::PushButton1_Action() {
-    guarded([this] {
-        const double v = leadingNumber(TextField1()->text());
-        const bool alsoUndeformed = CheckBox1()->isChecked();
-        const QString refused = refusal(v, alsoUndeformed);
-        if (!refused.isEmpty()) {
-            services().showMessage(refused);
-            return;
-        }
-        apply(v, alsoUndeformed);
-        Window1* window = Window1::instance();
-        window->RecordStep(texts_.logKind);
-        window->Canvas1()->invalidate();
-        close();
-    });
+    const double v = leadingNumber(TextField1()->text());
+    const bool alsoUndeformed = CheckBox1()->isChecked();
+    const QString refused = refusal(v, alsoUndeformed);
+    if (!refused.isEmpty()) {
+        services().showMessage(refused);
+        return;
+    }
+    apply(v, alsoUndeformed);
+    Window1* window = Window1::instance();
+    window->RecordStep(texts_.logKind);
+    window->Canvas1()->invalidate();
+    close();
 }
