@@ -4,6 +4,7 @@
 #include "platform/CanvasWidget.h"
 #include "platform/SceneWalker.h"
 
+#include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,6 +33,24 @@ void BM_TickClassroom(benchmark::State& state) {
         tick();
 }
 BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
+
+// The same models without the undeformed objects, as the plot starts: nothing stays drawn between
+// ticks.
+void BM_TickBigWithoutOriginals(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1::instance()->PlotShowOriginalObjects()->setChecked(false);
+    for (auto _ : state)
+        tick();
+}
+BENCHMARK(BM_TickBigWithoutOriginals)->Unit(benchmark::kMillisecond);
+
+void BM_TickClassroomWithoutOriginals(benchmark::State& state) {
+    const bench::OpenModel model(bench::kClassroom, state);
+    Window1::instance()->PlotShowOriginalObjects()->setChecked(false);
+    for (auto _ : state)
+        tick();
+}
+BENCHMARK(BM_TickClassroomWithoutOriginals)->Unit(benchmark::kMillisecond);
 
 // The big model at other step counts: a tick must cost in proportion to the steps drawn.
 void BM_TickSteps(benchmark::State& state) {
@@ -155,5 +174,14 @@ void BM_PlotBig(benchmark::State& state) {
         Window1::instance()->Canvas1()->renderFrame();
 }
 BENCHMARK(BM_PlotBig)->Unit(benchmark::kMillisecond);
+
+// The part of BM_PlotBig that the paint handler does on the GUI thread before any drawing: the
+// big model's plot scene built from the model.
+void BM_PlotSceneBig(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Window1::instance()->GetMyPlot());
+}
+BENCHMARK(BM_PlotSceneBig)->Unit(benchmark::kMillisecond);
 
 } // namespace
