@@ -148,8 +148,8 @@ void PaintRecording::play(QPainter& painter) const {
     painter.save();
     const QTransform base = painter.worldTransform();
     // A recorded transform ends in the scaling to the recording's device pixels, which the
-    // painter adds itself.
-    const QTransform toDevice = QTransform::fromScale(1 / ratio_, 1 / ratio_) * base;
+    // painter adds itself: it is taken off before the painter's own transform is put on.
+    const QTransform afterRecorded = QTransform::fromScale(1 / ratio_, 1 / ratio_) * base;
     QTransform transform = base;
     const QPaintDevice& device = *painter.device();
     const QRectF area(0, 0, device.width() / device.devicePixelRatio(),
@@ -179,7 +179,7 @@ void PaintRecording::play(QPainter& painter) const {
         if (s.dirty & QPaintEngine::DirtyBrush)
             painter.setBrush(s.brush);
         if (s.dirty & QPaintEngine::DirtyTransform) {
-            transform = s.transform * toDevice;
+            transform = s.transform * afterRecorded;
             painter.setWorldTransform(transform);
         }
         if (s.dirty & QPaintEngine::DirtyHints) {
