@@ -6,6 +6,10 @@ that same scene with numpy and matplotlib (Agg, antialiased, the same canvas siz
 and prints one table: every benchmark with its target where it has one, and how many times
 longer matplotlib takes than Quorvalin to draw the big plot.
 
+The yardstick keeps one figure and gives its collections each frame's shapes before drawing it
+again, as a matplotlib animation does. A new figure for every frame, which costs figure and
+axes set-up on top, is timed beside it for comparison.
+
 usage: plot_matplotlib.py RESULTS.json SCENE.json
 """
 
@@ -52,66 +56,73 @@ def load_scene(path):
     return scene
 
 
-def draw(scene):
-    """One full draw of the scene into a fresh Agg canvas; returns the pixels."""
-    width, height = scene["width"], scene["height"]
+def new_figure(width, height):
+    """A figure and axes covering the canvas, y down, as the plot canvas is."""
     fig = plt.figure(figsize=(width / DPI, height / DPI), dpi=DPI)
     ax = fig.add_axes((0, 0, 1, 1))
     ax.set_xlim(0, width)
     ax.set_ylim(height, 0)
     ax.set_axis_off()
-    polygons = scene["polygonLooks"]
-    ax.add_collection(
-        PolyCollection(
-            scene["polygonArrays"],
-            facecolors=polygons["face"],
-            edgecolors=polygons["edge"],
-            linewidths=polygons["width"],
-            antialiaseds=True,
-        )
-    )
-    lines = scene["polylineLooks"]
-    ax.add_collection(
-        LineCollection(
-            scene["polylineArrays"],
-            colors=lines["edge"],
-            linewidths=lines["width"],
-            antialiaseds=True,
-        )
-    )
-    ovals = scene["ovals"]
-    if ovals:
-        looks = scene["ovalLooks"]
-        ax.add_collection(
+    return fig, ax
+
+
+class Plot:
+    """The scene's collections on one figure, which each frame updates and draws again."""
+
+    def __init__(self, scene):
+        self.fig, ax = new_figure(scene["width"], scene["height"])
+        self.polygons = ax.add_collection(PolyCollection([], antialiaseds=True))
+        self.polylines = ax.add_collection(LineCollection([], antialiaseds=True))
+        ovals = scene["ovals"]
+        self.ovals = ax.add_collection(
             EllipseCollection(
                 [o["size"][0] for o in ovals],
                 [o["size"][1] for o in ovals],
                 np.zeros(len(ovals)),
                 units="xy",
-                offsets=[o["center"] for o in ovals],
+                offsets=np.zeros((len(ovals), 2)),
                 offset_transform=ax.transData,
-                facecolors=looks["face"],
-                edgecolors=looks["edge"],
-                linewidths=looks["width"],
             )
         )
-    for t in scene["texts"]:
-        ax.text(
-            t["at"][0],
-            t["at"][1],
-            t["text"],
-            fontsize=t["size"] * POINTS_PER_PIXEL,
-            color=rgba(t["face"], t["faceAlpha"]),
-            ha="center",
-            family="DejaVu Sans",
-        )
-    fig.canvas.draw()
-    pixels = np.asarray(fig.canvas.buffer_rgba())
-    plt.close(fig)
+        self.texts = [
+            ax.text(0, 0, "", fontsize=t["size"] * POINTS_PER_PIXEL, ha="center", family="DejaVu Sans")
+            for t in scene["texts"]
+        ]
+
+    def draw(self, scene):
+        """Gives the collections the scene's shapes, as each frame of an animation does, and
+        draws the figure; returns the pixels."""
+        polygons = scene["polygonLooks"]
+        self.polygons.set_verts(scene["polygonArrays"])
+        self.polygons.set_facecolors(polygons["face"])
+        self.polygons.set_edgecolors(polygons["edge"])
+        self.polygons.set_linewidths(polygons["width"])
+        lines = scene["polylineLooks"]
+        self.polylines.set_segments(scene["polylineArrays"])
+        self.polylines.set_colors(lines["edge"])
+        self.polylines.set_linewidths(lines["width"])
+        ovals = scene["ovalLooks"]
+        self.ovals.set_offsets([o["center"] for o in scene["ovals"]])
+        self.ovals.set_facecolors(ovals["face"])
+        self.ovals.set_edgecolors(ovals["edge"])
+        self.ovals.set_linewidths(ovals["width"])
+        for text, t in zip(self.texts, scene["texts"]):
+            text.set_position(t["at"])
+            text.set_text(t["text"])
+            text.set_color(rgba(t["face"], t["faceAlpha"]))
+        self.fig.canvas.draw()
+        return np.asarray(self.fig.canvas.buffer_rgba())
+
+
+def draw_on_new_figure(scene):
+    """One frame on a figure of its own, made and closed around it."""
+    plot = Plot(scene)
+    pixels = plot.draw(scene)
+    plt.close(plot.fig)
     return pixels
 
 
-def matplotlib_ms(scene, repeats=7):
+def median_ms(draw, scene, repeats=7):
     draw(scene)  # warm-up: font cache, first-use imports
     times = []
     for _ in range(repeats):
@@ -121,7 +132,13 @@ def matplotlib_ms(scene, repeats=7):
     return statistics.median(times)
 
 
-def print_table(results, mpl_ms):
+def matplotlib_ms(scene):
+    """Milliseconds per frame on one reused figure, and on a new figure for every frame."""
+    plot = Plot(scene)
+    return median_ms(plot.draw, scene), median_ms(draw_on_new_figure, scene)
+
+
+def print_table(results, mpl_ms, mpl_new_figure_ms):
     rows = []
     ours = {}
     for b in results["benchmarks"]:
@@ -144,9 +161,13 @@ def print_table(results, mpl_ms):
             ("BM_TickSteps, fitted line", f"{offset:.2f} ms + {slope * 1000:.3f} ms/1000 steps", "", "", "")
         )
         rows.append(("BM_TickSteps, worst distance from it", f"{worst * 100:.0f} %", "", "", ""))
-    rows.append(("matplotlib, big plot (Agg)", f"{mpl_ms:.3f} ms", "7", "", ""))
+    rows.append(("matplotlib, big plot, one figure (Agg)", f"{mpl_ms:.3f} ms", "7", "", ""))
+    rows.append(("matplotlib, big plot, new figure per frame", f"{mpl_new_figure_ms:.3f} ms", "7", "", ""))
     if "BM_PlotBig" in ours:
-        rows.append(("matplotlib / BM_PlotBig", f"{mpl_ms / ours['BM_PlotBig']:.1f} x", "", "", ""))
+        rows.append(("matplotlib one figure / BM_PlotBig", f"{mpl_ms / ours['BM_PlotBig']:.1f} x", "", "", ""))
+        rows.append(
+            ("matplotlib new figure / BM_PlotBig", f"{mpl_new_figure_ms / ours['BM_PlotBig']:.1f} x", "", "", "")
+        )
 
     header = ("benchmark", "time", "iterations", "target", "")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
@@ -163,7 +184,7 @@ def main():
     results_path, scene_path = sys.argv[1:3]
     with open(results_path) as f:
         results = json.load(f)
-    print_table(results, matplotlib_ms(load_scene(scene_path)))
+    print_table(results, *matplotlib_ms(load_scene(scene_path)))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 // One animation tick as the screen sees it: the increment, then the plot canvas building the
 // scene afresh and painting it antialiased into its image, as a paint of the canvas does.
 #include "BenchModels.h"
+#include "platform/scene/SceneWalker.h"
 #include "platform/widgets/CanvasWidget.h"
 
+#include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,6 +33,24 @@ void BM_TickClassroom(benchmark::State& state) {
         tick();
 }
 BENCHMARK(BM_TickClassroom)->Unit(benchmark::kMillisecond);
+
+// The same models without the undeformed objects, as the plot starts: nothing stays drawn between
+// ticks.
+void BM_TickBigWithoutOriginals(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1::instance()->PlotShowOriginalObjects()->setChecked(false);
+    for (auto _ : state)
+        tick();
+}
+BENCHMARK(BM_TickBigWithoutOriginals)->Unit(benchmark::kMillisecond);
+
+void BM_TickClassroomWithoutOriginals(benchmark::State& state) {
+    const bench::OpenModel model(bench::kClassroom, state);
+    Window1::instance()->PlotShowOriginalObjects()->setChecked(false);
+    for (auto _ : state)
+        tick();
+}
+BENCHMARK(BM_TickClassroomWithoutOriginals)->Unit(benchmark::kMillisecond);
 
 // The big model at other step counts: a tick must cost in proportion to the steps drawn.
 void BM_TickSteps(benchmark::State& state) {
@@ -61,79 +81,81 @@ BENCHMARK(BM_MohrScene)->Unit(benchmark::kMillisecond);
 
 QString hexColor(Color c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
 
-QJsonObject lookOf(const scene::Shape& s) {
-    return {{"edge", hexColor(s.borderColor)},
-            {"edgeAlpha", s.borderOpacity / 100},
-            {"width", s.borderWidth},
-            {"face", hexColor(s.fillColor)},
-            {"faceAlpha", s.fillOpacity / 100}};
+QJsonArray pointAt(const scene::Placement& at, double x, double y) { return {at.x(x), at.y(y)}; }
+
+QJsonObject lookOf(const scene::Look& look, const scene::Placement& at) {
+    return {{"edge", hexColor(look.pen.color)},
+            {"edgeAlpha", look.pen.opacity / 100},
+            {"width", look.pen.width * at.scale},
+            {"face", hexColor(look.brush.color)},
+            {"faceAlpha", look.brush.opacity / 100}};
 }
 
-// The shapes of a plot scene by kind, in drawing order within each kind; runs of connected
-// segments of one look become one polyline, as the screen renderer draws them.
-struct SceneJson {
-    QJsonArray polygons, ovals, texts;
+// The shapes of a plot scene by kind, as the scene walker hands them to every back-end, in
+// drawing order within each kind; runs of connected segments of one look become one polyline,
+// as the screen renderer draws them. The plot has no other kinds of shape.
+class JsonSink : public scene::SceneSink {
+public:
+    QJsonObject document(int width, int height) const {
+        QJsonArray polylines;
+        for (const Run& run : runs_) {
+            QJsonObject polyline = run.look;
+            polyline["points"] = run.points;
+            polylines.append(polyline);
+        }
+        return {{"width", width},         {"height", height}, {"polygons", polygons_},
+                {"polylines", polylines}, {"ovals", ovals_},  {"texts", texts_}};
+    }
+
+    void figure(std::span<const scene::Figure::Line> lines, const scene::Look& look,
+                const scene::Placement& at) override {
+        QJsonArray points;
+        for (const scene::Figure::Line& l : lines)
+            points.append(pointAt(at, l.x1, l.y1));
+        QJsonObject polygon = lookOf(look, at);
+        polygon["points"] = points;
+        polygons_.append(polygon);
+    }
+
+    void segment(QPointF from, QPointF to, const scene::Pen& pen,
+                 const scene::Placement& at) override {
+        const QJsonArray start = pointAt(at, from.x(), from.y());
+        const QJsonObject look = lookOf({pen, {}}, at);
+        if (runs_.empty() || runs_.back().look != look || runs_.back().points.last() != start)
+            runs_.push_back({look, QJsonArray{start}});
+        runs_.back().points.append(pointAt(at, to.x(), to.y()));
+    }
+
+    void oval(QPointF centre, QSizeF size, const scene::Look& look,
+              const scene::Placement& at) override {
+        QJsonObject oval = lookOf(look, at);
+        oval["center"] = pointAt(at, centre.x(), centre.y());
+        oval["size"] = QJsonArray{size.width() * at.scale, size.height() * at.scale};
+        ovals_.append(oval);
+    }
+
+    void text(const scene::Text& text, const QFont&, const scene::Brush& colour,
+              const scene::Placement& at) override {
+        QJsonObject json = lookOf({{}, colour}, at);
+        json["at"] = pointAt(at, text.x, text.y);
+        json["text"] = text.text;
+        json["size"] = text.size * at.scale;
+        texts_.append(json);
+    }
+
+    void rectangle(QRectF, const scene::Look&, const scene::Placement&) override {}
+    void roundRectangle(QRectF, QSizeF, const scene::Look&, const scene::Placement&) override {}
+    void arc(QPointF, QSizeF, double, double, const scene::Look&,
+             const scene::Placement&) override {}
+    void pixmap(QPointF, const QImage&, const scene::Placement&) override {}
+
+private:
     struct Run {
         QJsonObject look;
         QJsonArray points;
     };
-    std::vector<Run> runs;
-
-    QJsonArray polylines() const {
-        QJsonArray all;
-        for (const Run& run : runs) {
-            QJsonObject polyline = run.look;
-            polyline["points"] = run.points;
-            all.append(polyline);
-        }
-        return all;
-    }
-
-    void add(const scene::Shape& shape, double dx, double dy) {
-        switch (shape.kind()) {
-        case scene::ShapeKind::Group:
-            for (const auto& item : static_cast<const scene::Group&>(shape).items)
-                add(*item, dx + shape.x, dy + shape.y);
-            break;
-        case scene::ShapeKind::Figure: {
-            QJsonArray points;
-            for (const auto& l : static_cast<const scene::Figure&>(shape).lines)
-                points.append(QJsonArray{l.x1 + shape.x + dx, l.y1 + shape.y + dy});
-            QJsonObject polygon = lookOf(shape);
-            polygon["points"] = points;
-            polygons.append(polygon);
-            break;
-        }
-        case scene::ShapeKind::Segment: {
-            const auto& s = static_cast<const scene::Segment&>(shape);
-            const QJsonArray start{s.x + dx, s.y + dy}, end{s.x2 + dx, s.y2 + dy};
-            const QJsonObject look = lookOf(s);
-            if (runs.empty() || runs.back().look != look || runs.back().points.last() != start)
-                runs.push_back({look, QJsonArray{start}});
-            runs.back().points.append(end);
-            break;
-        }
-        case scene::ShapeKind::Oval: {
-            const auto& o = static_cast<const scene::Oval&>(shape);
-            QJsonObject oval = lookOf(o);
-            oval["center"] = QJsonArray{o.x + dx, o.y + dy};
-            oval["size"] = QJsonArray{o.width, o.height};
-            ovals.append(oval);
-            break;
-        }
-        case scene::ShapeKind::Text: {
-            const auto& t = static_cast<const scene::Text&>(shape);
-            QJsonObject text = lookOf(t);
-            text["at"] = QJsonArray{t.x + dx, t.y + dy};
-            text["text"] = t.text;
-            text["size"] = t.size;
-            texts.append(text);
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    QJsonArray polygons_, ovals_, texts_;
+    std::vector<Run> runs_;
 };
 
 // Builds and paints the big model's plot without the increment, the part matplotlib is
@@ -141,21 +163,25 @@ struct SceneJson {
 void BM_PlotBig(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig, state);
     if (const QString path = qEnvironmentVariable("QUORVALIN_BENCH_SCENE"); !path.isEmpty()) {
-        SceneJson json;
-        json.add(*Window1::instance()->GetMyPlot(), 0, 0);
+        JsonSink json;
+        scene::walkScene(*Window1::instance()->GetMyPlot(), json);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(QJsonObject{{"width", bench::kCanvasWidth},
-                                                 {"height", bench::kCanvasHeight},
-                                                 {"polygons", json.polygons},
-                                                 {"polylines", json.polylines()},
-                                                 {"ovals", json.ovals},
-                                                 {"texts", json.texts}})
+            file.write(QJsonDocument(json.document(bench::kCanvasWidth, bench::kCanvasHeight))
                            .toJson(QJsonDocument::Compact));
     }
     for (auto _ : state)
         Window1::instance()->Canvas1()->renderFrame();
 }
 BENCHMARK(BM_PlotBig)->Unit(benchmark::kMillisecond);
+
+// The part of BM_PlotBig that the paint handler does on the GUI thread before any drawing: the
+// big model's plot scene built from the model.
+void BM_PlotSceneBig(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Window1::instance()->GetMyPlot());
+}
+BENCHMARK(BM_PlotSceneBig)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -94,14 +94,15 @@ inline void writeInput(const std::uint8_t* data, std::size_t size) {
 inline void paint(CanvasFrame (Window1::*handler)()) {
     static QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
     const CanvasFrame frame = (Window1::instance()->*handler)();
-    const std::vector<scene::Slice> slices = sliceFrame(frame, false, 50);
+    const std::vector<scene::Slice> slices = sliceFrame(frame, 50);
     std::vector<std::unique_ptr<PaintRecording>> recordings;
     for (const scene::Slice& slice : slices) {
         recordings.push_back(std::make_unique<PaintRecording>());
-        recordSlice(*recordings.back(), slice, image.size());
+        recordSlice(*recordings.back(), slice, image.size(), 1);
     }
     QPainter painter(&image);
     drawFrame(painter, frame, image.size(), nullptr, recordings);
+    drawLine(painter, frame);
 }
 
 // The three exports' documents, made as the Save Plot commands make them but kept in memory: a

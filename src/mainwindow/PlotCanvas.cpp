@@ -42,8 +42,11 @@ void farCorner(std::int64_t x0, std::int64_t y0, std::int64_t X, std::int64_t Y,
 
 CanvasFrame Window1::Canvas1_Paint() {
     CanvasFrame frame;
-    frame.scene = GetMyPlot();
-    frame.keepFirstMember = true; // the undeformed objects
+    // The undeformed objects stay put while the model deforms: kept, they are drawn only when
+    // they change.
+    PlotLayers layers = GetPlotLayers();
+    frame.kept = std::move(layers.undeformed);
+    frame.scene = std::move(layers.deformed);
     if (draggingLine && !draggingObjects)
         frame.line = QLineF(static_cast<double>(initX), static_cast<double>(initY),
                             static_cast<double>(Xnow), static_cast<double>(Ynow));

@@ -180,6 +180,13 @@ public:
     std::shared_ptr<scene::Figure> GetBoxShape();
     std::shared_ptr<scene::Group> GetLinesGroup();
     std::shared_ptr<scene::Group> GetMyPlot();
+    // The plot in two layers: the undeformed objects when the plot shows them (none otherwise),
+    // and the rest, drawn over them. GetMyPlot is the two in one scene.
+    struct PlotLayers {
+        std::shared_ptr<scene::Group> undeformed;
+        std::shared_ptr<scene::Group> deformed;
+    };
+    PlotLayers GetPlotLayers();
     std::shared_ptr<scene::Group> GetStrainAxesGroup();
     // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
     // Info log; other kinds log nothing.

@@ -8,12 +8,22 @@
 using namespace Module_Globals;
 
 std::shared_ptr<scene::Group> Window1::GetMyPlot() {
-    auto plot = std::make_shared<scene::Group>();
-    plot->items.reserve(8);
+    PlotLayers layers = GetPlotLayers();
+    std::vector<scene::ShapePtr>& items = layers.deformed->items;
+    if (layers.undeformed)
+        items.insert(items.begin(), std::move(layers.undeformed));
+    return std::move(layers.deformed);
+}
+
+Window1::PlotLayers Window1::GetPlotLayers() {
+    PlotLayers layers;
     if (PlotShowOriginalObjects()->isChecked() && nstep >= 1)
-        plot->append(GetInitObjectsGroup());
+        layers.undeformed = GetInitObjectsGroup();
+    auto plot = std::make_shared<scene::Group>();
+    layers.deformed = plot;
+    plot->items.reserve(8);
     if (PlotHideDeformedObjects()->isChecked())
-        return plot;
+        return layers;
     if (PlotBox()->isChecked())
         plot->append(GetBoxShape());
     if (PlotCircle()->isChecked())
@@ -28,7 +38,7 @@ std::shared_ptr<scene::Group> Window1::GetMyPlot() {
         plot->append(GetStrainAxesGroup());
     if (PlotParticlePaths()->isChecked() && nlines >= 1 && nstep >= 1)
         plot->append(GetParticlePathsGroup());
-    return plot;
+    return layers;
 }
 
 void Window1::GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax) {

@@ -45,7 +45,7 @@ protected:
             fossil(1, v) = initfossil(1, v) = corners[v - 1];
     }
 
-    static std::string layerName(const scene::ShapePtr& layer) {
+    static std::string layerName(const std::shared_ptr<const scene::Shape>& layer) {
         if (layer->kind() == scene::ShapeKind::Figure)
             return layer->borderColor == kBox ? "box" : "circle";
         const auto& group = as<scene::Group>(layer);
@@ -144,6 +144,45 @@ TEST_F(PlotSceneTest, LayersFollowTheCheckMarksAndTheModelsState) {
         PlotLNFE()->setChecked(c.marks & LNFE);
         PlotParticlePaths()->setChecked(c.marks & Paths);
         EXPECT_EQ(layers(), c.expected);
+    }
+}
+
+// The plot canvas keeps the undeformed objects drawn between paints, since they stay put while
+// the model deforms; any other layer kept would be drawn again at every step. So the frame's kept
+// layer is the undeformed objects exactly when the plot shows them, and the frame's scene holds
+// the layers drawn over them.
+TEST_F(PlotSceneTest, TheCanvasKeepsTheUndeformedObjectsExactlyWhenThePlotShowsThem) {
+    struct Case {
+        const char* what;
+        bool originals;
+        bool hideDeformed;
+        int steps;
+        std::string kept;
+        std::vector<std::string> over;
+    };
+    const Case cases[] = {
+        {"originals after a step", true, false, 1, "init", {"box", "circle"}},
+        {"originals at step 0", true, false, 0, "", {"box", "circle"}},
+        {"no originals", false, false, 1, "", {"box", "circle"}},
+        {"originals alone", true, true, 1, "init", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetToCreation();
+        SetUp();
+        placeModel(600, 325, 100, {30});
+        for (int k = 0; k < c.steps; ++k)
+            pureShearStep(1.2, 1 / 1.2);
+        PlotShowOriginalObjects()->setChecked(c.originals);
+        PlotHideDeformedObjects()->setChecked(c.hideDeformed);
+        PlotBox()->setChecked(true);
+        PlotCircle()->setChecked(true);
+        const CanvasFrame frame = window->Canvas1_Paint();
+        EXPECT_EQ(frame.kept ? layerName(frame.kept) : "", c.kept);
+        std::vector<std::string> over;
+        for (const auto& layer : frame.scene->items)
+            over.push_back(layerName(layer));
+        EXPECT_EQ(over, c.over);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 // Reading the plot's shape tree in tests.
-template <typename T> const T& as(const scene::ShapePtr& shape) {
+template <typename T> const T& as(const std::shared_ptr<const scene::Shape>& shape) {
     EXPECT_NE(dynamic_cast<const T*>(shape.get()), nullptr);
     return static_cast<const T&>(*shape);
 }

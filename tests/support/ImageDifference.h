@@ -17,7 +17,9 @@ inline int maxDifference(const QImage& a, const QImage& b) {
 }
 
 // How far a picture drawn in bands of rows, a painter to each band, may differ from the same
-// picture drawn by one painter: Qt clips an antialiased line to the band it draws, which moves
-// the line's edge shading by a few levels of 255. A shape left out or drawn out of place, or a
-// pen or brush lost, differs by far more.
+// picture drawn by one painter: a band's painter cuts a line that leaves the band at the band's
+// edge before it strokes it, and the antialiased shading of the shorter line drifts from the
+// whole one's along its length, by a level or two of 255 for a wide line and by up to 6 for a
+// long line one pixel wide. A shape left out or drawn out of place, a pen or brush lost, or a line
+// that jogs at a band's edge differs by far more.
 inline constexpr int kBandedDifference = 6;

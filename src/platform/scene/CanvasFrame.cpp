@@ -7,32 +7,31 @@
 
 namespace {
 
-// The ground (or the kept image), then the scene as `drawScene` draws it, then the line.
-template <typename DrawScene>
+// The ground and the kept layer (or the kept image of both), then the scene's slices as
+// `drawSlices` draws them.
+template <typename DrawSlices>
 void drawLayers(QPainter& painter, const CanvasFrame& frame, QSizeF size, const QImage* kept,
-                DrawScene drawScene) {
-    if (kept)
+                DrawSlices drawSlices) {
+    if (kept) {
         painter.drawImage(QPointF(0, 0), *kept);
-    else
+    } else {
         painter.fillRect(QRectF(QPointF(0, 0), size), frame.ground);
-    drawScene();
-    if (frame.line) {
-        painter.setPen(Qt::black);
-        painter.drawLine(*frame.line);
+        if (frame.kept)
+            drawScene(painter, *frame.kept);
     }
+    drawSlices();
 }
 
 } // namespace
 
-std::vector<scene::Slice> sliceFrame(const CanvasFrame& frame, bool withoutFirst,
-                                     std::size_t points) {
+std::vector<scene::Slice> sliceFrame(const CanvasFrame& frame, std::size_t points) {
     if (!frame.scene)
         return {};
-    return scene::sliceScene(*frame.scene, points, withoutFirst ? 1 : 0);
+    return scene::sliceScene(*frame.scene, points);
 }
 
-void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSizeF size) {
-    recording.clear(size.toSize());
+void recordSlice(PaintRecording& recording, const scene::Slice& slice, QSize pixels, qreal ratio) {
+    recording.clear(pixels, ratio);
     QPainter painter(&recording);
     drawSlice(painter, slice);
 }
@@ -51,4 +50,11 @@ void drawFrame(QPainter& painter, const CanvasFrame& frame, QSizeF size, const Q
         for (const std::unique_ptr<PaintRecording>& slice : slices)
             slice->play(painter);
     });
+}
+
+void drawLine(QPainter& painter, const CanvasFrame& frame) {
+    if (!frame.line)
+        return;
+    painter.setPen(Qt::black);
+    painter.drawLine(*frame.line);
 }

@@ -102,8 +102,9 @@ PaintRecording::PaintRecording() : engine_(std::make_unique<Engine>(*this)) {}
 
 PaintRecording::~PaintRecording() = default;
 
-void PaintRecording::clear(QSize size) {
-    size_ = size;
+void PaintRecording::clear(QSize pixels, qreal ratio) {
+    pixels_ = pixels;
+    ratio_ = ratio;
     calls_.clear();
     points_.clear();
     lines_.clear();
@@ -117,13 +118,13 @@ int PaintRecording::metric(PaintDeviceMetric metric) const {
     static const QImage image(1, 1, QImage::Format_RGB32);
     switch (metric) {
     case PdmWidth:
-        return size_.width();
+        return pixels_.width();
     case PdmHeight:
-        return size_.height();
+        return pixels_.height();
     case PdmWidthMM:
-        return qRound(size_.width() * 1000.0 / image.dotsPerMeterX());
+        return qRound(pixels_.width() * 1000.0 / image.dotsPerMeterX());
     case PdmHeightMM:
-        return qRound(size_.height() * 1000.0 / image.dotsPerMeterY());
+        return qRound(pixels_.height() * 1000.0 / image.dotsPerMeterY());
     case PdmNumColors:
         return image.colorCount();
     case PdmDepth:
@@ -135,7 +136,9 @@ int PaintRecording::metric(PaintDeviceMetric metric) const {
     case PdmPhysicalDpiY:
         return image.logicalDpiY();
     case PdmDevicePixelRatio:
-        return 1;
+        return static_cast<int>(ratio_);
+    case PdmDevicePixelRatioScaled:
+        return qRound(ratio_ * devicePixelRatioFScale());
     default:
         return QPaintDevice::metric(metric);
     }
@@ -144,6 +147,9 @@ int PaintRecording::metric(PaintDeviceMetric metric) const {
 void PaintRecording::play(QPainter& painter) const {
     painter.save();
     const QTransform base = painter.worldTransform();
+    // A recorded transform ends in the scaling to the recording's device pixels, which the
+    // painter adds itself: it is taken off before the painter's own transform is put on.
+    const QTransform afterRecorded = QTransform::fromScale(1 / ratio_, 1 / ratio_) * base;
     QTransform transform = base;
     const QPaintDevice& device = *painter.device();
     const QRectF area(0, 0, device.width() / device.devicePixelRatio(),
@@ -173,7 +179,7 @@ void PaintRecording::play(QPainter& painter) const {
         if (s.dirty & QPaintEngine::DirtyBrush)
             painter.setBrush(s.brush);
         if (s.dirty & QPaintEngine::DirtyTransform) {
-            transform = s.transform * base;
+            transform = s.transform * afterRecorded;
             painter.setWorldTransform(transform);
         }
         if (s.dirty & QPaintEngine::DirtyHints) {

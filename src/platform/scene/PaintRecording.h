@@ -16,21 +16,26 @@
 class QPaintEngine;
 
 // A surface that keeps what a painter draws on it as the painter's calls, to be played onto other
-// painters afterwards, from any number of threads at once: a scene walked once can then be drawn
-// into each band of an image by a thread of its own. Each call keeps the pen, brush, render hints,
-// font and transform it was drawn with. Clipping, opacity, composition modes and text decorations
-// (underline, strike-out) are not played back faithfully: the scene renderer uses none of them.
+// painters afterwards, onto several at once from threads of their own: a scene walked once can
+// then be drawn into each band of an image by a thread of its own. Each call keeps the pen, brush,
+// render hints, font and transform it was drawn with. The recording has the size and device
+// pixel ratio of the image it will be played onto, so what is drawn on it is worked out for the
+// same device pixels (the scene renderer leaves out points closer than half of one). Clipping,
+// opacity, composition modes and text decorations (underline, strike-out) are not played back
+// faithfully: the scene renderer uses none of them.
 class PaintRecording : public QPaintDevice {
 public:
     PaintRecording();
     ~PaintRecording() override;
 
-    // Forgets the calls for a new recording over an area of the given size, keeping the memory.
-    void clear(QSize size);
+    // Forgets the calls for a new recording over `pixels` device pixels at `ratio` device pixels
+    // to a device-independent one, keeping the memory.
+    void clear(QSize pixels, qreal ratio);
 
     // Plays the calls onto painter, each under the transform it was drawn with followed by the
     // painter's own, leaving out those that cannot mark the painter's device. The painter's
-    // state is restored afterwards.
+    // device should have the recording's device pixel ratio. The painter's state is restored
+    // afterwards.
     void play(QPainter& painter) const;
 
     QPaintEngine* paintEngine() const override;
@@ -90,7 +95,8 @@ private:
 
     void playShape(QPainter& painter, const Shape& shape) const;
 
-    QSize size_;
+    QSize pixels_;
+    qreal ratio_ = 1;
     std::vector<Call> calls_;
     // The points of all calls in one place, so recording a scene of many shapes allocates little.
     std::vector<QPointF> points_;

@@ -314,8 +314,8 @@ void drawSlice(QPainter& painter, const scene::Slice& slice) {
     drawWith(painter, [&](ScreenSink& sink) { walkSlice(slice, sink); });
 }
 
-const QImage& GroundCache::image(const scene::ShapePtr& member, QSize pixels, qreal ratio,
-                                 const QColor& ground) {
+const QImage& GroundCache::image(const std::shared_ptr<const scene::Shape>& member, QSize pixels,
+                                 qreal ratio, const QColor& ground) {
     if (!member_ || ground_ != ground || image_.size() != pixels ||
         image_.devicePixelRatio() != ratio || !sameShape(*member_, *member)) {
         // Opaque, so putting it down is a copy rather than a blend.

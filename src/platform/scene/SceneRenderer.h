@@ -19,18 +19,18 @@ void drawScene(QPainter& painter, const scene::Shape& shape, double x = 0, doubl
 // Draws a slice of a tree (see scene::sliceScene) as drawScene draws it within the whole tree.
 void drawSlice(QPainter& painter, const scene::Slice& slice);
 
-// A scene member drawn on a ground colour, kept in an opaque image between paints and drawn
-// afresh only when the member stops being the same shape tree or the ground or the image's size
-// changes: the plot's undeformed objects stay put while the model deforms, and are the dearest
-// part of a frame. The member last drawn is held for the comparison, so a tree must not be changed
-// once drawn (scenes are built afresh for every paint anyway).
+// A layer drawn on a ground colour, kept in an opaque image between paints and drawn afresh only
+// when the layer stops being the same shape tree or the ground or the image's size changes: the
+// plot's undeformed objects stay put while the model deforms. The layer last drawn is held for the
+// comparison, so a tree must not be changed once drawn (scenes are built afresh for every paint
+// anyway).
 class GroundCache {
 public:
-    const QImage& image(const scene::ShapePtr& member, QSize pixels, qreal ratio,
-                        const QColor& ground);
+    const QImage& image(const std::shared_ptr<const scene::Shape>& member, QSize pixels,
+                        qreal ratio, const QColor& ground);
 
 private:
-    scene::ShapePtr member_; // what the image shows
+    std::shared_ptr<const scene::Shape> member_; // what the image shows
     QColor ground_;
     QImage image_;
 };

@@ -49,14 +49,14 @@ void walkMembers(const Group& group, std::size_t first, std::size_t last, SceneS
     sink.endGroup();
 }
 
-// Appends the slices of the group's members from `skip` on, and returns how many points they hold.
+// Appends the slices of the group's members, and returns how many points they hold.
 std::size_t sliceGroup(const Group& group, std::size_t points, const Placement& at,
-                       std::size_t skip, std::vector<Slice>& slices) {
+                       std::vector<Slice>& slices) {
     if (!walkable(group, at))
         return 0;
     const Placement inner = membersAt(group, at);
     std::size_t total = 0;
-    std::size_t first = skip;
+    std::size_t first = 0;
     std::size_t held = 0; // points in items[first, i)
     const auto end = [&](std::size_t i) {
         if (i > first)
@@ -65,7 +65,7 @@ std::size_t sliceGroup(const Group& group, std::size_t points, const Placement& 
         first = i;
         held = 0;
     };
-    for (std::size_t i = skip; i < group.items.size(); ++i) {
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
         const Shape* item = group.items[i].get();
         if (!item)
             continue;
@@ -74,7 +74,7 @@ std::size_t sliceGroup(const Group& group, std::size_t points, const Placement& 
             // Sliced at once, so that each point is counted once however deep it lies; a member
             // group small enough goes whole into this group's slice instead.
             const std::size_t mark = slices.size();
-            count = sliceGroup(static_cast<const Group&>(*item), points, inner, 0, slices);
+            count = sliceGroup(static_cast<const Group&>(*item), points, inner, slices);
             if (count > points) {
                 // What comes before it in this group is a slice of its own, drawn before it.
                 if (i > first)
@@ -163,9 +163,9 @@ void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
     }
 }
 
-std::vector<Slice> sliceScene(const Group& root, std::size_t points, std::size_t skip) {
+std::vector<Slice> sliceScene(const Group& root, std::size_t points) {
     std::vector<Slice> slices;
-    sliceGroup(root, std::max<std::size_t>(points, 1), {}, skip, slices);
+    sliceGroup(root, std::max<std::size_t>(points, 1), {}, slices);
     return slices;
 }
 

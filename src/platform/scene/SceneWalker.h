@@ -100,8 +100,7 @@ struct Slice {
 // in turn. A cut falls only before a member that is not a segment, so a run of consecutive
 // segments, which a sink may draw together (a particle path), stays whole. Groups the walk leaves
 // out are in no slice.
-// The root's first `skip` members are left out.
-std::vector<Slice> sliceScene(const Group& root, std::size_t points, std::size_t skip = 0);
+std::vector<Slice> sliceScene(const Group& root, std::size_t points);
 
 // Hands the slice's drawable shapes to the sink, as walkScene does when it reaches them.
 void walkSlice(const Slice& slice, SceneSink& sink);

@@ -1,5 +1,7 @@
 #include "platform/widgets/CanvasWidget.h"
 
+#include "platform/widgets/Services.h"
+
 #include <QMouseEvent>
 #include <QMutex>
 #include <QPainter>
@@ -85,86 +87,119 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 
 const QImage& CanvasWidget::renderFrame() {
     CanvasFrame frame = onPaint ? onPaint() : CanvasFrame{};
+    if (!fitImage())
+        return image_;
+    const std::vector<scene::Slice> slices = sliceFrame(frame, kPointsPerSlice);
+    const int bands = bandsFor(frame, slices);
+    if (bands < 2) {
+        drawWhole(frame, slices);
+    } else {
+        playInBands(frame, recordSlices(frame, slices), bands);
+    }
+    QPainter painter(&image_);
+    drawLine(painter, frame);
+    return image_;
+}
 
-    const QSizeF area = size();
+// Sizes the image to the canvas in device pixels; false when there is nothing to draw on.
+bool CanvasWidget::fitImage() {
     const qreal ratio = devicePixelRatio();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (image_.size() != pixels)
         image_ = QImage(pixels, QImage::Format_RGB32); // opaque, so showing it is a copy
     image_.setDevicePixelRatio(ratio);
-    if (image_.isNull())
-        return image_;
+    return !image_.isNull();
+}
 
-    const scene::Group* scene = frame.scene.get();
-    const bool keep = frame.keepFirstMember && scene && scene->scale == 1 &&
-                      !scene->items.empty() && scene->items.front();
-    const auto keptImage = [&] {
-        return keep ? &kept_.image(scene->items.front(), pixels, ratio, frame.ground) : nullptr;
-    };
-    const std::vector<scene::Slice> slices = sliceFrame(frame, keep, kPointsPerSlice);
+// How many bands of rows the frame is worth drawing in, at most one for each pool thread.
+int CanvasWidget::bandsFor(const CanvasFrame& frame, std::span<const scene::Slice> slices) const {
     std::size_t points = 0;
     for (const scene::Slice& slice : slices)
         points += slice.points;
     const auto threads = static_cast<std::size_t>(QThreadPool::globalInstance()->maxThreadCount());
-    // A frame laid on a kept image starts by copying the whole canvas from it, which bands share
-    // out however small the scene.
-    const std::size_t worthBands = keep ? threads : points / kPointsPerBand;
-    const int bands = static_cast<int>(
-        std::min({worthBands, threads, static_cast<std::size_t>(pixels.height())}));
+    // A frame on a kept layer starts by copying the whole canvas from the kept image, which
+    // bands share out however small the scene.
+    const std::size_t worth = frame.kept ? threads : points / kPointsPerBand;
+    return static_cast<int>(std::min({worth, threads, static_cast<std::size_t>(image_.height())}));
+}
 
-    // A small scene on the ground colour is drawn by one pool thread, walking its slices there.
-    if (bands < 2) {
-        runOnPool(
-            1,
-            [&](int) {
-                const QImage* kept = keptImage();
-                QPainter painter(&image_);
-                drawFrame(painter, frame, area, kept, slices);
-            },
-            [] {});
-        return image_;
-    }
+// The kept layer on the frame's ground, drawn again only if it changed; none without one.
+const QImage* CanvasWidget::keptImage(const CanvasFrame& frame) {
+    if (!frame.kept)
+        return nullptr;
+    return &kept_.image(frame.kept, image_.size(), image_.devicePixelRatio(), frame.ground);
+}
 
-    // A big one's slices are walked by pool threads and this one into recordings of their own,
-    // while a pool thread draws the kept member again if it changed.
+// A small frame on the ground colour: one pool thread draws it, walking its slices there.
+void CanvasWidget::drawWhole(const CanvasFrame& frame, std::span<const scene::Slice> slices) {
+    runOnPool(
+        1,
+        [&](int) {
+            const QImage* kept = keptImage(frame);
+            QPainter painter(&image_);
+            drawFrame(painter, frame, size(), kept, slices);
+        },
+        [] {});
+}
+
+// Pool threads and this one walk the slices into recordings of their own, while a pool thread
+// draws the kept layer again if it changed.
+CanvasWidget::Recorded CanvasWidget::recordSlices(const CanvasFrame& frame,
+                                                  std::span<const scene::Slice> slices) {
     while (recordings_.size() < slices.size())
         recordings_.push_back(std::make_unique<PaintRecording>());
     const QImage* kept = nullptr;
     runOnPool(
-        keep ? 1 : 0, [&](int) { kept = keptImage(); },
+        frame.kept ? 1 : 0, [&](int) { kept = keptImage(frame); },
         [&] {
             runOnPool(
                 static_cast<int>(slices.size()),
-                [&](int i) { recordSlice(*recordings_[i], slices[i], area); }, [] {},
-                ThisThread::Helps);
+                [&](int i) {
+                    recordSlice(*recordings_[i], slices[i], image_.size(),
+                                image_.devicePixelRatio());
+                },
+                [] {}, ThisThread::Helps);
         });
-    const std::span recorded(recordings_.data(), slices.size());
+    return {kept, std::span(recordings_.data(), slices.size())};
+}
 
-    // Then pool threads draw the frame, each a band of rows with a painter on an image over the
-    // band's memory, so each rasterises only its own rows. Meanwhile this thread frees the
-    // scene, which nothing needs any more: a big one takes a while, and the next paint builds
-    // its scene faster in memory freed on this thread than in memory a pool thread freed.
+// Pool threads play the recordings, each into a band of rows with a painter on an image over the
+// band's memory, so each rasterises only its own rows. Meanwhile this thread frees the scene,
+// which nothing needs any more: a big one takes a while, and the next paint builds its scene
+// faster in memory freed on this thread than in memory a pool thread freed.
+void CanvasWidget::playInBands(CanvasFrame& frame, const Recorded& recorded, int bands) {
     std::shared_ptr<const scene::Group> walked = std::move(frame.scene);
+    const qreal ratio = image_.devicePixelRatio();
+    const int height = image_.height();
     uchar* bits = image_.bits();
     runOnPool(
         bands,
         [&](int b) {
-            const int top = pixels.height() * b / bands;
-            const int bottom = pixels.height() * (b + 1) / bands;
-            QImage band(bits + qsizetype(top) * image_.bytesPerLine(), pixels.width(), bottom - top,
+            const int top = height * b / bands;
+            const int bottom = height * (b + 1) / bands;
+            QImage band(bits + qsizetype(top) * image_.bytesPerLine(), image_.width(), bottom - top,
                         image_.bytesPerLine(), QImage::Format_RGB32);
             band.setDevicePixelRatio(ratio);
             QPainter painter(&band);
             painter.translate(0, -top / ratio);
-            drawFrame(painter, frame, area, kept, recorded);
+            drawFrame(painter, frame, size(), recorded.kept, recorded.slices);
         },
         [&] { walked.reset(); });
-    return image_;
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
-    const QImage& frame = renderFrame();
-    QPainter(this).drawImage(0, 0, frame);
+    try {
+        renderFrame();
+        failureShown_ = false;
+    } catch (const std::exception& e) {
+        // Shown once the paint is over: a modal box inside a paint would paint again beneath it.
+        if (!failureShown_)
+            QMetaObject::invokeMethod(
+                this, [text = QString::fromUtf8(e.what())] { services().showMessage(text); },
+                Qt::QueuedConnection);
+        failureShown_ = true;
+    }
+    QPainter(this).drawImage(0, 0, image_);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 // A drawing surface whose behaviour lives in its owner's handlers: paint, a mouse press that
@@ -16,12 +17,17 @@
 // release are delivered only after a press that was taken. Positions are canvas pixels.
 //
 // The paint handler runs on the GUI thread, like every other handler: it reads the model, the
-// menus and the widgets and returns the frame to show. Qt's pool threads then walk the finished
-// scene, cut into slices, into recordings of painter calls, and rasterise the recordings into the
-// canvas's image, each a band of rows, while the GUI thread waits; the image is then put on
-// screen. Rasterising on the GUI thread would make Qt's raster engine split every long
-// translucent fill across its own thread pool and wait for each part, which costs more than the
-// drawing on the plot's many translucent shapes; on a pool thread it draws them itself.
+// menus and the widgets and returns the frame to show. The frame is drawn into the canvas's image
+// by Qt's pool threads: a small one whole by one of them; a big one's scene cut into slices that
+// pool threads and the GUI thread walk at once into recordings of painter calls, which pool
+// threads then play into the image, each into a band of rows, while the GUI thread frees the
+// scene. The frame's line goes over the finished image, and the image on screen.
+// Rasterising on the GUI thread would make Qt's raster engine split every long translucent fill
+// across its own thread pool and wait for each part, which costs more than the drawing on the
+// plot's many translucent shapes; on a pool thread it draws them itself.
+//
+// A paint handler that throws leaves the canvas showing its last picture; the failure's message
+// shows once after that paint, and again only after a paint that succeeded.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
@@ -40,7 +46,7 @@ public:
     void refresh() { repaint(); }
 
     // Runs the paint handler, draws its frame into the canvas's image and returns the image, as
-    // a paint would show it.
+    // a paint would show it. What the handler or the drawing throws reaches the caller.
     const QImage& renderFrame();
 
 protected:
@@ -51,10 +57,23 @@ protected:
     void enterEvent(QEnterEvent* event) override;
 
 private:
+    // The steps of renderFrame (see the class's comment).
+    struct Recorded {
+        const QImage* kept; // the kept layer on the ground, if the frame has one
+        std::span<const std::unique_ptr<PaintRecording>> slices;
+    };
+    bool fitImage();
+    int bandsFor(const CanvasFrame& frame, std::span<const scene::Slice> slices) const;
+    const QImage* keptImage(const CanvasFrame& frame);
+    void drawWhole(const CanvasFrame& frame, std::span<const scene::Slice> slices);
+    Recorded recordSlices(const CanvasFrame& frame, std::span<const scene::Slice> slices);
+    void playInBands(CanvasFrame& frame, const Recorded& recorded, int bands);
+
     bool pressTaken_ = false;
+    bool failureShown_ = false; // since the last paint that succeeded
     // Kept between paints, so a paint need not allocate a canvas-sized image or the room for a
     // big scene's points.
     QImage image_;
     std::vector<std::unique_ptr<PaintRecording>> recordings_; // the frame's scene, slice by slice
-    GroundCache kept_; // the frame's first member on its ground, when the frame lets it be kept
+    GroundCache kept_; // the frame's kept layer on its ground
 };

@@ -11,21 +11,25 @@ namespace {
 
 const QSize kSize(120, 90);
 
-QImage blank() {
-    QImage image(kSize, QImage::Format_RGB32);
+// kSize canvas pixels at `ratio` device pixels to each.
+QImage blank(qreal ratio = 1) {
+    QImage image(kSize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
 
-// What the canvas does with a recording: each band of rows gets a painter of its own, on an
-// image over the band's memory, and the recording played onto it.
-QImage playedInBands(const PaintRecording& recording, const std::vector<int>& edges) {
-    QImage image = blank();
+// What the canvas does with a recording: each band of rows (edges in device pixels) gets a
+// painter of its own, on an image over the band's memory, and the recording played onto it.
+QImage playedInBands(const PaintRecording& recording, const std::vector<int>& edges,
+                     qreal ratio = 1) {
+    QImage image = blank(ratio);
     for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
         QImage band(image.scanLine(edges[b]), image.width(), edges[b + 1] - edges[b],
                     image.bytesPerLine(), QImage::Format_RGB32);
+        band.setDevicePixelRatio(ratio);
         QPainter painter(&band);
-        painter.translate(0, -edges[b]);
+        painter.translate(0, -edges[b] / ratio);
         recording.play(painter);
     }
     return image;
@@ -39,7 +43,7 @@ void translucentWide(QPainter& p) {
 
 // Every kind of call a painter can make, each placed so that it crosses the bands' edges or
 // reaches over one only with its pen. Played in one piece the recording draws exactly what the
-// calls draw directly; in bands, the same to within Qt's clipping of lines to each band.
+// calls draw directly, at any device pixel ratio; in bands, nearly the same.
 TEST(PaintRecordingTest, PlayedInBandsItDrawsWhatDrawingDirectlyDraws) {
     const std::pair<const char*, std::function<void(QPainter&)>> drawings[] = {
         {"a polygon with a long miter whose points all lie above a band",
@@ -114,34 +118,38 @@ TEST(PaintRecordingTest, PlayedInBandsItDrawsWhatDrawingDirectlyDraws) {
          }},
     };
     for (const auto& [what, draw] : drawings) {
-        SCOPED_TRACE(what);
-        QImage direct = blank();
-        {
-            QPainter painter(&direct);
-            draw(painter);
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << what << " at ratio " << ratio);
+            QImage direct = blank(ratio);
+            {
+                QPainter painter(&direct);
+                draw(painter);
+            }
+            PaintRecording recording;
+            recording.clear(direct.size(), ratio);
+            {
+                QPainter painter(&recording);
+                draw(painter);
+            }
+            const int height = direct.height();
+            EXPECT_EQ(playedInBands(recording, {0, height}, ratio), direct) << "in one piece";
+            EXPECT_LE(maxDifference(
+                          playedInBands(recording, {0, 17, 30, 31, 45, 60, height}, ratio), direct),
+                      kBandedDifference)
+                << "in bands";
         }
-        PaintRecording recording;
-        recording.clear(kSize);
-        {
-            QPainter painter(&recording);
-            draw(painter);
-        }
-        EXPECT_EQ(playedInBands(recording, {0, kSize.height()}), direct) << "in one piece";
-        EXPECT_LE(maxDifference(playedInBands(recording, {0, 17, 30, 31, 45, 60, 90}), direct),
-                  kBandedDifference)
-            << "in bands";
     }
 }
 
 // The canvas keeps one recording and records each paint's scene into it afresh.
 TEST(PaintRecordingTest, ClearingForgetsEarlierCalls) {
     PaintRecording recording;
-    recording.clear(kSize);
+    recording.clear(kSize, 1);
     {
         QPainter painter(&recording);
         painter.fillRect(QRect(0, 0, 50, 50), Qt::red);
     }
-    recording.clear(kSize);
+    recording.clear(kSize, 1);
     {
         QPainter painter(&recording);
         painter.fillRect(QRect(60, 40, 20, 20), Qt::blue);

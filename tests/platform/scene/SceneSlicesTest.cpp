@@ -108,12 +108,6 @@ std::shared_ptr<Group> plotLike() {
     return root;
 }
 
-Group withoutFirst(const Group& root, std::size_t skip) {
-    Group rest = root;
-    rest.items.erase(rest.items.begin(), rest.items.begin() + static_cast<long>(skip));
-    return rest;
-}
-
 QStringList walkedWhole(const Group& root) {
     LogSink sink;
     walkScene(root, sink);
@@ -134,31 +128,28 @@ std::size_t drawnPoints(const Group& root) {
 // segments, and small slices really do cut the tree, down into its nested groups.
 TEST(SceneSlicesTest, SlicesWalkedInOrderDrawWhatTheWholeTreeDraws) {
     const auto root = plotLike();
-    for (const std::size_t skip : {0u, 1u}) {
-        for (const std::size_t points : {1u, 4u, 10u, 25u, 1000u}) {
-            SCOPED_TRACE(testing::Message() << "skip " << skip << ", " << points << " points");
-            const std::vector<Slice> slices = sliceScene(*root, points, skip);
-            LogSink sink;
-            std::size_t held = 0;
-            for (const Slice& slice : slices) {
-                walkSlice(slice, sink);
-                held += slice.points;
-                ASSERT_LT(slice.first, slice.last);
-                const Shape* first = slice.group->items[slice.first].get();
-                if (slice.first > 0 && first && first->kind() == ShapeKind::Segment) {
-                    EXPECT_NE(slice.group->items[slice.first - 1]->kind(), ShapeKind::Segment)
-                        << "a run of segments was cut";
-                }
+    for (const std::size_t points : {1u, 4u, 10u, 25u, 1000u}) {
+        SCOPED_TRACE(testing::Message() << points << " points");
+        const std::vector<Slice> slices = sliceScene(*root, points);
+        LogSink sink;
+        std::size_t held = 0;
+        for (const Slice& slice : slices) {
+            walkSlice(slice, sink);
+            held += slice.points;
+            ASSERT_LT(slice.first, slice.last);
+            const Shape* first = slice.group->items[slice.first].get();
+            if (slice.first > 0 && first && first->kind() == ShapeKind::Segment) {
+                EXPECT_NE(slice.group->items[slice.first - 1]->kind(), ShapeKind::Segment)
+                    << "a run of segments was cut";
             }
-            const Group rest = withoutFirst(*root, skip);
-            EXPECT_EQ(sink.log, walkedWhole(rest));
-            EXPECT_EQ(held, drawnPoints(rest));
-            if (points == 1000) {
-                EXPECT_EQ(slices.size(), 1u);
-            }
-            if (points <= 10) {
-                EXPECT_GT(slices.size(), 8u);
-            }
+        }
+        EXPECT_EQ(sink.log, walkedWhole(*root));
+        EXPECT_EQ(held, drawnPoints(*root));
+        if (points == 1000) {
+            EXPECT_EQ(slices.size(), 1u);
+        }
+        if (points <= 10) {
+            EXPECT_GT(slices.size(), 8u);
         }
     }
 }

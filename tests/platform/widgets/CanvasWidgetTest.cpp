@@ -1,11 +1,13 @@
 #include "platform/widgets/CanvasWidget.h"
 
+#include "support/FakeServices.h"
 #include "support/ImageDifference.h"
 #include "support/TestShapes.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QThread>
+#include <QtMath>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -34,10 +36,10 @@ ShapePtr fineOval() {
     return oval;
 }
 
-std::shared_ptr<const Group> sceneOf(ShapePtr first, ShapePtr second, double scale = 1) {
+// A scene big enough to be drawn in bands: the top shape, then the fine oval.
+std::shared_ptr<const Group> sceneOf(ShapePtr top, double scale = 1) {
     auto g = std::make_shared<Group>();
-    g->append(std::move(first));
-    g->append(std::move(second));
+    g->append(std::move(top));
     g->append(fineOval());
     g->scale = scale;
     return g;
@@ -93,11 +95,29 @@ ShapePtr zigzagPaths() {
     return g;
 }
 
+// A canvas on a screen of the given device pixel ratio.
+class CanvasAtRatio : public CanvasWidget {
+public:
+    qreal ratio = 1;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        if (metric == PdmDevicePixelRatioScaled)
+            return qRound(ratio * devicePixelRatioFScale());
+        if (metric == PdmDevicePixelRatio)
+            return qCeil(ratio);
+        return CanvasWidget::metric(metric);
+    }
+};
+
 // The frame drawn at once, by one painter over the whole image walking the scene itself.
-QImage atOnce(const CanvasFrame& frame, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+QImage atOnce(const CanvasFrame& frame, QSize size, qreal ratio) {
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(frame.ground);
     QPainter painter(&image);
+    if (frame.kept)
+        drawScene(painter, *frame.kept);
     if (frame.scene)
         drawScene(painter, *frame.scene);
     if (frame.line) {
@@ -131,19 +151,53 @@ TEST(CanvasWidgetTest, ThePaintHandlerRunsOnTheGuiThreadAndItsFailureReachesTheC
     EXPECT_EQ(image.pixel(39, 29), QColor(Qt::blue).rgb());
 }
 
+// A paint handler that fails would fail again at every paint: the canvas keeps showing its last
+// picture, and the failure's message shows once, after the paint, until a paint succeeds again.
+TEST(CanvasWidgetTest, AFailingPaintKeepsTheLastPictureAndShowsItsMessageOnce) {
+    ScopedFakeServices fake;
+    CanvasWidget canvas;
+    canvas.resize(40, 30);
+    bool fail = false;
+    canvas.onPaint = [&] {
+        if (fail)
+            throw std::runtime_error("paint failed");
+        CanvasFrame frame;
+        frame.ground = Qt::blue;
+        return frame;
+    };
+    const auto shown = [&] {
+        const QImage image = canvas.grab().toImage();
+        QApplication::processEvents();
+        return image.pixel(39, 29);
+    };
+    ASSERT_EQ(shown(), QColor(Qt::blue).rgb());
+    fail = true;
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_EQ(shown(), QColor(Qt::blue).rgb()) << paint;
+    EXPECT_EQ(fake->messages, std::vector<QString>{QStringLiteral("paint failed")});
+
+    fail = false;
+    shown();
+    fail = true;
+    shown();
+    EXPECT_EQ(fake->messages.size(), 2u) << "a new failure after a good paint";
+}
+
 // A run of paints of one canvas, as the plot canvas paints while a model deforms and is edited:
-// drawn in bands of rows by several threads, with the first member kept between paints where the
-// frame allows, and big scenes recorded in slices by several threads, every picture must look like
-// the one the frame gives when drawn at once, whether
-// the kept image was reused (same first member, even as a new but equal tree) or had to be drawn
-// again. A small scene on the ground colour, with nothing kept, is drawn whole by one thread,
-// exactly as at once.
+// drawn in bands of rows by several threads, with the kept layer kept between paints, and big
+// scenes recorded in slices by several threads, every picture must look like the one the frame
+// gives when drawn at once, whether the kept image was reused (same kept layer, even as a new but
+// equal tree) or had to be drawn again, at any device pixel ratio, and with the drag line drawn
+// in one piece. A small scene on the ground colour, with nothing kept, is drawn whole by one
+// thread, exactly as at once.
 TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
     struct Paint {
         const char* what;
+        ShapePtr kept;
         std::shared_ptr<const Group> scene;
         QSize size;
         std::optional<QLineF> line;
+        qreal ratio = 1;
     };
     const QSize size(100, 300);
     auto small = std::make_shared<Group>();
@@ -151,60 +205,90 @@ TEST(CanvasWidgetTest, EveryPaintShowsTheFrameAsDrawnAtOnce) {
     small->append(translucentSquare(12, 150, 40, 0x00FF00));
     const Paint paints[] = {
         {"first paint",
-         sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(10, 230)),
+         translucentSquare(10, 60, 40, 0xFF0000),
+         sceneOf(diagonal(10, 230)),
          size,
          {}},
-        {"only the top layer moved",
-         sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(20, 230)),
+        {"only the scene moved",
+         translucentSquare(10, 60, 40, 0xFF0000),
+         sceneOf(diagonal(20, 230)),
          size,
          {}},
-        {"a drag line", sceneOf(translucentSquare(10, 60, 40, 0xFF0000), diagonal(20, 230)), size,
+        {"a drag line", translucentSquare(10, 60, 40, 0xFF0000), sceneOf(diagonal(20, 230)), size,
          QLineF(3.5, 1, 97, 290)},
+        {"a steep drag line across every band's edge", translucentSquare(10, 60, 40, 0xFF0000),
+         sceneOf(diagonal(20, 230)), size, QLineF(0, 0, 99, 299)},
         {"the kept layer moved",
-         sceneOf(translucentSquare(12, 150, 40, 0xFF0000), diagonal(20, 230)),
+         translucentSquare(12, 150, 40, 0xFF0000),
+         sceneOf(diagonal(20, 230)),
          size,
          {}},
         {"the kept layer's colour changed",
-         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), diagonal(20, 230)),
+         translucentSquare(12, 150, 40, 0x00FF00),
+         sceneOf(diagonal(20, 230)),
          size,
          {}},
         {"the canvas grew",
-         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), diagonal(20, 230)),
+         translucentSquare(12, 150, 40, 0x00FF00),
+         sceneOf(diagonal(20, 230)),
          QSize(120, 330),
          {}},
         {"text and an ellipse",
-         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), labelAndDot()),
+         translucentSquare(12, 150, 40, 0x00FF00),
+         sceneOf(labelAndDot()),
          QSize(120, 330),
          {}},
-        {"a different first member",
-         sceneOf(diagonal(30, 230), translucentSquare(12, 150, 40, 0x00FF00)),
+        {"a different kept layer",
+         diagonal(30, 230),
+         sceneOf(translucentSquare(12, 150, 40, 0x00FF00)),
          QSize(120, 330),
          {}},
-        {"a scaled scene, which the kept image cannot show",
-         sceneOf(diagonal(30, 230), translucentSquare(12, 40, 40, 0x00FF00), 1.5),
+        {"a scaled scene over the kept layer",
+         diagonal(30, 230),
+         sceneOf(translucentSquare(12, 40, 40, 0x00FF00), 1.5),
          QSize(120, 330),
          {}},
         {"particle paths, recorded in slices",
-         sceneOf(translucentSquare(12, 150, 40, 0x00FF00), zigzagPaths()),
+         translucentSquare(12, 150, 40, 0x00FF00),
+         sceneOf(zigzagPaths()),
          QSize(120, 330),
          {}},
-        {"a small scene", small, QSize(120, 330), QLineF(3.5, 1, 97, 290)},
+        {"a big scene with nothing kept", nullptr, sceneOf(zigzagPaths()), QSize(120, 330),
+         QLineF(0, 0, 99, 299)},
+        {"a small scene", nullptr, small, QSize(120, 330), QLineF(3.5, 1, 97, 290)},
+        {"a screen of ratio 1.5",
+         translucentSquare(12, 150, 40, 0x00FF00),
+         sceneOf(zigzagPaths()),
+         QSize(120, 330),
+         {},
+         1.5},
+        {"a screen of ratio 2",
+         translucentSquare(12, 150, 40, 0x00FF00),
+         sceneOf(zigzagPaths()),
+         QSize(120, 330),
+         {},
+         2},
+        {"a screen of ratio 2, nothing kept", nullptr, sceneOf(zigzagPaths()), QSize(120, 330),
+         QLineF(0, 0, 99, 299), 2},
+        {"a small scene at ratio 2", nullptr, small, QSize(120, 330), {}, 2},
     };
-    CanvasWidget canvas;
+    CanvasAtRatio canvas;
     CanvasFrame frame;
     canvas.onPaint = [&] { return frame; };
     for (const Paint& p : paints) {
         SCOPED_TRACE(p.what);
+        frame.kept = p.kept;
         frame.scene = p.scene;
-        frame.keepFirstMember = p.scene != small;
         frame.line = p.line;
+        canvas.ratio = p.ratio;
         canvas.resize(p.size);
         const QImage& painted = canvas.renderFrame();
-        ASSERT_EQ(painted.size(), p.size);
+        const QImage expected = atOnce(frame, p.size, p.ratio);
+        ASSERT_EQ(painted.size(), expected.size());
         if (p.scene == small)
-            EXPECT_EQ(painted, atOnce(frame, p.size));
+            EXPECT_EQ(painted, expected);
         else
-            EXPECT_LE(maxDifference(painted, atOnce(frame, p.size)), kBandedDifference);
+            EXPECT_LE(maxDifference(painted, expected), kBandedDifference);
     }
 }
 
