@@ -1,10 +1,15 @@
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 
+#include "mainwindow/LogTabStops.h"
+
 #include "platform/Services.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 void Window1::RecordStep(const QString& kind) {
@@ -23,8 +28,10 @@ void Window1::RecordStep(const QString& kind) {
 
     // Text goes in at the end of the log through a cursor of its own, so the user's caret and
     // selection stay where they are; every run is plain but the heading.
-    QTextCursor end(TextArea1()->document());
+    QTextDocument* document = TextArea1()->document();
+    QTextCursor end(document);
     end.movePosition(QTextCursor::End);
+    const int start = end.position();
     end.insertText(QStringLiteral("\n"), {});
     if (!log.heading.isEmpty()) {
         QTextCharFormat headingStyle;
@@ -34,6 +41,17 @@ void Window1::RecordStep(const QString& kind) {
         end.insertText(log.heading, headingStyle);
     }
     end.insertText(log.text, {});
+    // A list that starts after its label gets stops of its own, so its entries lie evenly; the
+    // blocks after it were made before, with the log's usual stops.
+    const QFontMetricsF metrics(document->defaultFont());
+    for (QTextBlock block = document->findBlock(start); block.isValid(); block = block.next()) {
+        const qsizetype first = startOfRunListEntry(block.text());
+        if (first < 0)
+            continue;
+        QTextBlockFormat stops = block.blockFormat();
+        stops.setTabPositions(listTabStops(metrics.horizontalAdvance(block.text().left(first))));
+        QTextCursor(block).setBlockFormat(stops);
+    }
     if (!log.readout.isEmpty()) {
         TextField3()->setText(log.readout);
         // An animation logs from its timer; the read-out shows each new value at once.

@@ -346,8 +346,7 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     EXPECT_EQ(tables, 4);
 
     // The Start of Run lists: the first entry, which starts where its label ends, lies as far from
-    // the second as the others lie apart, give or take a fifth. (The labels differ in length and
-    // the tables fix the columns, so no one stop suits both lists exactly.)
+    // the second as the others lie apart.
     int lists = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
@@ -361,7 +360,7 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
                 starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
         ASSERT_GE(starts.size(), 3) << text.toStdString();
         const qreal apart = starts.back() - starts[starts.size() - 2];
-        EXPECT_NEAR(starts[1] - starts[0], apart, apart / 5) << text.toStdString();
+        EXPECT_NEAR(starts[1] - starts[0], apart, 1) << text.toStdString();
     }
     EXPECT_EQ(lists, 2);
 }
