@@ -1,8 +1,5 @@
 #include "mainwindow/LogTabStops.h"
 
-#include <QList>
-#include <QTextOption>
-
 namespace {
 
 // The log's two tables reach their first column in different ways: the single-step heading with
@@ -10,14 +7,9 @@ namespace {
 // (about 158 pixels of 12-pixel type, 119 points of 9-point type), and the animation table with
 // one tab after 42 blanks or "     Smallest Principal Axis;  " (160 to 166 pixels, 120 to 124
 // points). So five stops lie before all of those texts on the screen and on paper, and the first
-// column beyond the widest of them.
-//
-// The Start of Run lists start their first entry where their label ends, "Triangular bisectors:   "
-// (133 pixels) or "Initial line lengths and angles:   " (192 pixels), and tab to the next entries.
-// The first column lies where the first gap of both lists comes closest to a column's width: about
-// 77 pixels in the one list and 114 in the other, where 180 gave the bisectors 47.
+// column a little beyond the widest of them.
 constexpr double kLeadIn[] = {20, 40, 60, 80, 100};
-constexpr double kFirstColumn = 210;
+constexpr double kFirstColumn = 180;
 
 // The columns that follow are wide enough for "  99999.99" or "  Stretch", and for one entry of
 // the lists of lengths and angles ("1234.5,  -45.0°" and a gap), so that the four entries after
@@ -36,4 +28,13 @@ void applyLogTabStops(QTextOption& option, double scale) {
             QTextOption::Tab((kFirstColumn + column * kColumn) * scale, QTextOption::LeftTab));
     option.setTabs(tabs);
     option.setTabStopDistance(kColumn * scale);
+}
+
+QList<QTextOption::Tab> listTabStops(double x) {
+    // Enough stops for any list the log's width can show; past them the default distance rules.
+    constexpr int kStops = 40;
+    QList<QTextOption::Tab> tabs;
+    for (int k = 1; k <= kStops; ++k)
+        tabs.append(QTextOption::Tab(x + k * kColumn, QTextOption::LeftTab));
+    return tabs;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
-class QTextOption;
+#include <QList>
+#include <QTextOption>
 
 // The Info log's tab stops. The screen sets them in pixels and the printed page in points, so
 // both show the log's tables in the same columns; `scale` turns one such unit into the device's.
 void applyLogTabStops(QTextOption& option, double scale);
+
+// The tab stops of a list whose first entry starts at x pixels (after its label, not at a stop):
+// a column apart from there on, so the gap after the first entry is the gap after the others.
+QList<QTextOption::Tab> listTabStops(double x);

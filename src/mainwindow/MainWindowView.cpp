@@ -55,7 +55,9 @@ void MainWindowView::appendLog(const QString& text) {
     // At the end, without moving the user's caret.
     QTextCursor end(window_.TextArea1()->document());
     end.movePosition(QTextCursor::End);
+    const int start = end.position();
     end.insertText(text);
+    window_.SpaceLogLists(start);
 }
 
 void MainWindowView::showMessage(const QString& text) { services().showMessage(text); }

@@ -1,10 +1,14 @@
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 
+#include "mainwindow/LogTabStops.h"
 #include "platform/widgets/Services.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 void Window1::RecordStep(const QString& kind) {
@@ -25,6 +29,7 @@ void Window1::RecordStep(const QString& kind) {
     // selection stay where they are; every run is plain but the heading.
     QTextCursor end(TextArea1()->document());
     end.movePosition(QTextCursor::End);
+    const int start = end.position();
     end.insertText(QStringLiteral("\n"), {});
     if (!log.heading.isEmpty()) {
         QTextCharFormat headingStyle;
@@ -34,9 +39,25 @@ void Window1::RecordStep(const QString& kind) {
         end.insertText(log.heading, headingStyle);
     }
     end.insertText(log.text, {});
+    SpaceLogLists(start);
     if (!log.readout.isEmpty()) {
         TextField3()->setText(log.readout);
         // An animation logs from its timer; the read-out shows each new value at once.
         TextField3()->repaint();
+    }
+}
+
+void Window1::SpaceLogLists(int from) {
+    // A list that starts after its label gets stops of its own, so its entries lie evenly; the
+    // blocks after it were made before, with the log's usual stops.
+    QTextDocument* document = TextArea1()->document();
+    const QFontMetricsF metrics(document->defaultFont());
+    for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
+        const qsizetype first = startOfRunListEntry(block.text());
+        if (first < 0)
+            continue;
+        QTextBlockFormat stops = block.blockFormat();
+        stops.setTabPositions(listTabStops(metrics.horizontalAdvance(block.text().left(first))));
+        QTextCursor(block).setBlockFormat(stops);
     }
 }

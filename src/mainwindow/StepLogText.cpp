@@ -16,6 +16,8 @@ namespace {
 const QString kTab = QStringLiteral("\t");
 const QString kEnd = QStringLiteral("\n");
 const QString kDegree = QStringLiteral("\u00B0");
+const QString kBisectorList = QStringLiteral("Triangular bisectors:   ");
+const QString kLineList = QStringLiteral("Initial line lengths and angles:   ");
 
 QString f(double value, const char* pattern) {
     return formatNumber(value, QString::fromLatin1(pattern));
@@ -58,6 +60,13 @@ double incrementalPsi() { return std::atan(gam) * kDegreesPerRadian; }
 
 } // namespace
 
+qsizetype startOfRunListEntry(const QString& line) {
+    for (const QString& label : {kBisectorList, kLineList})
+        if (line.startsWith(label))
+            return label.size();
+    return -1;
+}
+
 StepLogEntry startOfRunEntry(const QDateTime& now) {
     const QLocale locale;
     const QString blanks(32, u' ');
@@ -67,16 +76,14 @@ StepLogEntry startOfRunEntry(const QDateTime& now) {
                   locale.toString(now.time(), QLocale::ShortFormat) + blanks;
     log.text = kEnd + QStringLiteral("circle radius = ") + f(circRad, "####.0") + kEnd;
     if (triangle)
-        log.text += QStringLiteral("Triangular bisectors:   ") + f(firstTriLength(1), "####.0") +
-                    kTab + f(firstTriLength(2), "####.0") + kTab + f(firstTriLength(3), "####.0") +
-                    kEnd;
+        log.text += kBisectorList + f(firstTriLength(1), "####.0") + kTab +
+                    f(firstTriLength(2), "####.0") + kTab + f(firstTriLength(3), "####.0") + kEnd;
     if (nlines >= 1) {
         QStringList entries;
         for (std::int64_t i = 1; i <= nlines; ++i)
             entries << f(firstLength(i), "####.0") + QStringLiteral(",  ") +
                            f(Langle(i), "-###.0") + kDegree;
-        log.text +=
-            QStringLiteral("Initial line lengths and angles:   ") + entries.join(kTab) + kEnd;
+        log.text += kLineList + entries.join(kTab) + kEnd;
     }
     return log;
 }

@@ -13,6 +13,10 @@ struct StepLogEntry {
     QString readout;
 };
 
+// Where the first entry of one of the Start of Run lists begins in line (a character index after
+// its label), or -1 when line is not such a list.
+qsizetype startOfRunListEntry(const QString& line);
+
 // The head of a run started at now: circle radius and the first bisector and line lengths.
 StepLogEntry startOfRunEntry(const QDateTime& now);
 // One step of the kind the model last took, with the strain ellipse and the objects after it.

@@ -193,6 +193,8 @@ void Window1::_CreateControls0() {
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(100);
     connect(timer1_, &QTimer::timeout, this, &Window1::Timer1_Action);
+    // A run notes every mouse press in the program (eventFilter), not only the button held when
+    // its timer ticks.
     qApp->installEventFilter(this);
 
     auto showPage = [onPage](int page) {

@@ -191,6 +191,9 @@ public:
     // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
     // Info log; other kinds log nothing.
     void RecordStep(const QString& kind);
+    // Gives each Start of Run list in the log from character position `from` on tab stops of its
+    // own, so that its entries lie a column apart however long its label is.
+    void SpaceLogLists(int from);
     std::shared_ptr<scene::Group> GetParticlePathsGroup();
     std::shared_ptr<scene::Group> GetInitObjectsGroup();
     void GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax);

@@ -9,8 +9,11 @@
 #include "mainwindow/Window1.h"
 #include "support/WindowFixture.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -31,6 +34,27 @@ protected:
             << window->frameGeometry().height() << " on " << available.width() << "x"
             << available.height();
         EXPECT_NE(window->frameGeometry(), window->geometry()) << "the window has a frame";
+    }
+
+    // Every control of window that shows now can be seen whole, where the window is too small
+    // for its layout after scrolling to it.
+    static void expectEachControlInReach(QWidget* window) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            // Our controls have names; Qt's own parts of a control have names from "qt_".
+            const QString name = control->objectName();
+            // Group boxes and tab panels may reach past their window's edge in the layout.
+            if (!control->isVisibleTo(window) || name.isEmpty() || name.startsWith("qt_") ||
+                qobject_cast<QTabWidget*>(control) || qobject_cast<QGroupBox*>(control))
+                continue;
+            for (QWidget* up = control->parentWidget(); up != window; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                    const QRect at(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
+                    scroll->ensureVisible(at.right(), at.bottom(), 1, 1);
+                    scroll->ensureVisible(at.left(), at.top(), 0, 0);
+                }
+            EXPECT_TRUE(shownWhole(control)) << window->windowTitle().toStdString() << ": "
+                                             << control->objectName().toStdString();
+        }
     }
 
     // Whether control shows whole inside its window.
@@ -62,9 +86,15 @@ TEST_F(ScreenFitTest, TheOtherWindowsAndTheDialogsOpenOnTheScreen) {
     App& app = App::instance();
     Window1::instance();
     ASSERT_TRUE(app._WindowsInspector_Action());
-    ASSERT_NO_FATAL_FAILURE(expectOnScreen(Inspector::existing()));
+    Inspector* inspector = Inspector::existing();
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(inspector));
+    for (int tab = 0; tab < inspector->TabPanel1()->count(); ++tab) {
+        inspector->TabPanel1()->setCurrentIndex(tab);
+        expectEachControlInReach(inspector);
+    }
     ASSERT_TRUE(app._WindowsAbout_Action());
     ASSERT_NO_FATAL_FAILURE(expectOnScreen(About_Window::existing()));
+    expectEachControlInReach(About_Window::existing());
     ASSERT_TRUE(app._ModelAddObjects_Action());
     ASSERT_NO_FATAL_FAILURE(expectOnScreen(Window_AddObjects::instance()));
     DefinePureShear::instance()->showAttached();

@@ -157,6 +157,13 @@ TEST_F(KeyFocusTest, MenuShortcutsReachTheirCommandsFromTextControls) {
     ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, Qt::ControlModifier));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    w->TextArea1()->setPlainText(QStringLiteral("step log"));
+    ASSERT_NO_FATAL_FAILURE(clickIn(w->TextArea1()));
+    w->TextArea1()->selectAll();
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("step log"));
 }
 
 } // namespace

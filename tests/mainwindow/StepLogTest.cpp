@@ -1,4 +1,5 @@
 #include "mainwindow/Window1.h"
+#include "model/ModelView.h"
 #include "model/Module_Globals.h"
 #include "model/StrainEllipse.h"
 #include "platform/core/NumberText.h"
@@ -346,24 +347,32 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     EXPECT_EQ(tables, 4);
 
     // The Start of Run lists: the first entry, which starts where its label ends, lies as far from
-    // the second as the others lie apart, give or take a fifth. (The labels differ in length and
-    // the tables fix the columns, so no one stop suits both lists exactly.)
-    int lists = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        const qsizetype label = text.indexOf(QStringLiteral(":   "));
-        if (!text.startsWith("Triangular bisectors:") && !text.startsWith("Initial line lengths"))
-            continue;
-        ++lists;
-        QList<qreal> starts{block.layout()->lineAt(0).cursorToX(static_cast<int>(label + 4))};
-        for (qsizetype i = label; i < text.size(); ++i)
-            if (text[i] == u'\t')
-                starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
-        ASSERT_GE(starts.size(), 3) << text.toStdString();
-        const qreal apart = starts.back() - starts[starts.size() - 2];
-        EXPECT_NEAR(starts[1] - starts[0], apart, apart / 5) << text.toStdString();
-    }
-    EXPECT_EQ(lists, 2);
+    // the second as the others lie apart. So too in a log read back from a model file.
+    const auto expectEvenLists = [&] {
+        int lists = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            const qsizetype label = text.indexOf(QStringLiteral(":   "));
+            if (!text.startsWith("Triangular bisectors:") &&
+                !text.startsWith("Initial line lengths"))
+                continue;
+            ++lists;
+            QList<qreal> starts{block.layout()->lineAt(0).cursorToX(static_cast<int>(label + 4))};
+            for (qsizetype i = label; i < text.size(); ++i)
+                if (text[i] == u'\t')
+                    starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
+            ASSERT_GE(starts.size(), 3) << text.toStdString();
+            const qreal apart = starts.back() - starts[starts.size() - 2];
+            EXPECT_NEAR(starts[1] - starts[0], apart, 1) << text.toStdString();
+        }
+        EXPECT_EQ(lists, 2);
+    };
+    expectEvenLists();
+    const QString text = window->TextArea1()->toPlainText();
+    window->TextArea1()->clear();
+    modelView().appendLog(text);
+    QApplication::processEvents();
+    expectEvenLists();
 }
 
 TEST_F(StepLogTest, OtherKindsLogNothing) {

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,6 +17,29 @@ QSize frameExtent(const QWidget& window) {
 }
 
 QSize lowered(QSize minimum, QSize excess) { return (minimum - excess).expandedTo(QSize(0, 0)); }
+
+// A window whose controls are placed by hand, without a layout, cannot make them smaller: they
+// move into a scroll area that fills the window, so each can still be scrolled to.
+void scrollContents(QWidget& window) {
+    if (window.layout())
+        return;
+    auto* contents = new QWidget();
+    contents->setFixedSize(window.size());
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const bool shown = !child->isHidden();
+        child->setParent(contents);
+        child->setVisible(shown);
+    }
+    auto* scroll = new QScrollArea();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(contents);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    layout->activate();
+}
 
 // Fits each window when it is first shown, and again whenever the window system changes the
 // frame round it: under X11 the frame is known only after the window is shown, and is looked at
@@ -75,6 +100,7 @@ void fitToScreen(QWidget& window) {
     const QSize room = available.size() - frame;
     const QSize excess = (window.size() - room).expandedTo(QSize(0, 0));
     if (!excess.isNull()) {
+        scrollContents(window);
         // The layout's size is the most a window takes, and its minimum yields to the screen.
         window.setMinimumSize(
             lowered(window.minimumSizeHint().expandedTo(window.minimumSize()), excess));
