@@ -120,10 +120,10 @@ inline void placeObjects(std::int64_t outlines, std::int64_t vertices) {
 // Builds the model of the given size in the main window, with every layer of the plot on.
 inline void buildModel(const ModelSize& size) {
     benchServices();
-    Module_Globals::ResetToCreation();
+    Module_Globals::resetToCreation();
     App::instance().Event_Open();
     Window1* window = Window1::instance();
-    window->SetContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
+    window->setContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
     // The window keeps within its screen, and the offscreen screen is narrower than the canvas
     // the figures are for: grow the window past it by what the canvas still lacks.
     const QSize lacking = QSize(kCanvasWidth, kCanvasHeight) - window->Canvas1()->size();

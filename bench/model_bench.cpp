@@ -21,7 +21,7 @@ void BM_SuccessiveIncrements(benchmark::State& state) {
     const bench::OpenModel model({1, 0, 0}, state);
     for (auto _ : state) {
         state.PauseTiming();
-        ResetToCreation();
+        resetToCreation();
         bench::placeObjects(0, 0);
         state.ResumeTiming();
         bench::runSteps(state.range(0));

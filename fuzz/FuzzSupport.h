@@ -55,7 +55,7 @@ inline SilentServices& start() {
     setServices(std::move(services));
     FileTypes1::_Initialize();
     MenuBar1::instance();
-    App::instance().BindMenuHandlers();
+    App::instance().bindMenuHandlers();
     Window1::instance();
     // The window and the menu bar go before the application, as at the end of main().
     std::atexit([] { delete Window1::existing(); });
@@ -65,7 +65,7 @@ inline SilentServices& start() {
 // Every input starts from the program's start-up model, so a crash replays from its input alone.
 // Every layer of the plot is switched on, so whatever the input holds gets drawn.
 inline void freshModel() {
-    Module_Globals::ResetToCreation();
+    Module_Globals::resetToCreation();
     App::instance().Event_Open();
     Window1* window = Window1::instance();
     window->TextArea1()->clear();

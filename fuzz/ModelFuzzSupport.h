@@ -47,7 +47,7 @@ inline KeepingView& keepingView() {
 // from its input alone.
 inline void freshModel() {
     keepingView().clear();
-    Module_Globals::ResetToCreation();
+    Module_Globals::resetToCreation();
 }
 
 // What a user may do next with the model: fit the strain ellipse, take a simple shear step as
@@ -61,16 +61,16 @@ inline void useModel() {
         EllipseFit(fit[0], fit[1], fit[2], fit[3], fit[4], fit[5], fit[6], fit[7]);
     };
     fitEllipse();
-    if ((circle || box || lines || triangle || FossilEntered) && SimpleStepKeepsModelSound(0.5)) {
+    if ((circle || box || lines || triangle || FossilEntered) && simpleStepKeepsModelSound(0.5)) {
         gam = 0.5;
         nstep = nstep + 1;
         SimpleT();
         fitEllipse();
     }
 
-    const QByteArray saved = ModelFile::toBytes();
+    const QByteArray saved = model_file::toBytes();
     keepingView().clear();
-    if (!ModelFile::fromBytes(saved) || ModelFile::toBytes() != saved)
+    if (!model_file::fromBytes(saved) || model_file::toBytes() != saved)
         std::abort();
 
     RevertModel();

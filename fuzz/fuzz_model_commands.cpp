@@ -92,8 +92,8 @@ void animation(Input& in) {
     nFrames = step.frames;
     pureShear = !simple;
     for (std::int64_t frame = 0; frame < std::min<std::int64_t>(nFrames, 8); ++frame) {
-        if (!(simple ? SimpleStepKeepsModelSound(step.gam)
-                     : PureStepKeepsModelSound(step.ex, step.ey)))
+        if (!(simple ? simpleStepKeepsModelSound(step.gam)
+                     : pureStepKeepsModelSound(step.ex, step.ey)))
             break;
         takeStep(step, simple ? SimpleT : PureT);
     }
@@ -103,14 +103,14 @@ void rotate(Input& in) {
     const double degrees = in.number();
     const bool alsoUndeformed = in.flag();
     if (rotationRefusal(degrees, alsoUndeformed).isEmpty())
-        RotateModel(degrees, alsoUndeformed);
+        rotateModel(degrees, alsoUndeformed);
 }
 
 void rescale(Input& in) {
     const double percent = in.number();
     const bool alsoUndeformed = in.flag();
     if (rescaleRefusal(percent, alsoUndeformed).isEmpty())
-        RescaleModel(percent, alsoUndeformed);
+        rescaleModel(percent, alsoUndeformed);
 }
 
 // A small outline file: up to 15 vertices at one scale, an empty line now and then.
@@ -124,9 +124,9 @@ void importOutline(Input& in) {
         text += QByteArray::number(scale * (in.byte() - 128), 'g', 17) + ',' +
                 QByteArray::number(scale * (in.byte() - 128), 'g', 17) + '\n';
     }
-    const auto read = OutlineImport::parse(text);
-    if (const auto* outlines = std::get_if<OutlineImport::Outlines>(&read)) {
-        OutlineImport::store(*outlines);
+    const auto read = outline_import::parse(text);
+    if (const auto* outlines = std::get_if<outline_import::Outlines>(&read)) {
+        outline_import::store(*outlines);
         Rescalefossil();
     }
 }
@@ -170,9 +170,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    const QByteArray saved = ModelFile::toBytes();
+    const QByteArray saved = model_file::toBytes();
     fuzz::keepingView().clear();
-    if (!ModelFile::fromBytes(saved) || ModelFile::toBytes() != saved)
+    if (!model_file::fromBytes(saved) || model_file::toBytes() != saved)
         std::abort();
     return 0;
 }

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
     static const QByteArray fresh = modelSnapshot();
-    if (ModelFile::fromBytes(QByteArrayView(data, static_cast<qsizetype>(size))))
+    if (model_file::fromBytes(QByteArrayView(data, static_cast<qsizetype>(size))))
         fuzz::useModel();
     else if (modelSnapshot() != fresh)
         std::abort();

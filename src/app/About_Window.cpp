@@ -84,7 +84,7 @@ About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
 }
 
 void About_Window::Label2_Open() {
-    label2_->setText(QStringLiteral("v. ") + App::ShortVersion() + QStringLiteral(" (64 bit)"));
+    label2_->setText(QStringLiteral("v. ") + App::shortVersion() + QStringLiteral(" (64 bit)"));
 }
 
 void About_Window::TextArea1_Open() { textArea1_->setReadOnly(true); }

@@ -10,7 +10,7 @@ App& App::instance() {
     return app;
 }
 
-void App::BindMenuHandlers() {
+void App::bindMenuHandlers() {
     using Handler = bool (App::*)();
     const std::pair<const char*, Handler> bindings[] = {
         {"WindowsAbout", &App::_WindowsAbout_Action},

@@ -19,11 +19,11 @@ public:
     static constexpr int BugVersion = 5;
     static constexpr int NonReleaseVersion = 0;
     static constexpr int StageCode = 3; // final release
-    static QString ShortVersion() { return QStringLiteral("3.6.5"); }
-    static QString LongVersion() { return QStringLiteral("Quorvalin 3.6.5, finite strain tutor"); }
+    static QString shortVersion() { return QStringLiteral("3.6.5"); }
+    static QString longVersion() { return QStringLiteral("Quorvalin 3.6.5, finite strain tutor"); }
 
     // Binds the 29 handlers below to the menu items of their names.
-    void BindMenuHandlers();
+    void bindMenuHandlers();
 
     void Event_Open();
     // A model file handed over by the system shell (or on the command line).

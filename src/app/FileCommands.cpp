@@ -76,16 +76,16 @@ bool App::_FileImportTextFile_Action() {
     if (path.isEmpty())
         return false;
     QFile file(path);
-    std::variant<OutlineImport::Outlines, QString> read = OutlineImport::kRefusal;
+    std::variant<outline_import::Outlines, QString> read = outline_import::kRefusal;
     if (file.open(QIODevice::ReadOnly))
-        read = OutlineImport::parse(file.readAll());
+        read = outline_import::parse(file.readAll());
     if (const QString* refusal = std::get_if<QString>(&read)) {
         services().showMessage(*refusal);
         return false;
     }
     // The outlines replace the model; a running animation ends, logged with the model it deformed.
-    Window1::instance()->EndAnimation();
-    OutlineImport::store(std::get<OutlineImport::Outlines>(read));
+    Window1::instance()->endAnimation();
+    outline_import::store(std::get<outline_import::Outlines>(read));
     Module_Globals::Rescalefossil();
     return true;
 }

@@ -71,7 +71,7 @@ bool App::_ModelReverttoUndeformed_Action() {
             QStringLiteral("Yes")))
         return false;
     // A running animation would go on deforming the model it no longer belongs to.
-    window->EndAnimation();
+    window->endAnimation();
     RevertModel();
     window->Canvas1()->invalidate();
     return true;
@@ -84,18 +84,18 @@ bool App::_ModelRepeatwithPreviousParams_Action() {
     // of the recorded steps. A step that would leave the model unsound is not repeated either.
     bool sound = false;
     if (pureShear)
-        sound = PureStepKeepsModelSound(ex, ey);
+        sound = pureStepKeepsModelSound(ex, ey);
     else if (SimpleShear)
-        sound = SimpleStepKeepsModelSound(gam);
+        sound = simpleStepKeepsModelSound(gam);
     else if (GeneralShear)
-        sound = GeneralStepKeepsModelSound(ex, gam);
+        sound = generalStepKeepsModelSound(ex, gam);
     if (!sound) {
         // No kind of step: nothing to repeat, and nothing to say.
         if (pureShear || SimpleShear || GeneralShear)
             services().showMessage(kGreaterThanZero);
         return false;
     }
-    TakeStep(pureShear     ? StepKind::Pure
+    takeStep(pureShear     ? StepKind::Pure
              : SimpleShear ? StepKind::Simple
                            : StepKind::General,
              QStringLiteral("Single step"));

@@ -29,7 +29,7 @@ QPixmap& cachedLogo() {
 
 } // namespace
 
-QImage TargetCursorPicture() {
+QImage targetCursorPicture() {
     QImage picture(16, 16, QImage::Format_ARGB32);
     for (int row = 0; row < 16; ++row) {
         const int image = word(2 * row);
@@ -46,7 +46,7 @@ QImage TargetCursorPicture() {
 }
 
 QCursor TargetCursor() {
-    static const QCursor cursor(QPixmap::fromImage(TargetCursorPicture()), word(66), word(64));
+    static const QCursor cursor(QPixmap::fromImage(targetCursorPicture()), word(66), word(64));
     return cursor;
 }
 

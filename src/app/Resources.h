@@ -9,7 +9,7 @@
 QCursor TargetCursor();
 
 // The cursor's picture, black and white on transparent, as its data describe it.
-QImage TargetCursorPicture();
+QImage targetCursorPicture();
 
 // The program's logo from QuorvalinLogo.png in the resource folder; a null pixmap when the file
 // cannot be read (the next call tries again).

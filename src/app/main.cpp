@@ -12,9 +12,9 @@ int main(int argc, char* argv[]) {
 
     App& app = App::instance();
     QApplication::setApplicationName(QStringLiteral("Quorvalin"));
-    QApplication::setApplicationVersion(App::ShortVersion());
+    QApplication::setApplicationVersion(App::shortVersion());
     MenuBar1::instance();
-    app.BindMenuHandlers();
+    app.bindMenuHandlers();
 
     Window1::instance();
     app.Event_Open();

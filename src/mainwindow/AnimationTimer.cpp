@@ -12,7 +12,7 @@
 
 using namespace Module_Globals;
 
-void Window1::EndAnimation() {
+void Window1::endAnimation() {
     if (!Timer1()->isActive())
         return;
     Timer1()->stop();
@@ -30,8 +30,8 @@ void Window1::Timer1_Action() {
     const bool pressed = std::exchange(pressedAtFrame_, std::nullopt) == kFrame;
     // A run that has grown (or shrunk) the model as far as numbers go ends there, with the
     // frames it made.
-    if (!(pureShear ? PureStepKeepsModelSound(ex, ey) : SimpleStepKeepsModelSound(gam))) {
-        EndAnimation();
+    if (!(pureShear ? pureStepKeepsModelSound(ex, ey) : simpleStepKeepsModelSound(gam))) {
+        endAnimation();
         return;
     }
     nstep = nstep + 1;
@@ -51,5 +51,5 @@ void Window1::Timer1_Action() {
         break;
     }
     if (pressed || services().mouseButtonDown() || kFrame >= nFrames)
-        EndAnimation();
+        endAnimation();
 }

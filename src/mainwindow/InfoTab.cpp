@@ -40,7 +40,7 @@ bool Window1::Listbox1_CellBackgroundPaint(QPainter& g, QSize cell, std::int64_t
     return false;
 }
 
-void Window1::WriteStepTableRow(std::int64_t row, std::int64_t m, std::int64_t n) {
+void Window1::writeStepTableRow(std::int64_t row, std::int64_t m, std::int64_t n) {
     const LineData& entry = allLines(m, n);
     const int r = static_cast<int>(row);
     Listbox1()->setCell(r, 0, QString::number(n));
@@ -61,11 +61,11 @@ void Window1::PopupMenu1_Change() {
     // An empty selection, or an object not measured yet, shows no rows.
     for (std::int64_t i = 0; i <= nstep && measured(m, i); ++i) {
         Listbox1()->addRow();
-        WriteStepTableRow(i, m, i);
+        writeStepTableRow(i, m, i);
     }
 }
 
-void Window1::AppendStepTableRow() {
+void Window1::appendStepTableRow() {
     Listbox1()->addRow();
     std::int64_t m = PopupMenu1()->currentIndex() + 1;
     if (m > nlines + 3) {
@@ -73,12 +73,12 @@ void Window1::AppendStepTableRow() {
         m = 1;
     }
     if (Listbox1()->rowCount() == nstep + 1 && measured(m, nstep))
-        WriteStepTableRow(nstep, m, nstep);
+        writeStepTableRow(nstep, m, nstep);
     else
         PopupMenu1_Change();
 }
 
-void Window1::RefillLineSelector() {
+void Window1::refillLineSelector() {
     {
         const QSignalBlocker quiet(PopupMenu1());
         PopupMenu1()->clear();

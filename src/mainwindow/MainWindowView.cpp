@@ -21,23 +21,23 @@ int windowSide(std::int64_t canvasSide, std::int64_t extra) {
 
 } // namespace
 
-void MainWindowView::stepMeasured() { window_.AppendStepTableRow(); }
+void MainWindowView::stepMeasured() { window_.appendStepTableRow(); }
 
 void MainWindowView::tableCleared() { window_.Listbox1()->deleteAllRows(); }
 
 void MainWindowView::runStarted() { window_.RecordStep(QStringLiteral("Start of Run")); }
 
-void MainWindowView::linesChanged() { window_.RefillLineSelector(); }
+void MainWindowView::linesChanged() { window_.refillLineSelector(); }
 
 void MainWindowView::modelChanged() { window_.Canvas1()->invalidate(); }
 
 // The run's closing entry describes the model it deformed, so it is logged before that goes.
-void MainWindowView::modelReplacing() { window_.EndAnimation(); }
+void MainWindowView::modelReplacing() { window_.endAnimation(); }
 
 QSize MainWindowView::canvasSize() const { return window_.Canvas1()->size(); }
 
 void MainWindowView::setCanvasSize(QSize size) {
-    window_.SetContentSize(windowSide(size.width(), window_layout::kAroundCanvas.width()),
+    window_.setContentSize(windowSide(size.width(), window_layout::kAroundCanvas.width()),
                            windowSide(size.height(), window_layout::kAroundCanvas.height()));
 }
 
@@ -57,7 +57,7 @@ void MainWindowView::appendLog(const QString& text) {
     end.movePosition(QTextCursor::End);
     const int start = end.position();
     end.insertText(text);
-    window_.SpaceLogLists(start);
+    window_.spaceLogLists(start);
 }
 
 void MainWindowView::showMessage(const QString& text) { services().showMessage(text); }

@@ -39,7 +39,7 @@ void Window1::RecordStep(const QString& kind) {
         end.insertText(log.heading, headingStyle);
     }
     end.insertText(log.text, {});
-    SpaceLogLists(start);
+    spaceLogLists(start);
     if (!log.readout.isEmpty()) {
         TextField3()->setText(log.readout);
         // An animation logs from its timer; the read-out shows each new value at once.
@@ -47,7 +47,7 @@ void Window1::RecordStep(const QString& kind) {
     }
 }
 
-void Window1::SpaceLogLists(int from) {
+void Window1::spaceLogLists(int from) {
     // A list that starts after its label gets stops of its own, so its entries lie evenly; the
     // blocks after it were made before, with the log's usual stops.
     QTextDocument* document = TextArea1()->document();

@@ -94,7 +94,7 @@ void Window1::Layout() {
     resizeContent(kDesignSize.width(), kDesignSize.height());
 }
 
-void Window1::SetContentSize(int width, int height) {
+void Window1::setContentSize(int width, int height) {
     resizeContent(std::max(width, kMinimumSize.width()), std::max(height, kMinimumSize.height()));
     fitToScreen(*this);
 }

@@ -43,7 +43,7 @@ public:
 
     // Sets the content area (below the menu bar) to width x height, no smaller than the
     // window's minimum and no larger than the screen allows.
-    void SetContentSize(int width, int height);
+    void setContentSize(int width, int height);
 
     // Properties
     std::int64_t initX = 0; // last press on either canvas
@@ -98,17 +98,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Ends a running animation as its last tick does: the timer stops, the run is logged and the
     // frame count goes back to 1. Does nothing when no animation runs.
-    void EndAnimation();
+    void endAnimation();
 
     // The step table and the line selector.
     // Writes the five cells of row `row` of the step table from object m's entry at step n.
-    void WriteStepTableRow(std::int64_t row, std::int64_t m, std::int64_t n);
+    void writeStepTableRow(std::int64_t row, std::int64_t m, std::int64_t n);
     // Adds the row of step nstep for the object the line selector shows (after the step's
     // measurements are stored); rebuilds the whole table instead when it was not in step.
-    void AppendStepTableRow();
+    void appendStepTableRow();
     // Refills the line selector for the current nlines ("Triangle bisector 1".."3", then
     // "Line 1".."Line nlines"), selects the first item and rebuilds the step table once.
-    void RefillLineSelector();
+    void refillLineSelector();
 
     // Menu items, found by name in the menu bar on every call.
     QAction* HelpMenu() const;
@@ -186,14 +186,14 @@ public:
         std::shared_ptr<scene::Group> undeformed;
         std::shared_ptr<scene::Group> deformed;
     };
-    PlotLayers GetPlotLayers();
+    PlotLayers plotLayers();
     std::shared_ptr<scene::Group> GetStrainAxesGroup();
     // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
     // Info log; other kinds log nothing.
     void RecordStep(const QString& kind);
     // Gives each Start of Run list in the log from character position `from` on tab stops of its
     // own, so that its entries lie a column apart however long its label is.
-    void SpaceLogLists(int from);
+    void spaceLogLists(int from);
     std::shared_ptr<scene::Group> GetParticlePathsGroup();
     std::shared_ptr<scene::Group> GetInitObjectsGroup();
     void GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax);

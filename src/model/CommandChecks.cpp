@@ -25,7 +25,7 @@ StepCheck checkSimpleShear(bool angleChosen, double value) {
     if (angleChosen && isRightAngleShear(value))
         return refused(kNinetyDegrees);
     const double strain = angleChosen ? strainFromAngle(value) : value;
-    if (!SimpleStepKeepsModelSound(strain))
+    if (!simpleStepKeepsModelSound(strain))
         return refused(refusalFor(value));
     return {{}, ex, ey, strain};
 }
@@ -51,7 +51,7 @@ StepCheck checkPureShear(int row, double value) {
     const bool horizontal = row % 2 == 1;
     const double newEx = horizontal ? own : other;
     const double newEy = horizontal ? other : own;
-    if (!PureStepKeepsModelSound(newEx, newEy))
+    if (!pureStepKeepsModelSound(newEx, newEy))
         return refused(refusalFor(value));
     return {{}, newEx, newEy, gam};
 }
@@ -90,7 +90,7 @@ StepCheck checkGeneralShear(bool stretchGiven, bool angleChosen, double shear, d
         return refused(kGreaterThanZero);
     const double strain = angleChosen ? strainFromAngle(shear) : shear;
     const double stepGam = generalShears(strain, sx, type).step;
-    if (!GeneralStepKeepsModelSound(sx - 1, stepGam))
+    if (!generalStepKeepsModelSound(sx - 1, stepGam))
         return refused(refusalFor(std::abs(shear) > 1 ? shear : sx));
     return {{}, sx - 1, sy - 1, stepGam};
 }
@@ -105,12 +105,12 @@ StepCheck checkAnimation(bool simple, double frames, double increment) {
     StepCheck step{{}, ex, ey, gam, static_cast<std::int64_t>(frames)};
     if (simple) {
         step.gam = strainFromAngle(increment);
-        if (!SimpleStepKeepsModelSound(step.gam))
+        if (!simpleStepKeepsModelSound(step.gam))
             return refused(refusalFor(increment));
     } else {
         step.ex = increment;
         step.ey = 1 / (increment + 1) - 1;
-        if (!PureStepKeepsModelSound(step.ex, step.ey))
+        if (!pureStepKeepsModelSound(step.ex, step.ey))
             return refused(1 + increment > 0 ? refusalFor(increment) : kGreaterThanZero);
     }
     return step;

@@ -20,7 +20,7 @@ inline constexpr std::int64_t kMaxFossilCells = std::int64_t{1} << 22;
 #endif
 
 // Whether fossil arrays with these upper bounds stay within kMaxFossilCells.
-inline bool FossilArraysFit(std::int64_t outlines, std::int64_t vertices) {
+inline bool fossilArraysFit(std::int64_t outlines, std::int64_t vertices) {
     return outlines >= 0 && vertices >= 0 && outlines + 1 <= kMaxFossilCells / (vertices + 1);
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace ModelFile {
+namespace model_file {
 
 namespace {
 
@@ -84,4 +84,4 @@ void Image::tradeWithModel() {
     takeBounds();
 }
 
-} // namespace ModelFile
+} // namespace model_file

@@ -13,7 +13,7 @@
 
 // The model file: one copy of everything the file holds, and the one description of the order
 // in which it is held (modelFileLayout), walked by the writer and by the reader alike.
-namespace ModelFile {
+namespace model_file {
 
 inline constexpr char kHeader[] = "Quorvalin3binaryfile";
 
@@ -186,7 +186,7 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     io.int32(m.vertexSlots);
     const std::int64_t F = m.nFossil;
     // Each outline is stored twice, each time behind its vertex count.
-    if (!io.fits(F, 2 * kInt) || !io.check(m.fossilSlots >= F && Module_Globals::FossilArraysFit(
+    if (!io.fits(F, 2 * kInt) || !io.check(m.fossilSlots >= F && Module_Globals::fossilArraysFit(
                                                                      m.fossilSlots, m.vertexSlots)))
         return false;
     io.size(m.nVertFossil, F);
@@ -292,4 +292,4 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     return true;
 }
 
-} // namespace ModelFile
+} // namespace model_file

@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-namespace ModelFile {
+namespace model_file {
 
 // The whole file is checked before anything changes, so a damaged or foreign file leaves the
 // model, the window, the log and the check marks as they were.
@@ -28,7 +28,7 @@ bool fromBytes(QByteArrayView bytes) {
     return true;
 }
 
-} // namespace ModelFile
+} // namespace model_file
 
 namespace Module_Globals {
 
@@ -37,7 +37,7 @@ bool OpenBinaryStream(const QString& path) {
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || !ModelFile::fromBytes(bytes)) {
+    if (file.error() != QFileDevice::NoError || !model_file::fromBytes(bytes)) {
         modelView().showMessage(QStringLiteral("File is not a Quorvalin 3 binary file."));
         return false;
     }

@@ -4,7 +4,7 @@
 
 #include <QScopeGuard>
 
-namespace ModelFile {
+namespace model_file {
 
 QByteArray toBytes() {
     // The model lends its properties to the image while they are written, so a large model is
@@ -24,12 +24,12 @@ QByteArray toBytes() {
     return writer.out.bytes();
 }
 
-} // namespace ModelFile
+} // namespace model_file
 
 namespace Module_Globals {
 
 bool WriteBinaryStream(const QString& path) {
-    return saveReplacing(path, ModelFile::toBytes(),
+    return saveReplacing(path, model_file::toBytes(),
                          [](const QString& text) { modelView().showMessage(text); });
 }
 

@@ -17,7 +17,7 @@ template <typename T> void recreate(Array2<T>& a, long long upperBound1, long lo
 
 } // namespace
 
-void ResetToCreation() {
+void resetToCreation() {
     box = false;
     circle = false;
     triangle = false;

@@ -81,7 +81,7 @@ inline double UnDeformedOpacity = 0;
 inline bool ShowUndeformed = false;
 
 // Puts every property back to its value at program start (tests start from here).
-void ResetToCreation();
+void resetToCreation();
 
 // Whether the model holds any object to deform, measure or draw a diagram of.
 inline bool anyObject() { return box || circle || triangle || lines || FossilEntered; }

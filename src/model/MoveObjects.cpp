@@ -35,7 +35,7 @@ PointMap rescaleMap(double f) {
 } // namespace
 
 QString rotationRefusal(double degrees, bool alsoUndeformed) {
-    return MapKeepsModelSound(rotationMap(degrees), alsoUndeformed, 1) ? QString()
+    return mapKeepsModelSound(rotationMap(degrees), alsoUndeformed, 1) ? QString()
                                                                        : refusalFor(degrees);
 }
 
@@ -45,18 +45,18 @@ QString rescaleRefusal(double percent, bool alsoUndeformed) {
     if (!(f > 0))
         return kGreaterThanZero;
     // The stored lengths are scaled only together with the undeformed objects.
-    return MapKeepsModelSound(rescaleMap(f), alsoUndeformed, alsoUndeformed ? f : 1)
+    return mapKeepsModelSound(rescaleMap(f), alsoUndeformed, alsoUndeformed ? f : 1)
                ? QString()
                : refusalFor(f);
 }
 
-void RotateModel(double degrees, bool alsoUndeformed) {
-    MoveModelPoints(rotationMap(degrees), alsoUndeformed);
+void rotateModel(double degrees, bool alsoUndeformed) {
+    moveModelPoints(rotationMap(degrees), alsoUndeformed);
 }
 
-void RescaleModel(double percent, bool alsoUndeformed) {
+void rescaleModel(double percent, bool alsoUndeformed) {
     const double f = percent / 100;
-    MoveModelPoints(rescaleMap(f), alsoUndeformed);
+    moveModelPoints(rescaleMap(f), alsoUndeformed);
     circRad = f * circRad;
     if (!alsoUndeformed)
         return;

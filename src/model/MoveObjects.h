@@ -15,7 +15,7 @@ QString rotationRefusal(double degrees, bool alsoUndeformed);
 QString rescaleRefusal(double percent, bool alsoUndeformed);
 
 // Clockwise positive, as the screen shows it. The caller has checked the move.
-void RotateModel(double degrees, bool alsoUndeformed);
-void RescaleModel(double percent, bool alsoUndeformed);
+void rotateModel(double degrees, bool alsoUndeformed);
+void rescaleModel(double percent, bool alsoUndeformed);
 
 } // namespace Module_Globals

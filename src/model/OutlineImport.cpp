@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace OutlineImport {
+namespace outline_import {
 
 namespace {
 
@@ -72,7 +72,7 @@ std::variant<Outlines, QString> parse(const QByteArray& bytes) {
         } else {
             longest = std::max(longest, ++current);
         }
-        fits = Module_Globals::FossilArraysFit(count, longest);
+        fits = Module_Globals::fossilArraysFit(count, longest);
         return fits;
     });
     if (!fits)
@@ -114,4 +114,4 @@ void store(const Outlines& outlines) {
     nFossil = count;
 }
 
-} // namespace OutlineImport
+} // namespace outline_import

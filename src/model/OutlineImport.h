@@ -10,7 +10,7 @@
 // Fossil outlines from a plain text file: one vertex a line as x and y separated by a tab, a
 // comma or a blank (whichever the first line holds, in that order of preference), and an empty
 // line between outlines.
-namespace OutlineImport {
+namespace outline_import {
 
 inline const QString kRefusal = QStringLiteral(
     "File either does not have enought fields or does not use tab, space, or comma as a field "
@@ -30,4 +30,4 @@ std::variant<Outlines, QString> parse(const QByteArray& bytes);
 // least four vertices. The fitting to the plot is Module_Globals::Rescalefossil's.
 void store(const Outlines& outlines);
 
-} // namespace OutlineImport
+} // namespace outline_import

@@ -19,7 +19,7 @@ bool measurableLength(double length) { return std::isfinite(length) && length >=
 
 bool measurable(const Vertex& a, const Vertex& b) { return measurableLength(distance(a, b)); }
 
-// Visits every point MoveModelPoints moves, with the current and the undeformed copies together;
+// Visits every point moveModelPoints moves, with the current and the undeformed copies together;
 // withPaths adds the particle paths of steps 0 to nstep.
 template <typename Visit> void visitPoints(bool alsoUndeformed, bool withPaths, Visit visit) {
     for (int i = 1; i <= 4; ++i) {
@@ -97,30 +97,30 @@ bool stepKeepsModelSound(const PointMap& map) { return soundAfter(map, false, fa
 
 } // namespace
 
-void MoveModelPoints(const PointMap& map, bool alsoUndeformed) {
+void moveModelPoints(const PointMap& map, bool alsoUndeformed) {
     visitPoints(alsoUndeformed, true, [&](Vertex& p) { p = map(p); });
 }
 
-bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthFactor) {
+bool mapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthFactor) {
     return soundAfter(map, alsoUndeformed, true) &&
            (lengthFactor == 1 || storedLengthsMeasurable(lengthFactor));
 }
 
 // A stretch of 0 or less collapses or turns the model over and is never sound.
-bool PureStepKeepsModelSound(double extensionX, double extensionY) {
+bool pureStepKeepsModelSound(double extensionX, double extensionY) {
     if (!(1 + extensionX > 0 && 1 + extensionY > 0))
         return false;
     return stepKeepsModelSound(pureShearMap(extensionX, extensionY, BoxCoords(0), BoxCoords(0)));
 }
 
-bool SimpleStepKeepsModelSound(double shearStrain) {
+bool simpleStepKeepsModelSound(double shearStrain) {
     return stepKeepsModelSound(simpleShearMap(shearStrain, BoxCoords(0).y));
 }
 
-bool GeneralStepKeepsModelSound(double extensionX, double shearStrain) {
+bool generalStepKeepsModelSound(double extensionX, double shearStrain) {
     const double k = 1 + extensionX;
     if (k == 1)
-        return SimpleStepKeepsModelSound(shearStrain);
+        return simpleStepKeepsModelSound(shearStrain);
     if (!(std::isfinite(k) && k > 0))
         return false;
     return stepKeepsModelSound(generalShearMap(extensionX, shearStrain, BoxCoords(0)));

@@ -24,16 +24,16 @@ inline constexpr double kShortestLength = kCoordinateLimit * 1e-300;
 // Moves the box corners, the fossil outlines (when entered), the circle's points, the line ends,
 // every particle-path point of every step and the triangle by map; with alsoUndeformed also the
 // undeformed copies of the box, outlines, lines and triangle. The centre BoxCoords(0) stays.
-void MoveModelPoints(const PointMap& map, bool alsoUndeformed);
+void moveModelPoints(const PointMap& map, bool alsoUndeformed);
 
-// Whether MoveModelPoints(map, alsoUndeformed), with the stored lengths that extensions are
+// Whether moveModelPoints(map, alsoUndeformed), with the stored lengths that extensions are
 // measured from scaled by lengthFactor, would leave the model sound. With alsoUndeformed the
 // undeformed objects' bisectors and lines must stay measurable too.
-bool MapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthFactor);
+bool mapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthFactor);
 
 // Whether one more increment with these parameters would leave the model sound.
-bool PureStepKeepsModelSound(double extensionX, double extensionY);
-bool SimpleStepKeepsModelSound(double shearStrain);
-bool GeneralStepKeepsModelSound(double extensionX, double shearStrain);
+bool pureStepKeepsModelSound(double extensionX, double extensionY);
+bool simpleStepKeepsModelSound(double shearStrain);
+bool generalStepKeepsModelSound(double extensionX, double shearStrain);
 
 } // namespace Module_Globals

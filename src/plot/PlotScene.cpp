@@ -8,14 +8,14 @@
 using namespace Module_Globals;
 
 std::shared_ptr<scene::Group> Window1::GetMyPlot() {
-    PlotLayers layers = GetPlotLayers();
+    PlotLayers layers = plotLayers();
     std::vector<scene::ShapePtr>& items = layers.deformed->items;
     if (layers.undeformed)
         items.insert(items.begin(), std::move(layers.undeformed));
     return std::move(layers.deformed);
 }
 
-Window1::PlotLayers Window1::GetPlotLayers() {
+Window1::PlotLayers Window1::plotLayers() {
     PlotLayers layers;
     if (PlotShowOriginalObjects()->isChecked() && nstep >= 1)
         layers.undeformed = GetInitObjectsGroup();

@@ -136,7 +136,7 @@ TEST_F(AcceptedModelsOpenAgainTest, EveryModelTheCommandsCanMakeOpensAgain) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ResetToCreation();
+        resetToCreation();
         placeModel(600, 300, 100, {30, -45});
         box = circle = triangle = lines = true;
         QTemporaryDir dir;
@@ -156,10 +156,10 @@ TEST_F(AcceptedModelsOpenAgainTest, EveryModelTheCommandsCanMakeOpensAgain) {
         ModelView& windowView = modelView();
         {
             ScopedFakeView view;
-            const QByteArray saved = ModelFile::toBytes();
-            ResetToCreation();
-            EXPECT_TRUE(ModelFile::fromBytes(saved));
-            EXPECT_EQ(ModelFile::toBytes(), saved);
+            const QByteArray saved = model_file::toBytes();
+            resetToCreation();
+            EXPECT_TRUE(model_file::fromBytes(saved));
+            EXPECT_EQ(model_file::toBytes(), saved);
         }
         setModelView(&windowView);
     }

@@ -103,7 +103,7 @@ protected:
         buildRichModel();
         fake->answerSaveFile(path(name));
         ASSERT_TRUE(App::instance()._FileSaveModel_Action());
-        ResetToCreation();
+        resetToCreation();
         Window1::instance()->setWindowTitle(QStringLiteral("Untitled"));
     }
 
@@ -235,8 +235,8 @@ TEST_F(FileCommandsTest, ImportFitsTheOutlineToThePlot) {
 // Whatever the import takes, Save Model writes and File > Open reads back; whatever it cannot
 // keep, it refuses with a message and leaves the model as it was.
 TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
-    using OutlineImport::kRefusal;
-    using OutlineImport::kTooManyPoints;
+    using outline_import::kRefusal;
+    using outline_import::kTooManyPoints;
     // The largest count of empty outlines after one of 2,047 vertices that the arrays can hold.
     const std::int64_t longest = 2047;
     const std::int64_t atLimit = Module_Globals::kMaxFossilCells / (longest + 1) - 1;
@@ -277,7 +277,7 @@ TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Another model is on screen.
-        ResetToCreation();
+        resetToCreation();
         placeModel(400, 300, 60, {20});
         const QByteArray before = modelSnapshot();
         fake->messages.clear();
@@ -300,7 +300,7 @@ TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
 
         fake->answerSaveFile(model);
         ASSERT_TRUE(App::instance()._FileSaveModel_Action());
-        ResetToCreation();
+        resetToCreation();
         placeModel(400, 300, 60, {20});
         fake->answerOpenFile(model);
         ASSERT_TRUE(App::instance()._FileOpen_Action());

@@ -141,7 +141,7 @@ class MenuBarTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        App::instance().BindMenuHandlers();
+        App::instance().bindMenuHandlers();
         Window1::instance();
     }
 };
@@ -275,7 +275,7 @@ TEST_F(MenuBarTest, ChoosingAnItemLeavesTheCheckMarkToItsHandler) {
         EXPECT_FALSE(item->isChecked());
     }
     // Put the real handlers back for the other tests.
-    App::instance().BindMenuHandlers();
+    App::instance().bindMenuHandlers();
     Window1::instance()->AddMenuHandlers();
     for (const char* name : {"FileNew", "SavePlotPDF", "EditUndo", "EditCut", "EditPaste",
                              "EditClear", "EditSelectAll"})
@@ -290,7 +290,7 @@ TEST_F(MenuBarTest, AThrowingHandlerShowsItsMessageAndReportsFalse) {
     EXPECT_FALSE(MenuBar1::instance().handlers().run("EditCopy"));
     ASSERT_EQ(fake->messages.size(), 2u);
     EXPECT_EQ(fake->messages[0], "index 9 outside 0..4");
-    App::instance().BindMenuHandlers();
+    App::instance().bindMenuHandlers();
 }
 
 } // namespace

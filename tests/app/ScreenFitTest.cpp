@@ -78,7 +78,7 @@ TEST_F(ScreenFitTest, TheMainWindowFitsTheScreenAndKeepsItsReadOutsInView) {
         EXPECT_TRUE(shownWhole(readOut)) << readOut->objectName().toStdString();
 
     // A model file's canvas size is held within the screen as well.
-    w->SetContentSize(5000, 5000);
+    w->setContentSize(5000, 5000);
     ASSERT_NO_FATAL_FAILURE(expectOnScreen(w));
 }
 

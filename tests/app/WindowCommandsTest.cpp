@@ -107,7 +107,7 @@ TEST(TargetCursor, IsTheCrossHairOfItsRecordWithTheHotSpotAtTheCentre) {
         "ooooX.....Xoooo.", "....oX...Xo.....", ".....oXXXo......", "......oXo.......",
         "......oXo.......", "......oXo.......", "......oXo.......", "................",
     };
-    const QImage picture = TargetCursorPicture();
+    const QImage picture = targetCursorPicture();
     ASSERT_EQ(picture.size(), QSize(16, 16));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {

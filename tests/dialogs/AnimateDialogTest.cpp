@@ -59,7 +59,7 @@ TEST_F(AnimateDialogTest, OpensOnTheSimpleRowAtMediumSpeedAfterStartUp) {
 
 TEST_F(AnimateDialogTest, APureShearRunOfTenFramesFromStepThreeEndsAtStepThirteen) {
     threeSteps();
-    Window1::instance()->RefillLineSelector();
+    Window1::instance()->refillLineSelector();
     AnimateDialog* dialog = openDialog();
     dialog->RadioButton2()->click();
     retype(dialog->TextField3(), QStringLiteral("10"));

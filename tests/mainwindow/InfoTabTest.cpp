@@ -22,7 +22,7 @@ protected:
     Window1* placeAndDeform(int steps) {
         Window1* w = Window1::instance();
         placeModel(600, 300, 100, {30, 120});
-        w->RefillLineSelector();
+        w->refillLineSelector();
         for (int i = 0; i < steps; ++i) {
             ex = 0.1;
             ey = 1 / 1.1 - 1;

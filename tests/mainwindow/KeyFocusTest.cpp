@@ -23,7 +23,7 @@ class KeyFocusTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        App::instance().BindMenuHandlers();
+        App::instance().bindMenuHandlers();
         w = Window1::instance();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));

@@ -36,7 +36,7 @@ TEST_F(MainWindowViewTest, AModelFileCarriesTheWindowsPlotSizeMarksAndLog) {
     qToLittleEndian<std::int32_t>(400, bytes.data() + canvasAt + 4);
     writeAll(file, bytes);
 
-    ResetToCreation();
+    resetToCreation();
     clearCheckMarks();
     window->TextArea1()->setPlainText(QStringLiteral("earlier\n"));
     window->TextArea1()->moveCursor(QTextCursor::Start);
@@ -59,7 +59,7 @@ TEST_F(MainWindowViewTest, AModelFileCarriesTheWindowsPlotSizeMarksAndLog) {
 TEST_F(MainWindowViewTest, ARevertOrAnImportStartsANewRunInTheWindow) {
     Window1* window = Window1::instance();
     placeModel(600, 300, 100, {30, -45});
-    window->RefillLineSelector();
+    window->refillLineSelector();
     window->PopupMenu1()->setCurrentIndex(4);
     gam = 0.5;
     nstep = 1;

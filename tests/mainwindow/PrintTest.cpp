@@ -268,7 +268,7 @@ TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution)
     placeModel(300, 170, 100, {90, 30});
     circle = triangle = lines = true;
     Window1* w = Window1::instance();
-    w->RefillLineSelector();
+    w->refillLineSelector();
     ScopedFakeServices services;
     w->RecordStep(QStringLiteral("Start of Run"));
     gam = 0.5;

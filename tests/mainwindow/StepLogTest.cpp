@@ -187,7 +187,7 @@ TEST_F(StepLogTest, TheStepLineNamesTheFirstKindFlagSet) {
             << log().toStdString();
         // Without the lines and triangle flags the report ends with the LNFE line.
         EXPECT_TRUE(log().endsWith(lnfe(fit()) + "\n"));
-        ResetToCreation();
+        resetToCreation();
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(StepLogTest, AReportOfARejectedFitSaysTheEllipseCouldNotBeFitted) {
         const qsizetype below = rejected.indexOf(u'\n', at) + 1;
         EXPECT_EQ(rejected.mid(below, note.size()), note) << rejected.toStdString();
         EXPECT_TRUE(rejected.mid(below + note.size()).startsWith("     Angles of Lines"));
-        ResetToCreation();
+        resetToCreation();
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(StepLogTest, APureShearOfTenPercentLogsItsWorkedNumbers) {
     Window1* window = Window1::instance();
     placeModel(400, 300, 100, {30});
     lines = true;
-    window->RefillLineSelector();
+    window->refillLineSelector();
     window->PopupMenu1()->setCurrentIndex(3); // Line 1
     ex = 0.1;
     ey = 1 / 1.1 - 1;
@@ -292,7 +292,7 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
     placeModel(623.5, 325, 100, {30, -45, 60, 0});
     box = triangle = lines = true;
-    window->RefillLineSelector();
+    window->refillLineSelector();
     window->RecordStep("Start of Run");
     const auto step = [&](bool pure, bool simple, bool general, auto increment) {
         pureShear = pure;

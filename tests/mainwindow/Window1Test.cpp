@@ -106,13 +106,13 @@ TEST_F(Window1Test, ControlsFollowTheirAnchoredEdgesWhenTheWindowIsResized) {
 
 TEST_F(Window1Test, AContentSizeIsAppliedWithinTheMinimumAndTheScreen) {
     Window1* w = Window1::instance();
-    w->SetContentSize(700, 450);
+    w->setContentSize(700, 450);
     EXPECT_EQ(w->centralWidget()->size(), QSize(700, 450));
     EXPECT_EQ(w->Canvas1()->size(), QSize(700 - 43, 450 - 97));
-    w->SetContentSize(100000, 100000);
+    w->setContentSize(100000, 100000);
     EXPECT_LE(w->frameGeometry().width(), w->screen()->availableGeometry().width());
     EXPECT_LE(w->frameGeometry().height(), w->screen()->availableGeometry().height());
-    w->SetContentSize(100, 50);
+    w->setContentSize(100, 50);
     EXPECT_EQ(w->centralWidget()->size(), QSize(640, 400));
     EXPECT_EQ(w->Canvas1()->size(), QSize(640 - 43, 400 - 97));
     EXPECT_GT(w->Listbox1()->width(), 0);

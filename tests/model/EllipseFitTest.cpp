@@ -121,7 +121,7 @@ TEST_F(EllipseFitTest, NoCircleToFitIsRejectedWithFiniteResults) {
     for (const Case& c :
          {Case{"no circle ever placed", 0, 0}, Case{"radius 0", 0, 50},
           Case{"points on the centre", 50, 0}, Case{"a radius whose area overflows", 1e200, 50}}) {
-        ResetToCreation();
+        resetToCreation();
         CircCenter = {200, 200};
         circRad = c.pointRadius;
         LoadCircle();

@@ -112,7 +112,7 @@ TEST_F(ModelFileTest, RoundTripRestoresEveryStoredField) {
     writeAll(first, saved);
 
     // Forget everything, then read it back.
-    ResetToCreation();
+    resetToCreation();
     view.marks.clear();
     view.text.clear();
     view.events.clear();
@@ -163,8 +163,8 @@ TEST_F(ModelFileTest, ParametersMarksAndStylesLieAtTheirOffsets) {
     ShowUndeformed = false;
     noColorByStrain = true;
     undeformedGray = false;
-    for (std::size_t i = 0; i < ModelFile::kStoredMarks.size(); ++i)
-        view.marks[QString::fromLatin1(ModelFile::kStoredMarks[i])] = i % 3 != 1;
+    for (std::size_t i = 0; i < model_file::kStoredMarks.size(); ++i)
+        view.marks[QString::fromLatin1(model_file::kStoredMarks[i])] = i % 3 != 1;
     int k = 0;
     for (Style* s : {&boxStyle, &fossilStyle, &circleStyle, &triStyle, &lineStyle(0), &lineStyle(1),
                      &lineStyle(2), &PaxesStyle, &LNFEstyle}) {
@@ -186,7 +186,7 @@ TEST_F(ModelFileTest, ParametersMarksAndStylesLieAtTheirOffsets) {
     EXPECT_EQ(f.int32(), nFrames);
     for (bool option : {pureShear, TriBisectors, ShowUndeformed, noColorByStrain, undeformedGray})
         EXPECT_EQ(f.flag(), option);
-    for (const char* mark : ModelFile::kStoredMarks)
+    for (const char* mark : model_file::kStoredMarks)
         EXPECT_EQ(f.flag(), view.mark(QString::fromLatin1(mark))) << mark;
     for (const Style* s : {&boxStyle, &fossilStyle, &circleStyle, &triStyle}) {
         EXPECT_EQ(f.number(), s->lineOpacity);
@@ -318,7 +318,7 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
     };
 
     // A different model is on screen while the hostile files come in.
-    ResetToCreation();
+    resetToCreation();
     view.marks.clear();
     placeModel(500, 320, 80, {10});
     view.marks[QStringLiteral("PlotCircle")] = true;
@@ -351,13 +351,13 @@ TEST_F(ModelFileTest, EveryShortenedFileIsRefusedAndTheFullFieldsAreEnough) {
 
     // Every prefix through the parser, which never reads past the end...
     for (qsizetype n = 0; n < valid.size(); ++n) {
-        ModelFile::Image image = ModelFile::Image::fromModel();
-        ModelFile::Reader reader(QByteArrayView(valid).first(n));
-        ASSERT_FALSE(ModelFile::modelFileLayout(reader, image)) << "prefix of " << n << " bytes";
+        model_file::Image image = model_file::Image::fromModel();
+        model_file::Reader reader(QByteArrayView(valid).first(n));
+        ASSERT_FALSE(model_file::modelFileLayout(reader, image)) << "prefix of " << n << " bytes";
     }
 
     // ...and a sample of them through the whole reader, which then changes nothing.
-    ResetToCreation();
+    resetToCreation();
     const QByteArray before = state();
     const QString cut = path("cut.qvln");
     for (qsizetype n = 0; n < valid.size(); n += 97) {
@@ -376,7 +376,7 @@ TEST_F(ModelFileTest, HeaderIsComparedWithoutRegardToCase) {
     QByteArray bytes = readAll(file);
     bytes.replace(1, 20, "QUORVALIN3BINARYFILE");
     writeAll(file, bytes);
-    ResetToCreation();
+    resetToCreation();
     EXPECT_TRUE(OpenBinaryStream(file));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(nlines, 2);
@@ -408,7 +408,7 @@ TEST_F(ModelFileTest, FailedSaveKeepsWhatWasThereAndSaysSo) {
 TEST_F(ModelFileTest, SavingChangesNothingInTheModel) {
     for (const bool rich : {false, true}) {
         SCOPED_TRACE(rich ? "rich model" : "model at start");
-        ResetToCreation();
+        resetToCreation();
         if (rich)
             buildRichModel();
         const QByteArray before = modelSnapshot();

@@ -24,7 +24,7 @@ long long statusKb(const std::string& field) {
 long long peakRiseOfImporting(const QString& path, bool& refused) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const long long before = statusKb("VmHWM");
-    refused = std::holds_alternative<QString>(OutlineImport::parse(readAll(path)));
+    refused = std::holds_alternative<QString>(outline_import::parse(readAll(path)));
     return (statusKb("VmHWM") - before) * 1024;
 }
 

@@ -2,7 +2,7 @@
 #include "support/ModelFixture.h"
 
 using namespace Module_Globals;
-using OutlineImport::Outlines;
+using outline_import::Outlines;
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto got = OutlineImport::parse(c.text);
+        const auto got = outline_import::parse(c.text);
         const Outlines* outlines = std::get_if<Outlines>(&got);
         EXPECT_TRUE(outlines && same(*outlines, c.expected)) << show(got);
     }
@@ -90,9 +90,9 @@ TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutMeasurableExtent) 
           "\xEF\xBB\xBF", "-1e308,0\n1e308,1\n", "0,1e308\n1,-1e308\n", "1e308,0\n1.7e308,1\n",
           "0,-1e308\n1,-1.7e308\n", "0 0\n1e-307 1e-307\n", "0,0\n0,1e-301\n"}) {
         SCOPED_TRACE(text);
-        const auto got = OutlineImport::parse(text);
+        const auto got = outline_import::parse(text);
         EXPECT_EQ(std::get_if<QString>(&got) ? *std::get_if<QString>(&got) : QString(),
-                  OutlineImport::kRefusal);
+                  outline_import::kRefusal);
     }
 }
 
@@ -101,7 +101,7 @@ class OutlineImportStore : public ModelTest {};
 TEST_F(OutlineImportStore, SizesTheArraysToTheOutlines) {
     FossilEntered = false;
     fossil(1, 7) = {99, 99}; // left over from an earlier import
-    OutlineImport::store({{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{6, 6}, {7, 7}, {8, 8}}});
+    outline_import::store({{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{6, 6}, {7, 7}, {8, 8}}});
     EXPECT_EQ(nFossil, 2);
     EXPECT_EQ(nVertFossil.ubound(), 2);
     EXPECT_EQ(nVertFossil(1), 5);
@@ -116,10 +116,10 @@ TEST_F(OutlineImportStore, SizesTheArraysToTheOutlines) {
 }
 
 TEST_F(OutlineImportStore, FossilFlagIsSetButNeverCleared) {
-    OutlineImport::store({{{1, 1}, {2, 2}, {3, 3}}});
+    outline_import::store({{{1, 1}, {2, 2}, {3, 3}}});
     EXPECT_FALSE(FossilEntered);
     FossilEntered = true;
-    OutlineImport::store({{{1, 1}, {2, 2}}});
+    outline_import::store({{{1, 1}, {2, 2}}});
     EXPECT_TRUE(FossilEntered);
     EXPECT_EQ(nFossil, 1);
 }

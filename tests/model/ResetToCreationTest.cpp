@@ -64,7 +64,7 @@ TEST_F(ResetToCreationTest, PutsEveryPropertyBackToItsCreationValueAndBounds) {
     UnDeformedOpacity = 40;
     prevLength(4) = prevTriLength(3) = 1;
 
-    ResetToCreation();
+    resetToCreation();
 
     EXPECT_FALSE(box || circle || triangle || lines || FossilEntered || boxLines ||
                  draggingObjects || pureShear || SimpleShear || GeneralShear || noColorByStrain ||

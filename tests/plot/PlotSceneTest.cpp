@@ -123,7 +123,7 @@ TEST_F(PlotSceneTest, LayersFollowTheCheckMarksAndTheModelsState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetToCreation();
+        resetToCreation();
         SetUp();
         placeModel(600, 325, 100, {30, -45});
         noColorByStrain = true;
@@ -168,7 +168,7 @@ TEST_F(PlotSceneTest, TheCanvasKeepsTheUndeformedObjectsExactlyWhenThePlotShowsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetToCreation();
+        resetToCreation();
         SetUp();
         placeModel(600, 325, 100, {30});
         for (int k = 0; k < c.steps; ++k)

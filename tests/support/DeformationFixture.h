@@ -32,7 +32,7 @@ protected:
         Window1::instance();
         placeModel(600, 300, 100, {30, -45});
         box = circle = triangle = lines = true;
-        Window1::instance()->RefillLineSelector();
+        Window1::instance()->refillLineSelector();
     }
 
     // Every step from 0 to nstep is recorded once: in the step table, the measurements and the

@@ -8,8 +8,8 @@
 // The model as it is at program start, before and after every test.
 class FreshModelTest : public ::testing::Test {
 protected:
-    void SetUp() override { Module_Globals::ResetToCreation(); }
-    void TearDown() override { Module_Globals::ResetToCreation(); }
+    void SetUp() override { Module_Globals::resetToCreation(); }
+    void TearDown() override { Module_Globals::resetToCreation(); }
 };
 
 // Tests of the model alone: it runs without a main window, so none may be open when the test

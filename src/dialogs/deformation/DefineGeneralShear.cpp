@@ -221,7 +221,7 @@ void DefineGeneralShear::PushButton1_Action() {
     ex = step.ex;
     ey = step.ey;
     gam = step.gam;
-    TakeStep(StepKind::General, QStringLiteral("Single Step"));
+    takeStep(StepKind::General, QStringLiteral("Single Step"));
     hide();
 }
 

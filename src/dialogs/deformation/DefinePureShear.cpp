@@ -158,7 +158,7 @@ void DefinePureShear::PushButton1_Action() {
     }
     ex = step.ex;
     ey = step.ey;
-    TakeStep(StepKind::Pure, QStringLiteral("Single Step"));
+    takeStep(StepKind::Pure, QStringLiteral("Single Step"));
     DefinePureShear::instance()->close();
 }
 

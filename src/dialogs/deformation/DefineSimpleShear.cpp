@@ -95,7 +95,7 @@ void DefineSimpleShear::PushButton1_Action() {
         return;
     }
     gam = step.gam;
-    TakeStep(StepKind::Simple, QStringLiteral("Single Step"));
+    takeStep(StepKind::Simple, QStringLiteral("Single Step"));
     DefineSimpleShear::instance()->close();
 }
 

@@ -6,7 +6,7 @@
 
 using namespace Module_Globals;
 
-void TakeStep(StepKind kind, const QString& logKind) {
+void takeStep(StepKind kind, const QString& logKind) {
     nstep = nstep + 1;
     switch (kind) {
     case StepKind::Pure:

@@ -7,4 +7,4 @@ enum class StepKind { Pure, Simple, General };
 // Takes one deformation step with the increment already in the model's parameters: counts it,
 // deforms the model, remembers its kind for Model > Repeat, logs it under logKind and redraws
 // the plot and the Mohr diagram. The caller has checked that the step keeps the model sound.
-void TakeStep(StepKind kind, const QString& logKind);
+void takeStep(StepKind kind, const QString& logKind);

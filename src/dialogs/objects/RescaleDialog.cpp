@@ -37,7 +37,7 @@ QString RescaleDialog::refusal(double v, bool alsoUndeformed) const {
 }
 
 void RescaleDialog::apply(double v, bool alsoUndeformed) {
-    RescaleModel(v, alsoUndeformed);
+    rescaleModel(v, alsoUndeformed);
     // The step table shows the lengths of every step, so its earlier rows change too.
     if (alsoUndeformed)
         Window1::instance()->PopupMenu1_Change();

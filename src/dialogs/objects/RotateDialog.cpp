@@ -33,4 +33,4 @@ QString RotateDialog::refusal(double v, bool alsoUndeformed) const {
     return rotationRefusal(v, alsoUndeformed);
 }
 
-void RotateDialog::apply(double v, bool alsoUndeformed) { RotateModel(v, alsoUndeformed); }
+void RotateDialog::apply(double v, bool alsoUndeformed) { rotateModel(v, alsoUndeformed); }

@@ -101,7 +101,7 @@ QLabel* Window_AddObjects::Label7() const { return control<QLabel>("Label7"); }
 void Window_AddObjects::PushButton1_Action() {
     Window1* window = Window1::instance();
     // A new model replaces the old one; an animation still running would deform it mid-placement.
-    window->EndAnimation();
+    window->endAnimation();
 
     box = CheckBox1()->isChecked();
     circle = CheckBox2()->isChecked();
@@ -136,7 +136,7 @@ void Window_AddObjects::PushButton1_Action() {
     }
 
     nstep = 0;
-    window->RefillLineSelector();
+    window->refillLineSelector();
     window->Listbox1()->deleteAllRows();
     draggingObjects = true;
     hide();

@@ -28,7 +28,7 @@ TEST_F(SvgCommandTest, RefusalsComeBeforeAnyDialogAndWriteNothing) {
         {Window1::kMohrsCircleTab, false, "You need to enter some objects first!"},
     };
     for (const Case& c : cases) {
-        Module_Globals::ResetToCreation();
+        Module_Globals::resetToCreation();
         if (c.withObjects)
             placeModel(400, 300, 100, {30});
         Window1::instance()->TabPanel1()->setCurrentIndex(c.tab);

@@ -193,7 +193,7 @@ TEST_F(SvgExportTest, EveryModelStateGivesReadableDocumentsOfBothTabs) {
 
     for (const ModelState& state : states) {
         SCOPED_TRACE(state.name);
-        Module_Globals::ResetToCreation();
+        Module_Globals::resetToCreation();
         clearCheckMarks();
         App::instance().Event_Open();
         state.setUp();
@@ -410,7 +410,7 @@ TEST_F(SvgExportTest, ThePlotAndItsDocumentAgreeOnStrainColoursLabelsAndAxes) {
              pureShear(0.4, -0.2);
              const Vertex c = BoxCoords(0);
              const double a = 0.6;
-             MoveModelPoints(
+             moveModelPoints(
                  [&](const Vertex& p) {
                      return Vertex{c.x + (p.x - c.x) * std::cos(a) - (p.y - c.y) * std::sin(a),
                                    c.y + (p.x - c.x) * std::sin(a) + (p.y - c.y) * std::cos(a)};
@@ -427,7 +427,7 @@ TEST_F(SvgExportTest, ThePlotAndItsDocumentAgreeOnStrainColoursLabelsAndAxes) {
     QSet<QString> coloursSeen;
     for (const auto& [name, setUp] : states) {
         SCOPED_TRACE(name);
-        Module_Globals::ResetToCreation();
+        Module_Globals::resetToCreation();
         clearCheckMarks();
         App::instance().Event_Open();
         // Vertical and horizontal lines, and lines with end 1 on either side.
