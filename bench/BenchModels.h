@@ -8,6 +8,7 @@
 #include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/WindowLayout.h"
 #include "model/Module_Globals.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
@@ -24,9 +25,9 @@
 
 namespace bench {
 
-// The size of the plot canvas in a maximised main window on a common laptop screen.
-inline constexpr int kCanvasWidth = 1247;
-inline constexpr int kCanvasHeight = 650;
+// The plot canvas at the main window's designed size.
+inline constexpr int kCanvasWidth = window_layout::kCanvasRect.width();
+inline constexpr int kCanvasHeight = window_layout::kCanvasRect.height();
 
 struct ModelSize {
     std::int64_t steps;
@@ -123,7 +124,7 @@ inline void buildModel(const ModelSize& size) {
     Module_Globals::resetToCreation();
     App::instance().Event_Open();
     Window1* window = Window1::instance();
-    window->setContentSize(kCanvasWidth + 43, kCanvasHeight + 97);
+    window->setContentSize(window_layout::kDesignSize.width(), window_layout::kDesignSize.height());
     // The window keeps within its screen, and the offscreen screen is narrower than the canvas
     // the figures are for: grow the window past it by what the canvas still lacks.
     const QSize lacking = QSize(kCanvasWidth, kCanvasHeight) - window->Canvas1()->size();
