@@ -7,6 +7,7 @@
 #include "model/CommandChecks.h"
 #include "model/MoveObjects.h"
 #include "model/OutlineImport.h"
+#include "model/PointMaps.h"
 #include "support/PlaceModel.h"
 
 #include <array>
@@ -91,9 +92,10 @@ void animation(Input& in) {
         return;
     nFrames = step.frames;
     pureShear = !simple;
+    SimpleShear = simple;
+    GeneralShear = false;
     for (std::int64_t frame = 0; frame < std::min<std::int64_t>(nFrames, 8); ++frame) {
-        if (!(simple ? simpleStepKeepsModelSound(step.gam)
-                     : pureStepKeepsModelSound(step.ex, step.ey)))
+        if (!nextStepKeepsModelSound())
             break;
         takeStep(step, simple ? SimpleT : PureT);
     }

@@ -82,14 +82,7 @@ bool App::_ModelRepeatwithPreviousParams_Action() {
         return false;
     // Without a kind of step there is nothing to repeat, and the step counter must not run ahead
     // of the recorded steps. A step that would leave the model unsound is not repeated either.
-    bool sound = false;
-    if (pureShear)
-        sound = pureStepKeepsModelSound(ex, ey);
-    else if (SimpleShear)
-        sound = simpleStepKeepsModelSound(gam);
-    else if (GeneralShear)
-        sound = generalStepKeepsModelSound(ex, gam);
-    if (!sound) {
+    if (!nextStepKeepsModelSound()) {
         // No kind of step: nothing to repeat, and nothing to say.
         if (pureShear || SimpleShear || GeneralShear)
             services().showMessage(kGreaterThanZero);

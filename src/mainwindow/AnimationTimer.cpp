@@ -30,7 +30,7 @@ void Window1::Timer1_Action() {
     const bool pressed = std::exchange(pressedAtFrame_, std::nullopt) == kFrame;
     // A run that has grown (or shrunk) the model as far as numbers go ends there, with the
     // frames it made.
-    if (!(pureShear ? pureStepKeepsModelSound(ex, ey) : simpleStepKeepsModelSound(gam))) {
+    if (!nextStepKeepsModelSound()) {
         endAnimation();
         return;
     }

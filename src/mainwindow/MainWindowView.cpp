@@ -51,13 +51,6 @@ void MainWindowView::setMark(const QString& item, bool checked) {
 
 QString MainWindowView::log() const { return window_.TextArea1()->toPlainText(); }
 
-void MainWindowView::appendLog(const QString& text) {
-    // At the end, without moving the user's caret.
-    QTextCursor end(window_.TextArea1()->document());
-    end.movePosition(QTextCursor::End);
-    const int start = end.position();
-    end.insertText(text);
-    window_.spaceLogLists(start);
-}
+void MainWindowView::appendLog(const QString& text) { window_.appendToLog(text); }
 
 void MainWindowView::showMessage(const QString& text) { services().showMessage(text); }

@@ -25,21 +25,16 @@ void Window1::RecordStep(const QString& kind) {
     else
         return;
 
-    // Text goes in at the end of the log through a cursor of its own, so the user's caret and
-    // selection stay where they are; every run is plain but the heading.
-    QTextCursor end(TextArea1()->document());
-    end.movePosition(QTextCursor::End);
-    const int start = end.position();
-    end.insertText(QStringLiteral("\n"), {});
+    // Every run is plain but the heading.
+    appendToLog(QStringLiteral("\n"));
     if (!log.heading.isEmpty()) {
         QTextCharFormat headingStyle;
         headingStyle.setFontWeight(QFont::Bold);
         headingStyle.setFontUnderline(true);
         headingStyle.setForeground(QColor(0xFF, 0x02, 0x02));
-        end.insertText(log.heading, headingStyle);
+        appendToLog(log.heading, headingStyle);
     }
-    end.insertText(log.text, {});
-    spaceLogLists(start);
+    appendToLog(log.text);
     if (!log.readout.isEmpty()) {
         TextField3()->setText(log.readout);
         // An animation logs from its timer; the read-out shows each new value at once.
@@ -47,12 +42,17 @@ void Window1::RecordStep(const QString& kind) {
     }
 }
 
-void Window1::spaceLogLists(int from) {
+void Window1::appendToLog(const QString& text, const QTextCharFormat& style) {
+    // Through a cursor of its own, so the user's caret and selection stay where they are.
+    QTextDocument* document = TextArea1()->document();
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    const int start = end.position();
+    end.insertText(text, style);
     // A list that starts after its label gets stops of its own, so its entries lie evenly; the
     // blocks after it were made before, with the log's usual stops.
-    QTextDocument* document = TextArea1()->document();
     const QFontMetricsF metrics(document->defaultFont());
-    for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document->findBlock(start); block.isValid(); block = block.next()) {
         const qsizetype first = startOfRunListEntry(block.text());
         if (first < 0)
             continue;

@@ -197,13 +197,12 @@ void Window1::_CreateControls0() {
     // its timer ticks.
     qApp->installEventFilter(this);
 
-    auto showPage = [onPage](int page) {
+    // Shows the page's controls. Keys go to the window's focus widget even when the page change
+    // has hidden it, so the focus then moves to the page now shown: its first control that takes
+    // keys, or else the tab bar.
+    auto showPage = [this, onPage](int page) {
         for (const auto& [control, itsPage] : onPage)
             control->setVisible(itsPage == page);
-    };
-    // Keys go to the window's focus widget even when a page change has hidden it, so the focus
-    // moves to the page now shown: its first control that takes keys, or else the tab bar.
-    auto focusPage = [this, onPage](int page) {
         const QWidget* focus = focusWidget();
         if (!focus || focus->isVisible())
             return;
@@ -216,9 +215,8 @@ void Window1::_CreateControls0() {
         tabPanel1_->tabBar()->setFocus(Qt::OtherFocusReason);
     };
     showPage(kPlotTab);
-    connect(tabPanel1_, &QTabWidget::currentChanged, this, [this, showPage, focusPage](int page) {
+    connect(tabPanel1_, &QTabWidget::currentChanged, this, [this, showPage](int page) {
         showPage(page);
-        focusPage(page);
         TabPanel1_Change();
     });
 }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <QTextCharFormat>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -191,9 +192,10 @@ public:
     // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
     // Info log; other kinds log nothing.
     void RecordStep(const QString& kind);
-    // Gives each Start of Run list in the log from character position `from` on tab stops of its
-    // own, so that its entries lie a column apart however long its label is.
-    void spaceLogLists(int from);
+    // Appends text at the end of the log in style, without moving the user's caret or selection,
+    // and gives each Start of Run list in it tab stops of its own, so that its entries lie a column
+    // apart however long its label is.
+    void appendToLog(const QString& text, const QTextCharFormat& style = {});
     std::shared_ptr<scene::Group> GetParticlePathsGroup();
     std::shared_ptr<scene::Group> GetInitObjectsGroup();
     void GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax);

@@ -15,18 +15,12 @@ const QString& refusalFor(double value) {
     return std::abs(value) > 1 ? kSmallerNumber : kGreaterThanZero;
 }
 
-namespace {
-
-StepCheck refused(const QString& message) { return {message}; }
-
-} // namespace
-
 StepCheck checkSimpleShear(bool angleChosen, double value) {
     if (angleChosen && isRightAngleShear(value))
-        return refused(kNinetyDegrees);
+        return {kNinetyDegrees};
     const double strain = angleChosen ? strainFromAngle(value) : value;
     if (!simpleStepKeepsModelSound(strain))
-        return refused(refusalFor(value));
+        return {refusalFor(value)};
     return {{}, ex, ey, strain};
 }
 
@@ -46,13 +40,13 @@ StepCheck checkPureShear(int row, double value) {
     // other one at constant area.
     const double own = row <= 2 ? value : ownStretch(row, value) - 1;
     if (!(1 + own > 0))
-        return refused(kGreaterThanZero);
+        return {kGreaterThanZero};
     const double other = 1 / (1 + own) - 1;
     const bool horizontal = row % 2 == 1;
     const double newEx = horizontal ? own : other;
     const double newEy = horizontal ? other : own;
     if (!pureStepKeepsModelSound(newEx, newEy))
-        return refused(refusalFor(value));
+        return {refusalFor(value)};
     return {{}, newEx, newEy, gam};
 }
 
@@ -83,36 +77,28 @@ GeneralShears generalShears(double shear, double sx, ShearType type) {
 StepCheck checkGeneralShear(bool stretchGiven, bool angleChosen, double shear, double sx, double sy,
                             ShearType type) {
     if (!stretchGiven)
-        return refused(kGreaterThanZero);
+        return {kGreaterThanZero};
     if (angleChosen && isRightAngleShear(shear))
-        return refused(kNinetyDegrees);
+        return {kNinetyDegrees};
     if (!(sx > 0))
-        return refused(kGreaterThanZero);
+        return {kGreaterThanZero};
     const double strain = angleChosen ? strainFromAngle(shear) : shear;
     const double stepGam = generalShears(strain, sx, type).step;
     if (!generalStepKeepsModelSound(sx - 1, stepGam))
-        return refused(refusalFor(std::abs(shear) > 1 ? shear : sx));
+        return {refusalFor(std::abs(shear) > 1 ? shear : sx)};
     return {{}, sx - 1, sy - 1, stepGam};
 }
 
 StepCheck checkAnimation(bool simple, double frames, double increment) {
     if (simple && isRightAngleShear(increment))
-        return refused(kNinetyDegrees);
+        return {kNinetyDegrees};
     if (!(frames >= 1))
-        return refused(kGreaterThanZero);
+        return {kGreaterThanZero};
     if (frames > kMostFrames)
-        return refused(kSmallerNumber);
-    StepCheck step{{}, ex, ey, gam, static_cast<std::int64_t>(frames)};
-    if (simple) {
-        step.gam = strainFromAngle(increment);
-        if (!simpleStepKeepsModelSound(step.gam))
-            return refused(refusalFor(increment));
-    } else {
-        step.ex = increment;
-        step.ey = 1 / (increment + 1) - 1;
-        if (!pureStepKeepsModelSound(step.ex, step.ey))
-            return refused(1 + increment > 0 ? refusalFor(increment) : kGreaterThanZero);
-    }
+        return {kSmallerNumber};
+    // Every frame is one step of its kind: an angular shear, or a horizontal extension.
+    StepCheck step = simple ? checkSimpleShear(true, increment) : checkPureShear(1, increment);
+    step.frames = static_cast<std::int64_t>(frames);
     return step;
 }
 

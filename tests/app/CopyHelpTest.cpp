@@ -54,7 +54,7 @@ TEST_F(CopyHelpTest, CopyDoesNothingWhileThePlotCanvasIsInactive) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
-TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
+TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysWhyNot) {
     const QString manual =
         QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("Quorvalin3Manual.pdf");
     ASSERT_FALSE(QFile::exists(manual));
@@ -69,16 +69,11 @@ TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysItIsMissing) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALIN_MANUAL), manual));
     fake->messages.clear();
     EXPECT_TRUE(App::instance()._HelpQuorvalinHelp_Action());
-    QFile::remove(manual);
     EXPECT_TRUE(fake->messages.empty());
     EXPECT_EQ(fake->launched, std::vector<QString>{manual});
-}
 
-// Without a program that can show the manual, Help says so instead of doing nothing.
-TEST_F(CopyHelpTest, HelpSaysSoWhenTheManualCannotBeOpened) {
-    const QString manual =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("Quorvalin3Manual.pdf");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALIN_MANUAL), manual));
+    // Without a program that can show the manual, Help says so instead of doing nothing.
+    fake->launched.clear();
     fake->launchResult = false;
     EXPECT_TRUE(App::instance()._HelpQuorvalinHelp_Action());
     QFile::remove(manual);
@@ -87,13 +82,18 @@ TEST_F(CopyHelpTest, HelpSaysSoWhenTheManualCannotBeOpened) {
               std::vector<QString>{QStringLiteral("The manual could not be opened.")});
 }
 
-// The manual built beside the program is a sound PDF that names every menu command.
-TEST(Manual, NamesEveryMenuCommand) {
+// The text of the manual built beside the program, as poppler reads it; empty when it cannot.
+QString manualText() {
     const ToolRun pdftotext =
         runTool(QStringLiteral("pdftotext"),
                 {QStringLiteral("-layout"), QStringLiteral(QUORVALIN_MANUAL), "-"});
-    ASSERT_EQ(pdftotext.problem, "");
-    const QString text = QString::fromUtf8(pdftotext.out).simplified();
+    EXPECT_EQ(pdftotext.problem, "");
+    return QString::fromUtf8(pdftotext.out);
+}
+
+// The manual built beside the program is a sound PDF that names every menu command.
+TEST(Manual, NamesEveryMenuCommand) {
+    const QString text = manualText().simplified();
 
     for (QMenu* menu : MenuBar1::instance().menus())
         for (QAction* item : menu->findChildren<QAction*>()) {
@@ -106,11 +106,7 @@ TEST(Manual, NamesEveryMenuCommand) {
 
 // The manual's shortcut table lists the commands that work, and only those, as the README does.
 TEST(Manual, ListsTheShortcutsOfTheWorkingCommandsOnly) {
-    const ToolRun pdftotext =
-        runTool(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral(QUORVALIN_MANUAL), "-"});
-    ASSERT_EQ(pdftotext.problem, "");
-    const QString manual = QString::fromUtf8(pdftotext.out);
+    const QString manual = manualText();
     const QString readme =
         QString::fromUtf8(readAll(QStringLiteral(QUORVALIN_TEST_DATA "/../../README.md")));
     for (QMenu* menu : MenuBar1::instance().menus())

@@ -26,8 +26,8 @@ protected:
         const QRect available = window->screen()->availableGeometry();
         // A window manager frames the window after it is shown, and the window is fitted again
         // then; give it the time it takes.
-        for (int wait = 0; wait < 40 && !available.contains(window->frameGeometry()); ++wait)
-            QTest::qWait(50);
+        static_cast<void>(
+            QTest::qWaitFor([&] { return available.contains(window->frameGeometry()); }, 2000));
         EXPECT_TRUE(available.contains(window->frameGeometry()))
             << window->windowTitle().toStdString() << ": frame " << window->frameGeometry().x()
             << "," << window->frameGeometry().y() << " " << window->frameGeometry().width() << "x"

@@ -167,13 +167,10 @@ void DefineGeneralShear::CalcShears() {
                          : leadingNumber(TextField2()->text());
     sx = leadingNumber(TextField3()->text());
     sy = leadingNumber(TextField4()->text());
-    stepEx = sx - 1;
-    stepEy = sy - 1;
     const GeneralShears shears = generalShears(g, sx, shearType());
     gammaPS = shears.ps;
     gammaSP = shears.sp;
     gammaEF = shears.ef;
-    stepGam = shears.step;
 }
 
 ShearType DefineGeneralShear::shearType() const {

@@ -30,12 +30,6 @@ public:
     bool SP = false;
     bool EF = false;
 
-    // The step's parameters as CalcShears last computed them: horizontal and vertical extension
-    // and the shear parameter of the increment.
-    double stepEx = 0;
-    double stepEy = 0;
-    double stepGam = 0;
-
     QPushButton* PushButton1() const { return pushButton1_; }
     QPushButton* PushButton2() const { return pushButton2_; }
     QLabel* Label1() const { return label1_; }

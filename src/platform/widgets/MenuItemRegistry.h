@@ -22,7 +22,7 @@ public:
     // The item of that name, or nullptr.
     QAction* find(const QString& name) const;
     // Every item added.
-    QList<QAction*> items() const { return items_.values(); }
+    const QHash<QString, QAction*>& items() const { return items_; }
 
     // Binds (or rebinds) the handler of the item with that name; false when there is no such item.
     bool bind(const QString& name, Handler handler);

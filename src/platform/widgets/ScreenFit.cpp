@@ -51,17 +51,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Every event of the program passes here: the cheap tests come first.
+        const QEvent::Type type = event->type();
+        const bool shown = type == QEvent::Show;
+        if (!shown && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
+            return false;
         if (!watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || !isFramedWindow(*window))
             return false;
         const QVariant fittedFrame = window->property(kFittedFrame);
-        if (event->type() == QEvent::Show && !fittedFrame.isValid())
+        if (shown && !fittedFrame.isValid())
             fit(*window);
-        else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                  event->type() == QEvent::Paint) &&
-                 fittedFrame.isValid() && fittedFrame.toSize() != frameExtent(*window))
+        else if (!shown && fittedFrame.isValid() && fittedFrame.toSize() != frameExtent(*window))
             // Refitted once the event is done with, not in the middle of its delivery.
             QMetaObject::invokeMethod(
                 window, [window] { fit(*window); }, Qt::QueuedConnection);
