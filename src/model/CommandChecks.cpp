@@ -25,7 +25,7 @@ StepCheck checkSimpleShear(bool angleChosen, double value) {
 }
 
 double ownStretch(int row, double value) {
-    switch ((row - 1) / 2) {
+    switch (rowForm(row)) {
     case 0:
         return value + 1;
     case 1:
@@ -42,9 +42,8 @@ StepCheck checkPureShear(int row, double value) {
     if (!(1 + own > 0))
         return {kGreaterThanZero};
     const double other = 1 / (1 + own) - 1;
-    const bool horizontal = row % 2 == 1;
-    const double newEx = horizontal ? own : other;
-    const double newEy = horizontal ? other : own;
+    const double newEx = isHorizontalRow(row) ? own : other;
+    const double newEy = isHorizontalRow(row) ? other : own;
     if (!pureStepKeepsModelSound(newEx, newEy))
         return {refusalFor(value)};
     return {{}, newEx, newEy, gam};

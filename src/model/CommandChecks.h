@@ -41,6 +41,10 @@ StepCheck checkSimpleShear(bool angleChosen, double value);
 // Pure shear: the chosen row (1 and 2 extensions, 3 and 4 stretches, 5 and 6 quadratic
 // elongations; odd rows horizontal) and its field's value. The other axis keeps the area.
 StepCheck checkPureShear(int row, double value);
+// A pure-shear row's axis, and the form of its number: 0 extension, 1 stretch, 2 quadratic
+// elongation.
+inline bool isHorizontalRow(int row) { return row % 2 == 1; }
+inline int rowForm(int row) { return (row - 1) / 2; }
 // The stretch along the chosen row's own axis when its field reads value.
 double ownStretch(int row, double value);
 

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -49,9 +48,7 @@ Action dialog(bool (App::*command)(), std::vector<std::pair<const char*, const c
         }
         open->findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
         // An animation runs to its end.
-        QTimer* timer = Window1::instance()->Timer1();
-        for (int tick = 0; timer->isActive() && tick < 5000; ++tick)
-            Window1::instance()->Timer1_Action();
+        DeformationTest::runTicks(5000);
         // A refused Okay leaves the dialog open.
         if (open->isVisible())
             open->findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
@@ -137,8 +134,7 @@ TEST_F(AcceptedModelsOpenAgainTest, EveryModelTheCommandsCanMakeOpensAgain) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         resetToCreation();
-        placeModel(600, 300, 100, {30, -45});
-        box = circle = triangle = lines = true;
+        placeObjects();
         QTemporaryDir dir;
         QString refusal;
         for (const Action& action : row.actions) {

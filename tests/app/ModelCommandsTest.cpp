@@ -196,8 +196,7 @@ TEST_F(ModelCommandsTest, EveryCommandKeepsTheStepsAndRowsInStep) {
             retype(dialog->TextField3(), QStringLiteral("5"));
             retype(dialog->TextField4(), QStringLiteral("0.05"));
             dialog->PushButton1()->click();
-            while (Window1::instance()->Timer1()->isActive())
-                Window1::instance()->Timer1_Action();
+            runTicks();
         },
         [&] { app._ModelRepeatwithPreviousParams_Action(); },
         [&] {

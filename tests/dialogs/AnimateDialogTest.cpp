@@ -24,17 +24,6 @@ AnimateDialog* openDialog() {
     return AnimateDialog::existing();
 }
 
-// Runs the animation timer's ticks by hand until it stops; returns the number of ticks.
-int runTicks(int atMost = 1000) {
-    QTimer* timer = Window1::instance()->Timer1();
-    int ticks = 0;
-    while (timer->isActive() && ticks < atMost) {
-        Window1::instance()->Timer1_Action();
-        ++ticks;
-    }
-    return ticks;
-}
-
 // Three steps of pure shear, as a class exercise might start.
 void threeSteps() {
     ex = 0.1;

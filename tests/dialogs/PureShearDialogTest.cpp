@@ -86,9 +86,18 @@ TEST_F(PureShearDialogTest, OpensWithTheModelsExtensionsAndTextsThatReadBackExac
 }
 
 TEST_F(PureShearDialogTest, StretchesThatWouldCollapseTheModelAreRefusedAndChangeNothing) {
-    const RowCase refused[] = {{3, ""},  {3, "0"},  {1, "-1"},    {3, "abc"},    {4, "-2"},
-                               {5, "0"}, {6, "-1"}, {1, "1e300"}, {3, "1e-300"}, {5, "1e300"}};
-    for (const RowCase& c : refused) {
+    const char* const zero = "Enter a number greater than zero.";
+    // A stretch too large to hold asks for a smaller one.
+    const char* const smaller = "Enter a smaller number.";
+    const struct {
+        int row;
+        const char* typed;
+        const char* message;
+    } refused[] = {{3, "", zero},        {3, "0", zero},        {1, "-1", zero},
+                   {3, "abc", zero},     {4, "-2", zero},       {5, "0", zero},
+                   {6, "-1", zero},      {1, "1e300", smaller}, {3, "1e-300", zero},
+                   {5, "1e300", smaller}};
+    for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
         DefinePureShear* dialog = openDialog();
         radioOf(dialog, c.row)->click();
@@ -97,11 +106,7 @@ TEST_F(PureShearDialogTest, StretchesThatWouldCollapseTheModelAreRefusedAndChang
         const QString log = Window1::instance()->TextArea1()->toPlainText();
         fake->messages.clear();
         dialog->PushButton1()->click();
-        // A stretch too large to hold asks for a smaller one.
-        const bool tooLarge = std::string(c.typed) == "1e300";
-        EXPECT_EQ(fake->messages,
-                  std::vector<QString>{tooLarge ? "Enter a smaller number."
-                                                : "Enter a number greater than zero."});
+        EXPECT_EQ(fake->messages, std::vector<QString>{c.message});
         EXPECT_EQ(modelSnapshot(), before);
         EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(), log);
         EXPECT_EQ(DefinePureShear::existing(), dialog) << "the dialog stays open";

@@ -73,16 +73,20 @@ TEST_F(RescaleDialogTest, UntickedTheUndeformedObjectsKeepTheirSizeButTheCircleR
 }
 
 TEST_F(RescaleDialogTest, ARescaleThatCollapsesOrOverflowsTheModelIsRefused) {
-    for (const char* percent : {"0", "-50", "", "abc", "1e-320", "1e300"}) {
+    const char* const zero = "Enter a number greater than zero.";
+    const struct {
+        const char* percent;
+        const char* message;
+    } refused[] = {{"0", zero},   {"-50", zero},    {"", zero},
+                   {"abc", zero}, {"1e-320", zero}, {"1e300", "Enter a smaller number."}};
+    for (const auto& [percent, message] : refused) {
         SCOPED_TRACE(percent);
         RescaleDialog* dialog = openDialog();
         retype(dialog->TextField1(), QString::fromLatin1(percent));
         const QByteArray before = modelSnapshot();
         fake->messages.clear();
         dialog->PushButton1()->click();
-        EXPECT_EQ(fake->messages, std::vector<QString>{std::string(percent) == "1e300"
-                                                           ? "Enter a smaller number."
-                                                           : "Enter a number greater than zero."});
+        EXPECT_EQ(fake->messages, std::vector<QString>{message});
         EXPECT_EQ(modelSnapshot(), before);
         EXPECT_EQ(RescaleDialog::existing(), dialog);
         dialog->PushButton2()->click();

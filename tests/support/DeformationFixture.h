@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 // A placed model (box, circle, triangle and two lines about (600, 300)) in a fresh main window,
 // with scripted services, for driving the Model commands and their dialogs.
@@ -25,13 +26,29 @@ public:
             QTest::keyClicks(field, text);
     }
 
+    // Runs the animation timer's ticks by hand until it stops; returns the number of ticks.
+    static int runTicks(int atMost = 1000) {
+        QTimer* timer = Window1::instance()->Timer1();
+        int ticks = 0;
+        while (timer->isActive() && ticks < atMost) {
+            Window1::instance()->Timer1_Action();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    // The objects every test starts from: box, circle, triangle and two lines about (600, 300).
+    static void placeObjects() {
+        using namespace Module_Globals;
+        placeModel(600, 300, 100, {30, -45});
+        box = circle = triangle = lines = true;
+    }
+
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        using namespace Module_Globals;
         Window1::instance();
-        placeModel(600, 300, 100, {30, -45});
-        box = circle = triangle = lines = true;
+        placeObjects();
         Window1::instance()->refillLineSelector();
     }
 

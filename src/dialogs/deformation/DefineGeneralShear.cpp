@@ -6,7 +6,6 @@
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
-#include "platform/widgets/Services.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -211,15 +210,8 @@ void DefineGeneralShear::PushButton1_Action() {
         !TextField3()->text().isEmpty(), angle,
         leadingNumber((angle ? TextField1() : TextField2())->text()),
         leadingNumber(TextField3()->text()), leadingNumber(TextField4()->text()), shearType());
-    if (!step.refusal.isEmpty()) {
-        services().showMessage(step.refusal);
-        return;
-    }
-    ex = step.ex;
-    ey = step.ey;
-    gam = step.gam;
-    takeStep(StepKind::General, QStringLiteral("Single Step"));
-    hide();
+    if (takeCheckedStep(step, StepKind::General, QStringLiteral("Single Step")))
+        hide();
 }
 
 void DefineGeneralShear::PushButton2_Action() { DefineGeneralShear::instance()->close(); }

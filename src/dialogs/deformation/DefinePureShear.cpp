@@ -5,7 +5,6 @@
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
-#include "platform/widgets/Services.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -19,11 +18,6 @@ using namespace Module_Globals;
 namespace {
 
 SingleInstance<DefinePureShear> single;
-
-// Rows 1, 3 and 5 are horizontal; 1 and 2 extensions, 3 and 4 stretches, 5 and 6 quadratic
-// elongations.
-bool horizontal(int row) { return row % 2 == 1; }
-int form(int row) { return (row - 1) / 2; }
 
 } // namespace
 
@@ -115,8 +109,8 @@ void DefinePureShear::Event_Open() {
 
 double DefinePureShear::linkedValue(int row, double v, int column) {
     const double own = ownStretch(row, v);
-    const double s = horizontal(row) == horizontal(column) ? own : 1 / own;
-    switch (form(column)) {
+    const double s = isHorizontalRow(row) == isHorizontalRow(column) ? own : 1 / own;
+    switch (rowForm(column)) {
     case 0:
         return s - 1;
     case 1:
@@ -152,14 +146,8 @@ void DefinePureShear::chooseRow(int n) {
 void DefinePureShear::PushButton1_Action() {
     const int row = chosenRow();
     const StepCheck step = checkPureShear(row, leadingNumber(field(row)->text()));
-    if (!step.refusal.isEmpty()) {
-        services().showMessage(step.refusal);
-        return;
-    }
-    ex = step.ex;
-    ey = step.ey;
-    takeStep(StepKind::Pure, QStringLiteral("Single Step"));
-    DefinePureShear::instance()->close();
+    if (takeCheckedStep(step, StepKind::Pure, QStringLiteral("Single Step")))
+        DefinePureShear::instance()->close();
 }
 
 void DefinePureShear::PushButton2_Action() { DefinePureShear::instance()->close(); }

@@ -6,7 +6,6 @@
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
-#include "platform/widgets/Services.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -90,13 +89,8 @@ void DefineSimpleShear::PushButton1_Action() {
     const bool angle = RadioButton1()->isChecked();
     const StepCheck step =
         checkSimpleShear(angle, leadingNumber((angle ? TextField1() : TextField2())->text()));
-    if (!step.refusal.isEmpty()) {
-        services().showMessage(step.refusal);
-        return;
-    }
-    gam = step.gam;
-    takeStep(StepKind::Simple, QStringLiteral("Single Step"));
-    DefineSimpleShear::instance()->close();
+    if (takeCheckedStep(step, StepKind::Simple, QStringLiteral("Single Step")))
+        DefineSimpleShear::instance()->close();
 }
 
 void DefineSimpleShear::PushButton2_Action() { DefineSimpleShear::instance()->close(); }

@@ -1,8 +1,10 @@
 #include "dialogs/deformation/TakeStep.h"
 
 #include "mainwindow/Window1.h"
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/Services.h"
 
 using namespace Module_Globals;
 
@@ -26,4 +28,16 @@ void takeStep(StepKind kind, const QString& logKind) {
     window->RecordStep(logKind);
     window->Canvas1()->invalidate();
     window->MohrCanvas()->invalidate();
+}
+
+bool takeCheckedStep(const StepCheck& step, StepKind kind, const QString& logKind) {
+    if (!step.refusal.isEmpty()) {
+        services().showMessage(step.refusal);
+        return false;
+    }
+    ex = step.ex;
+    ey = step.ey;
+    gam = step.gam;
+    takeStep(kind, logKind);
+    return true;
 }

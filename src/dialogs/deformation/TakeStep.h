@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CommandChecks.h"
+
 #include <QString>
 
 enum class StepKind { Pure, Simple, General };
@@ -8,3 +10,7 @@ enum class StepKind { Pure, Simple, General };
 // deforms the model, remembers its kind for Model > Repeat, logs it under logKind and redraws
 // the plot and the Mohr diagram. The caller has checked that the step keeps the model sound.
 void takeStep(StepKind kind, const QString& logKind);
+
+// A dialog's OK with its check's answer: a refused step shows why and changes nothing (false);
+// an accepted one puts its parameters in the model and is taken as above.
+bool takeCheckedStep(const Module_Globals::StepCheck& step, StepKind kind, const QString& logKind);
