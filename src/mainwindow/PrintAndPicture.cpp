@@ -8,7 +8,9 @@
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
 #include <QTextEdit>
@@ -52,16 +54,18 @@ double tabUnitsPerPoint(const QFont& font, QPaintDevice* device, double devicePi
     return devicePixelsPerUnit > 0 ? devicePixelsPerPoint / devicePixelsPerUnit : 1;
 }
 
+void showMessage(const QString& text) { services().showMessage(text); }
+
 } // namespace
 
-bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExtent& extent,
+bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const PlotExtent& extent,
                      const QString& log) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     // Device pixels per point; the printable area starts at the painter's origin.
-    const double k = printer.resolution() / 72.0;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double k = printer.logicalDpiX() / 72.0;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
 
     // On a printable area narrower than the plot, the plot's points shrink to fit its width.
     const double plotPoint = std::min(k, page.width() / kPlotWidth);
@@ -117,7 +121,27 @@ bool Window1::_FilePrint_Action() {
     QPrinter printer(QPrinter::HighResolution);
     if (!services().choosePrinter(printer))
         return true;
-    if (!printPlotAndLog(printer, *GetMyPlot(), extent, TextArea1()->toPlainText()))
+    const auto plot = GetMyPlot();
+    const QString log = TextArea1()->toPlainText();
+    bool started = false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printing to a file is a save like any other: the document is made in memory and takes
+        // the old file's place only once every byte of it is written.
+        QBuffer document;
+        document.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&document);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setTitle(printer.docName());
+        pdf.setCreator(printer.creator());
+        started = printPlotAndLog(pdf, *plot, extent, log);
+        if (started)
+            saveReplacing(printer.outputFileName(), document.data(), showMessage);
+    } else {
+        started = printPlotAndLog(printer, *plot, extent, log);
+    }
+    if (!started)
         services().showMessage(QStringLiteral("The printer could not be started."));
     return true;
 }
@@ -127,5 +151,5 @@ bool Window1::_SavePlotPICT_Action() {
     const QString path = services().chooseSaveFile(QString(), QStringLiteral("Untitled.emf"));
     if (path.isEmpty())
         return false;
-    return saveReplacing(path, picture, [](const QString& text) { services().showMessage(text); });
+    return saveReplacing(path, picture, showMessage);
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 // The plot's extent in canvas pixels, as Window1::GetMinMax gives it.
 struct PlotExtent {
@@ -14,7 +14,8 @@ struct PlotExtent {
     double yMax = 0;
 };
 
-// Prints the plot and the Info log on printer, which must be set up already. Page units are
+// Prints the plot and the Info log on printer (a printer or a PDF writer), which must be set up
+// already. Page units are
 // points (1/72 inch) measured from the printable area's top-left corner. The plot is scaled
 // about the canvas's origin so the extent is 544 points wide (unscaled when that takes no
 // finite, positive scale); the extent's left edge goes to the printable area's left edge and the
@@ -22,5 +23,5 @@ struct PlotExtent {
 // width. The log follows in 9-point type, with the screen log's tab stops in points, 50 points
 // under the lowest point the plot marks and 10 points from the left edge, and continues on
 // further pages as long as it needs. False when the printer could not be started.
-bool printPlotAndLog(QPrinter& printer, const scene::Shape& plot, const PlotExtent& extent,
+bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const PlotExtent& extent,
                      const QString& log);

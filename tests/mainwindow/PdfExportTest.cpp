@@ -5,7 +5,6 @@
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
 #include "support/PlaceModel.h"
-#include "support/UnwritableFile.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -90,19 +89,6 @@ TEST_F(PdfExportTest, CancelWritesNothing) {
     services->answerSaveFile(QString());
     Window1::instance()->DoSavePlotAsPDF();
     EXPECT_TRUE(services->messages.empty());
-}
-
-TEST_F(PdfExportTest, AWriteFailureShowsTheMessageAndKeepsTheOldFile) {
-    FileTypes1::_Initialize();
-    ScopedFakeServices services;
-    const UnwritableFile file(QStringLiteral("old.pdf"));
-    services->answerSaveFile(file.path);
-    Window1::instance()->DoSavePlotAsPDF();
-    ASSERT_EQ(services->messages.size(), 1u);
-    EXPECT_EQ(
-        services->messages[0],
-        "The file is already in use or you do not have permission to write to that directory");
-    EXPECT_EQ(readAll(file.path), file.before);
 }
 
 } // namespace

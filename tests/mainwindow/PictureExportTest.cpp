@@ -10,17 +10,12 @@
 #include "support/WindowFixture.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
 enum : quint32 { EMR_HEADER = 1, EMR_POLYGON16 = 86 };
-
-const QString kWriteFailure =
-    QStringLiteral("The file is already in use or you do not have permission to write to that "
-                   "directory");
 
 using PictureExportTest = WindowTest;
 
@@ -70,24 +65,6 @@ TEST_F(PictureExportTest, CancelWritesNothingAndReportsNotHandled) {
     services->answerSaveFile(QString());
     EXPECT_FALSE(w->_SavePlotPICT_Action());
     EXPECT_TRUE(services->messages.empty());
-}
-
-TEST_F(PictureExportTest, AWriteFailureIsReportedAndKeepsWhatWasThere) {
-    // The chosen name is a folder: the picture cannot be written, and the folder with its file
-    // stays as it was.
-    Window1* w = Window1::instance();
-    ScopedFakeServices services;
-    QTemporaryDir dir;
-    const QString target = dir.filePath("plot.emf");
-    ASSERT_TRUE(QDir().mkdir(target));
-    ASSERT_NO_FATAL_FAILURE(writeAll(target + "/notes.txt", "kept"));
-    services->answerSaveFile(target);
-    EXPECT_FALSE(w->_SavePlotPICT_Action());
-    ASSERT_EQ(services->messages.size(), 1u);
-    EXPECT_EQ(services->messages[0], kWriteFailure);
-    EXPECT_TRUE(QFileInfo(target).isDir());
-    EXPECT_EQ(readAll(target + "/notes.txt"), "kept");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 } // namespace

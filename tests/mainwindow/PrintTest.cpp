@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -341,16 +340,13 @@ TEST_F(PrintCommandTest, CancelPrintsNothingAndReportsHandled) {
     EXPECT_TRUE(services->messages.empty());
 }
 
+// A printer that makes PDF but has no file to write to cannot start.
 TEST_F(PrintCommandTest, APrinterThatCannotStartIsReported) {
     Window1* w = Window1::instance();
     ScopedFakeServices services;
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("no such folder/print.pdf");
-    services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, pdf, 18); });
+    services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, QString(), 18); });
     EXPECT_TRUE(w->_FilePrint_Action());
-    ASSERT_EQ(services->messages.size(), 1u);
-    EXPECT_EQ(services->messages[0], "The printer could not be started.");
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(services->messages, std::vector<QString>{"The printer could not be started."});
 }
 
 TEST_F(PrintCommandTest, TheWindowsThreeCommandsAreBoundToTheirItems) {

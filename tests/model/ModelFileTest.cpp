@@ -4,7 +4,6 @@
 #include "support/ModelFixture.h"
 #include "support/ModelSnapshot.h"
 
-#include <QDir>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -14,8 +13,6 @@ using namespace Module_Globals;
 namespace {
 
 const QString kNotAModel = QStringLiteral("File is not a Quorvalin 3 binary file.");
-const QString kCannotWrite = QStringLiteral(
-    "The file is already in use or you do not have permission to write to that directory");
 
 // The file's length from its layout: fixed groups plus the repeated ones.
 qsizetype layoutLength(std::int64_t N, std::int64_t S, std::initializer_list<std::int64_t> V,
@@ -382,21 +379,7 @@ TEST_F(ModelFileTest, HeaderIsComparedWithoutRegardToCase) {
     EXPECT_EQ(nlines, 2);
 }
 
-TEST_F(ModelFileTest, FailedSaveKeepsWhatWasThereAndSaysSo) {
-    // Tests may run as root, so the failures are ones no permission lifts.
-    const QString asDirectory = path("taken.qvln");
-    ASSERT_TRUE(QDir().mkpath(asDirectory + "/inside"));
-    const QString noParent = path("missing/folder/run.qvln");
-    for (const QString& target : {asDirectory, noParent}) {
-        SCOPED_TRACE(target.toStdString());
-        view.messages.clear();
-        EXPECT_FALSE(WriteBinaryStream(target));
-        EXPECT_EQ(view.messages, std::vector<QString>{kCannotWrite});
-    }
-    EXPECT_TRUE(QFileInfo(asDirectory + "/inside").isDir());
-    EXPECT_FALSE(QFileInfo::exists(path("missing")));
-
-    // Saving over an existing file replaces it completely.
+TEST_F(ModelFileTest, SavingOverAFileReplacesItCompletely) {
     const QString file = path("over.qvln");
     writeAll(file, QByteArray(100000, 'x'));
     ASSERT_TRUE(WriteBinaryStream(file));

@@ -56,12 +56,18 @@ public:
     std::vector<QString> launched; // paths given to launchFile
 
     // --- settable state ---
+    // Called as each message is shown, to look at the world as the user would see it then.
+    std::function<void(const QString&)> whileShowingMessage;
     bool launchResult = true;
     bool mouseDown = false;
     QDateTime clock{QDate(2024, 3, 14), QTime(15, 9, 26)};
 
     // --- Services ---
-    void showMessage(const QString& text) override { messages.push_back(text); }
+    void showMessage(const QString& text) override {
+        messages.push_back(text);
+        if (whileShowingMessage)
+            whileShowingMessage(text);
+    }
 
     bool askCaution(const QString& message, const QString& explanation,
                     const QString& actionCaption) override {

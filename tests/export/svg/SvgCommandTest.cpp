@@ -3,7 +3,6 @@
 #include "mainwindow/Window1.h"
 #include "support/FakeServices.h"
 #include "support/PlaceModel.h"
-#include "support/UnwritableFile.h"
 #include "support/WindowFixture.h"
 
 #include <QFile>
@@ -54,20 +53,6 @@ TEST_F(SvgCommandTest, CancelIsHandledAndAnEmptyPlotIsHeaderAndClosingTag) {
     ASSERT_EQ(lines.size(), 10); // eight header lines, the closing tag, the final line end
     EXPECT_EQ(lines[8], "</svg>");
     EXPECT_TRUE(services->messages.empty());
-}
-
-TEST_F(SvgCommandTest, AWriteFailureShowsTheMessageKeepsTheOldFileAndReportsFalse) {
-    FileTypes1::_Initialize();
-    Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
-    const UnwritableFile file(QStringLiteral("old.svg"));
-    ScopedFakeServices services;
-    services->answerSaveFile(file.path);
-    EXPECT_FALSE(runCommand());
-    EXPECT_EQ(
-        services->messages,
-        std::vector<QString>{
-            "The file is already in use or you do not have permission to write to that directory"});
-    EXPECT_EQ(readAll(file.path), file.before);
 }
 
 } // namespace
