@@ -126,9 +126,9 @@ void importOutline(Input& in) {
         text += QByteArray::number(scale * (in.byte() - 128), 'g', 17) + ',' +
                 QByteArray::number(scale * (in.byte() - 128), 'g', 17) + '\n';
     }
-    const auto read = outline_import::parse(text);
-    if (const auto* outlines = std::get_if<outline_import::Outlines>(&read)) {
-        outline_import::store(*outlines);
+    auto read = outline_import::parse(text);
+    if (auto* outlines = std::get_if<outline_import::Outlines>(&read)) {
+        outline_import::store(std::move(*outlines));
         Rescalefossil();
     }
 }

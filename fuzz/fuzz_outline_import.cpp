@@ -8,12 +8,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
-    const auto read = outline_import::parse(
+    auto read = outline_import::parse(
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const auto* outlines = std::get_if<outline_import::Outlines>(&read);
+    auto* outlines = std::get_if<outline_import::Outlines>(&read);
     if (!outlines)
         return 0;
-    outline_import::store(*outlines);
+    outline_import::store(std::move(*outlines));
     Module_Globals::Rescalefossil();
     fuzz::useModel();
     return 0;

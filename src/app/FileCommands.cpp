@@ -85,7 +85,7 @@ bool App::_FileImportTextFile_Action() {
     }
     // The outlines replace the model; a running animation ends, logged with the model it deformed.
     Window1::instance()->endAnimation();
-    outline_import::store(std::get<outline_import::Outlines>(read));
+    outline_import::store(std::get<outline_import::Outlines>(std::move(read)));
     Module_Globals::Rescalefossil();
     return true;
 }

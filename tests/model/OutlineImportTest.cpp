@@ -6,7 +6,32 @@ using outline_import::Outlines;
 
 namespace {
 
-bool same(const Outlines& a, const Outlines& b) {
+// Outlines one by one, each its vertices in order.
+using Listed = std::vector<std::vector<Vertex>>;
+
+Listed listed(const Outlines& outlines) {
+    Listed list;
+    for (std::int64_t f = 1; f <= outlines.lengths.ubound(); ++f) {
+        list.emplace_back();
+        for (std::int64_t v = 1; v <= outlines.lengths(f); ++v)
+            list.back().push_back(outlines.vertices(f, v));
+    }
+    return list;
+}
+
+Outlines outlinesOf(const Listed& list) {
+    std::size_t longest = 0;
+    for (const auto& outline : list)
+        longest = std::max(longest, outline.size());
+    Outlines outlines{Array1<std::int64_t>(std::int64_t(list.size())),
+                      Array2<Vertex>(std::int64_t(list.size()), std::int64_t(longest))};
+    for (std::size_t f = 0; f < list.size(); ++f)
+        for (const Vertex& v : list[f])
+            outlines.vertices(std::int64_t(f + 1), ++outlines.lengths(std::int64_t(f + 1))) = v;
+    return outlines;
+}
+
+bool same(const Listed& a, const Listed& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t f = 0; f < a.size(); ++f) {
@@ -23,7 +48,7 @@ std::string show(const std::variant<Outlines, QString>& read) {
     if (const QString* refusal = std::get_if<QString>(&read))
         return "refused: " + refusal->toStdString();
     std::string s;
-    for (const auto& outline : std::get<Outlines>(read)) {
+    for (const auto& outline : listed(std::get<Outlines>(read))) {
         s += "[";
         for (const Vertex& v : outline)
             s += "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
@@ -36,7 +61,7 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
     struct Case {
         const char* name;
         QByteArray text;
-        Outlines expected;
+        Listed expected;
     };
     const Case cases[] = {
         {"tab", "1\t2\n3\t4\n", {{{1, 2}, {3, 4}}}},
@@ -68,6 +93,25 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
         {"points close together are fitted to the plot",
          "0,0\n1e-299,0\n",
          {{{0, 0}, {1e-299, 0}}}},
+        // Numbers are read as from the line's text: blanks beyond ASCII are skipped, any other
+        // character that is not ASCII starts no number, and a line's text loses a byte-order
+        // mark at its start.
+        {"blanks beyond ASCII",
+         "1,2\n\xC2\xA0\xC2\x85"
+         "5,\xE3\x80\x80\t6\n",
+         {{{1, 2}, {5, 6}}}},
+        {"other characters beyond ASCII",
+         "1,2\n\xC3\xA9"
+         "5,\xC2"
+         "6\n\xE3\x80"
+         "7,\xF0\x9F\x98\x80"
+         "8\n",
+         {{{1, 2}, {0, 0}, {0, 0}}}},
+        {"a byte-order mark at a line's start, not before its second field",
+         "1,2\n\xEF\xBB\xBF"
+         "5,\xEF\xBB\xBF"
+         "6\n",
+         {{{1, 2}, {5, 0}}}},
         {"byte-order mark",
          "\xEF\xBB\xBF"
          "10\t20\n30\t40\n",
@@ -77,7 +121,7 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
         SCOPED_TRACE(c.name);
         const auto got = outline_import::parse(c.text);
         const Outlines* outlines = std::get_if<Outlines>(&got);
-        EXPECT_TRUE(outlines && same(*outlines, c.expected)) << show(got);
+        EXPECT_TRUE(outlines && same(listed(*outlines), c.expected)) << show(got);
     }
 }
 
@@ -101,7 +145,8 @@ class OutlineImportStore : public ModelTest {};
 TEST_F(OutlineImportStore, SizesTheArraysToTheOutlines) {
     FossilEntered = false;
     fossil(1, 7) = {99, 99}; // left over from an earlier import
-    outline_import::store({{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{6, 6}, {7, 7}, {8, 8}}});
+    outline_import::store(
+        outlinesOf({{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, {{6, 6}, {7, 7}, {8, 8}}}));
     EXPECT_EQ(nFossil, 2);
     EXPECT_EQ(nVertFossil.ubound(), 2);
     EXPECT_EQ(nVertFossil(1), 5);
@@ -116,10 +161,10 @@ TEST_F(OutlineImportStore, SizesTheArraysToTheOutlines) {
 }
 
 TEST_F(OutlineImportStore, FossilFlagIsSetButNeverCleared) {
-    outline_import::store({{{1, 1}, {2, 2}, {3, 3}}});
+    outline_import::store(outlinesOf({{{1, 1}, {2, 2}, {3, 3}}}));
     EXPECT_FALSE(FossilEntered);
     FossilEntered = true;
-    outline_import::store({{{1, 1}, {2, 2}}});
+    outline_import::store(outlinesOf({{{1, 1}, {2, 2}}}));
     EXPECT_TRUE(FossilEntered);
     EXPECT_EQ(nFossil, 1);
 }
