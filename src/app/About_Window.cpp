@@ -59,7 +59,7 @@ About_Window::About_Window() : QWidget(Window1::existing(), Qt::Tool) {
         move(screen->geometry().center() - rect().center());
 
     label1_ = label(this, "Label1", QStringLiteral("Quorvalin"), QRect(95, 226, 100, 20), 18, true);
-    label2_ = label(this, "Label2", QStringLiteral("v. 3.6.5"), QRect(12, 258, 264, 20), 11, false);
+    label2_ = label(this, "Label2", QString(), QRect(12, 258, 264, 20), 11, false);
     Label2_Open();
     label3_ = label(this, "Label3", QStringLiteral("Written by the Quorvalin developers"),
                     QRect(20, 282, 256, 20), 0, false);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <functional>
 
+QString App::shortVersion() { return QStringLiteral(QUORVALIN_VERSION); }
+
 App& App::instance() {
     static App app;
     return app;

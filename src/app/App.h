@@ -13,14 +13,8 @@ public:
     // The one application object, created on first use.
     static App& instance();
 
-    // Version data.
-    static constexpr int MajorVersion = 3;
-    static constexpr int MinorVersion = 6;
-    static constexpr int BugVersion = 5;
-    static constexpr int NonReleaseVersion = 0;
-    static constexpr int StageCode = 3; // final release
-    static QString shortVersion() { return QStringLiteral("3.6.5"); }
-    static QString longVersion() { return QStringLiteral("Quorvalin 3.6.5, finite strain tutor"); }
+    // The program's version ("major.minor.patch"), which the build takes from the project.
+    static QString shortVersion();
 
     // Binds the 29 handlers below to the menu items of their names.
     void bindMenuHandlers();
