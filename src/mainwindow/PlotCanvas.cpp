@@ -10,8 +10,6 @@
 #include "platform/widgets/CanvasWidget.h"
 
 #include <QLineEdit>
-#include <cmath>
-#include <cstdlib>
 
 using namespace Module_Globals;
 
