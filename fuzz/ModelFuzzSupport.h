@@ -4,6 +4,7 @@
 // for the main window without any widget, and the steps a user takes with whatever an input put
 // into the model. No application object is made, so each input costs only the model's own work.
 
+#include "mainwindow/WindowLayout.h"
 #include "model/ModelFileLayout.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
@@ -26,7 +27,7 @@ public:
     void appendLog(const QString& text) override { log_ += text; }
 
     void clear() {
-        canvas_ = QSize(1247, 650);
+        canvas_ = window_layout::kCanvasRect.size();
         marks_.clear();
         log_.clear();
     }

@@ -1,18 +1,23 @@
-// Any bytes read as a sequence of the commands a user gives a placed model: the three shears,
-// an animation, rotating and rescaling (with or without the undeformed objects), reverting and
-// importing an outline. Each command is checked exactly as its dialog checks it on OK, and
-// whatever the checks accept must leave a model that saves and opens again to the same bytes.
+// Any bytes read as a session with the Model commands: Add Objects with any objects ticked and a
+// placement drag of any whole-pixel size and position (a placement stays pending until a drag
+// makes a model that can be measured, and the user drags again), the three shears, Repeat with
+// Previous Params, an animation whose frames run between the other commands (so a General Shear
+// can come during a run), rotating and rescaling (with or without the undeformed objects),
+// reverting, importing an outline and Add Objects again. Each command is checked exactly as its
+// dialog checks it on OK, and whatever the checks accept must leave a model that saves and opens
+// again to the same bytes.
 #include "ModelFuzzSupport.h"
 
 #include "model/CommandChecks.h"
 #include "model/MoveObjects.h"
 #include "model/OutlineImport.h"
-#include "model/PointMaps.h"
-#include "support/PlaceModel.h"
+#include "model/Placement.h"
+#include "model/Steps.h"
 
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -28,19 +33,33 @@ public:
     bool flag() { return byte() & 1; }
 
     // Mostly the numbers a user types at the edges of what the model takes, sometimes any
-    // double at all; a field never reads as a number that is not finite.
+    // double at all. A field reads a number beyond a double ("1e400") as infinity, never as
+    // not-a-number.
     double number() {
-        static constexpr std::array<double, 24> typical = {
-            0,     1,          -1,    0.5,    -0.5,   2,     10,     45,
-            -45,   89.9999999, 90,    100,    1e-3,   1e-14, 1e-300, 1e12,
-            -1e12, 1e15,       1e300, -1e300, 1e-320, 1000,  3e9,    2147483647};
+        static constexpr double kBeyond = std::numeric_limits<double>::infinity();
+        static constexpr std::array<double, 32> typical = {
+            0,    1,     -1,         0.5,   -0.5,   2,    10,    45,     -45,    90,     100,
+            1e-3, 1e-14, 89.9999999, 1e12,  -1e12,  1e15, 1e300, -1e300, 1e-8,   1000,   2147483647,
+            1e16, 1e20,  -1e20,      1e308, -1e308, 360,  3e9,   1e-300, 1e-320, kBeyond};
         const std::uint8_t pick = byte();
         if (pick < 2 * typical.size())
-            return typical[pick % typical.size()] * (pick < typical.size() ? 1 : 1.37);
+            return typical[pick % typical.size()] * (pick < typical.size() ? 1 : -1.37);
         double raw = 0;
         for (std::size_t i = 0; i < sizeof raw; ++i)
             reinterpret_cast<std::uint8_t*>(&raw)[i] = byte();
-        return std::isfinite(raw) ? raw : 0;
+        return std::isnan(raw) ? 0 : raw;
+    }
+
+    // A mouse position in pixels, anywhere the mouse can go while it drags.
+    std::int64_t position() {
+        const std::uint8_t low = byte(), high = byte();
+        return static_cast<std::int16_t>(low | high << 8);
+    }
+
+    // How far a drag goes along one axis: mostly a few pixels either way, sometimes anything.
+    std::int64_t move() {
+        const std::uint8_t b = byte();
+        return b & 1 ? position() : (b >> 1) - 64;
     }
 
 private:
@@ -49,27 +68,42 @@ private:
     std::size_t at_ = 0;
 };
 
-// One more increment, as a dialog's OK takes it once its check has accepted it.
-void takeStep(const StepCheck& step, void (*increment)()) {
-    ex = step.ex;
-    ey = step.ey;
-    gam = step.gam;
-    nstep = nstep + 1;
-    increment();
+// Add Objects' OK with any objects ticked and up to four line angles, then placement drags until
+// one ends the placement. False when the input ends with the placement still pending.
+bool addObjects(Input& in) {
+    const std::uint8_t ticks = in.byte();
+    std::vector<double> angles((ticks >> 4) % 5);
+    for (double& angle : angles)
+        angle = in.number();
+    chooseObjects(ticks & 1, ticks & 2, ticks & 4, ticks & 8, angles);
+    for (;;) {
+        const std::int64_t x0 = in.position(), y0 = in.position();
+        const std::int64_t x = x0 + in.move(), y = y0 + in.move();
+        if (layOutPlacement(x0, y0, x, y)) {
+            endPlacement();
+            return true;
+        }
+        if (!in.more())
+            return false;
+    }
+}
+
+// A dialog's OK: the step its check accepts.
+void checkedStep(const StepCheck& step, StepKind kind) {
+    if (!step.refusal.isEmpty())
+        return;
+    setStepParameters(step);
+    stepModel(kind);
 }
 
 void simpleShearStep(Input& in) {
     const bool angle = in.flag();
-    const StepCheck step = checkSimpleShear(angle, in.number());
-    if (step.refusal.isEmpty())
-        takeStep(step, SimpleT);
+    checkedStep(checkSimpleShear(angle, in.number()), StepKind::Simple);
 }
 
 void pureShearStep(Input& in) {
     const int row = 1 + in.byte() % 6;
-    const StepCheck step = checkPureShear(row, in.number());
-    if (step.refusal.isEmpty())
-        takeStep(step, PureT);
+    checkedStep(checkPureShear(row, in.number()), StepKind::Pure);
 }
 
 void generalShearStep(Input& in) {
@@ -78,27 +112,32 @@ void generalShearStep(Input& in) {
     // The vertical stretch field follows the horizontal one unless typed over.
     const double sy = in.flag() ? in.number() : 1 / sx;
     const auto type = static_cast<ShearType>(in.byte() % 3);
-    const StepCheck step = checkGeneralShear(stretchGiven, angle, shear, sx, sy, type);
-    if (step.refusal.isEmpty())
-        takeStep(step, GeneralT);
+    checkedStep(checkGeneralShear(stretchGiven, angle, shear, sx, sy, type), StepKind::General);
 }
 
-// The animation runs a few frames at most, each checked as the timer checks it.
-void animation(Input& in) {
+void repeat() {
+    if (const auto kind = repeatedKind(); kind && stepKeepsModelSound(*kind))
+        stepModel(*kind);
+}
+
+// The Animate dialog's OK starts a run (again); its frames come as ticks between the other
+// commands.
+bool startRun(Input& in) {
     const bool simple = in.flag();
     const double frames = in.number(), increment = in.number();
-    const StepCheck step = checkAnimation(simple, frames, increment);
-    if (!step.refusal.isEmpty())
-        return;
-    nFrames = step.frames;
-    pureShear = !simple;
-    SimpleShear = simple;
-    GeneralShear = false;
-    for (std::int64_t frame = 0; frame < std::min<std::int64_t>(nFrames, 8); ++frame) {
-        if (!nextStepKeepsModelSound())
-            break;
-        takeStep(step, simple ? SimpleT : PureT);
-    }
+    const StepCheck run = checkAnimation(simple, frames, increment);
+    if (!run.refusal.isEmpty())
+        return false;
+    startAnimation(run, simple);
+    return true;
+}
+
+// One tick of the animation timer; false once the run has ended.
+bool tick() {
+    if (!nextFrameKeepsModelSound())
+        return false;
+    stepFrame();
+    return kFrame < nFrames;
 }
 
 void rotate(Input& in) {
@@ -138,14 +177,12 @@ void importOutline(Input& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();
     Input in(data, size);
-    // The user first places the objects: the box, circle and triangle, and up to four lines.
-    std::vector<double> angles = {30, -45, 80, 0};
-    angles.resize(in.byte() % 5);
-    placeModel(600, 300, 100, angles);
-    box = circle = triangle = true;
-    lines = !angles.empty();
+    // The program saves no model while a placement is pending.
+    if (!addObjects(in))
+        return 0;
+    bool running = false;
     while (in.more()) {
-        switch (in.byte() % 9) {
+        switch (in.byte() % 13) {
         case 0:
             simpleShearStep(in);
             break;
@@ -156,19 +193,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             generalShearStep(in);
             break;
         case 3:
-            animation(in);
+            repeat();
             break;
         case 4:
-            rotate(in);
+            running = startRun(in) || running;
             break;
         case 5:
+        case 6:
+            running = running && tick();
+            break;
+        case 7:
+            running = false; // a click on the canvas ends the run
+            break;
+        case 8:
+            rotate(in);
+            break;
+        case 9:
             rescale(in);
             break;
-        case 6:
+        // A new model ends a run first.
+        case 10:
+            running = false;
             RevertModel();
             break;
-        default:
+        case 11:
+            running = false;
             importOutline(in);
+            break;
+        default:
+            running = false;
+            if (!addObjects(in))
+                return 0;
             break;
         }
     }

@@ -12,11 +12,12 @@
 #include "mainwindow/Window1.h"
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
-#include "model/PointMaps.h"
+#include "model/Steps.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
 #include <QTabWidget>
+#include <optional>
 
 using namespace Module_Globals;
 
@@ -80,17 +81,16 @@ bool App::_ModelReverttoUndeformed_Action() {
 bool App::_ModelRepeatwithPreviousParams_Action() {
     if (!modelCommandAllowed())
         return false;
-    // Without a kind of step there is nothing to repeat, and the step counter must not run ahead
-    // of the recorded steps. A step that would leave the model unsound is not repeated either.
-    if (!nextStepKeepsModelSound()) {
-        // No kind of step: nothing to repeat, and nothing to say.
-        if (pureShear || SimpleShear || GeneralShear)
-            services().showMessage(kGreaterThanZero);
+    // Without a kind of step there is nothing to repeat (and nothing to say), and the step
+    // counter must not run ahead of the recorded steps.
+    const std::optional<StepKind> kind = repeatedKind();
+    if (!kind)
+        return false;
+    // A step that would leave the model unsound is not repeated either.
+    if (!stepKeepsModelSound(*kind)) {
+        services().showMessage(kCannotRepeat);
         return false;
     }
-    takeStep(pureShear     ? StepKind::Pure
-             : SimpleShear ? StepKind::Simple
-                           : StepKind::General,
-             QStringLiteral("Single step"));
+    takeStep(*kind, QStringLiteral("Single step"));
     return true;
 }

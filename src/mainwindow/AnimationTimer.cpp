@@ -1,7 +1,7 @@
 #include "mainwindow/Window1.h"
 
 #include "model/Module_Globals.h"
-#include "model/PointMaps.h"
+#include "model/Steps.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
@@ -30,16 +30,11 @@ void Window1::Timer1_Action() {
     const bool pressed = std::exchange(pressedAtFrame_, std::nullopt) == kFrame;
     // A run that has grown (or shrunk) the model as far as numbers go ends there, with the
     // frames it made.
-    if (!nextStepKeepsModelSound()) {
+    if (!nextFrameKeepsModelSound()) {
         endAnimation();
         return;
     }
-    nstep = nstep + 1;
-    kFrame = kFrame + 1;
-    if (pureShear)
-        PureT();
-    else
-        SimpleT();
+    stepFrame();
     switch (TabPanel1()->currentIndex()) {
     case kPlotTab:
         Canvas1()->invalidate();

@@ -50,7 +50,7 @@ public:
     std::int64_t initX = 0; // last press on either canvas
     std::int64_t initY = 0;
     bool draggingLine = false;   // a measuring drag on the plot canvas
-    bool placementSized = false; // this press has dragged a placement square of side > 0
+    bool placementSound = false; // this press has dragged a placement that may end
     std::int64_t Xnow = 0;       // current point of a drag on either canvas
     std::int64_t Ynow = 0;
     double scaleFactor = 1.0; // Mohr diagram: pixels per unit

@@ -3,6 +3,7 @@
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Module_Globals {
@@ -15,7 +16,13 @@ const QString& refusalFor(double value) {
     return std::abs(value) > 1 ? kSmallerNumber : kGreaterThanZero;
 }
 
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 StepCheck checkSimpleShear(bool angleChosen, double value) {
+    if (!allFinite({value}))
+        return {kSmallerNumber};
     if (angleChosen && isRightAngleShear(value))
         return {kNinetyDegrees};
     const double strain = angleChosen ? strainFromAngle(value) : value;
@@ -36,6 +43,8 @@ double ownStretch(int row, double value) {
 }
 
 StepCheck checkPureShear(int row, double value) {
+    if (!allFinite({value}))
+        return {kSmallerNumber};
     // The extension along the chosen axis (an extension field's own number as typed), then the
     // other one at constant area.
     const double own = row <= 2 ? value : ownStretch(row, value) - 1;
@@ -77,6 +86,8 @@ StepCheck checkGeneralShear(bool stretchGiven, bool angleChosen, double shear, d
                             ShearType type) {
     if (!stretchGiven)
         return {kGreaterThanZero};
+    if (!allFinite({shear, sx, sy}))
+        return {kSmallerNumber};
     if (angleChosen && isRightAngleShear(shear))
         return {kNinetyDegrees};
     if (!(sx > 0))
@@ -89,6 +100,8 @@ StepCheck checkGeneralShear(bool stretchGiven, bool angleChosen, double shear, d
 }
 
 StepCheck checkAnimation(bool simple, double frames, double increment) {
+    if (!allFinite({frames, increment}))
+        return {kSmallerNumber};
     if (simple && isRightAngleShear(increment))
         return {kNinetyDegrees};
     if (!(frames >= 1))

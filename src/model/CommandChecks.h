@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 // What the deformation commands check on OK before they change the model, from the numbers their
 // fields read as: the parameters of the step they take, or the message that refuses it. The
@@ -10,11 +11,18 @@ namespace Module_Globals {
 
 // For a value that would collapse the model or turn it inside out, or a field left empty.
 inline const QString kGreaterThanZero = QStringLiteral("Enter a number greater than zero.");
-// For a value so large that the model or a count would grow beyond what numbers hold.
+// For a value so large that the model or a count would grow beyond what numbers hold, and for a
+// typed number beyond the range of a double.
 inline const QString kSmallerNumber = QStringLiteral("Enter a smaller number.");
 // For an angular shear of 90 degrees (or any odd multiple).
 inline const QString kNinetyDegrees =
     QStringLiteral("90 degrees will give you infinite shear. Enter a different number.");
+
+// For Repeat with Previous Params, which has no number to correct, when the step it would take
+// again fails the same check.
+inline const QString kCannotRepeat =
+    QStringLiteral("The last step cannot be repeated: it would make the model too large or too "
+                   "small to measure.");
 
 // The largest frame count a model file keeps.
 inline constexpr double kMostFrames = 2147483647;
@@ -27,6 +35,10 @@ double strainFromAngle(double degrees);
 // The message for a value whose step, rotation or rescale the model cannot take: one above 1 in
 // size grows the model too far, anything else shrinks it to nothing.
 const QString& refusalFor(double value);
+
+// Whether every number typed is a double at all. A field reads a number beyond the range of a
+// double as infinity, and every check refuses it with kSmallerNumber before anything else.
+bool allFinite(std::initializer_list<double> values);
 
 // The parameters of an accepted step, or the message that refuses it.
 struct StepCheck {

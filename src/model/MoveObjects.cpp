@@ -14,7 +14,10 @@ namespace {
 constexpr double kQuarterTurn = 1.570796326794412;
 
 PointMap rotationMap(double degrees) {
-    const double t = -degrees / kDegreesPerRadian;
+    // Turned by the angle within one turn: converted whole, a huge angle leaves the radians so
+    // coarse that the quarter turn below vanishes in them and the model collapses onto a line.
+    // The remainder is exact, so an angle below a full turn turns as it always has.
+    const double t = -std::fmod(degrees, 360.0) / kDegreesPerRadian;
     const double r11 = std::cos(t);
     const double r12 = std::cos(kQuarterTurn - t);
     const double r21 = std::cos(t + kQuarterTurn);
@@ -35,11 +38,15 @@ PointMap rescaleMap(double f) {
 } // namespace
 
 QString rotationRefusal(double degrees, bool alsoUndeformed) {
+    if (!allFinite({degrees}))
+        return kSmallerNumber;
     return mapKeepsModelSound(rotationMap(degrees), alsoUndeformed, 1) ? QString()
                                                                        : refusalFor(degrees);
 }
 
 QString rescaleRefusal(double percent, bool alsoUndeformed) {
+    if (!allFinite({percent}))
+        return kSmallerNumber;
     const double f = percent / 100;
     // Nothing at or below zero: the model would collapse onto its centre or turn inside out.
     if (!(f > 0))

@@ -126,14 +126,4 @@ bool generalStepKeepsModelSound(double extensionX, double shearStrain) {
     return stepKeepsModelSound(generalShearMap(extensionX, shearStrain, BoxCoords(0)));
 }
 
-bool nextStepKeepsModelSound() {
-    if (pureShear)
-        return pureStepKeepsModelSound(ex, ey);
-    if (SimpleShear)
-        return simpleStepKeepsModelSound(gam);
-    if (GeneralShear)
-        return generalStepKeepsModelSound(ex, gam);
-    return false;
-}
-
 } // namespace Module_Globals

@@ -35,8 +35,5 @@ bool mapKeepsModelSound(const PointMap& map, bool alsoUndeformed, double lengthF
 bool pureStepKeepsModelSound(double extensionX, double extensionY);
 bool simpleStepKeepsModelSound(double shearStrain);
 bool generalStepKeepsModelSound(double extensionX, double shearStrain);
-// Whether the next step of the kind the kind flags name, with the step parameters in force,
-// would leave the model sound; false when no kind is named.
-bool nextStepKeepsModelSound();
 
 } // namespace Module_Globals

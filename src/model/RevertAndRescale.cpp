@@ -77,6 +77,9 @@ void Rescalefossil() {
 
     view.tableCleared();
     view.linesChanged();
+    // Cleared twice on purpose: listing the lines afresh shows the first object's rows, read from
+    // the measurements of the model being replaced, and those must go before the outline's step 0
+    // is measured.
     view.tableCleared();
     AddtoAllLines();
     view.setMark(QStringLiteral("PlotFossil"), true);

@@ -1,5 +1,8 @@
 #include "app/App.h"
+#include "dialogs/objects/Window_AddObjects.h"
+#include "dialogs/objects/Window_WaitingForDrag.h"
 #include "model/ModelFileLayout.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "support/DeformationFixture.h"
 #include "support/FakeView.h"
 #include "support/FileContents.h"
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <utility>
@@ -94,6 +98,21 @@ Action import(const QByteArray& text) {
     };
 }
 
+// The model saves and opens again to the same file. The round trip runs on the model alone, with
+// a view that keeps whatever the file gives it: the window's canvas need not take every stored
+// size.
+void expectOpensAgain() {
+    ModelView& windowView = modelView();
+    {
+        ScopedFakeView view;
+        const QByteArray saved = model_file::toBytes();
+        resetToCreation();
+        EXPECT_TRUE(model_file::fromBytes(saved));
+        EXPECT_EQ(model_file::toBytes(), saved);
+    }
+    setModelView(&windowView);
+}
+
 struct Row {
     const char* name;
     std::vector<Action> actions;
@@ -147,18 +166,55 @@ TEST_F(AcceptedModelsOpenAgainTest, EveryModelTheCommandsCanMakeOpensAgain) {
         }
         EXPECT_EQ(refusal, row.refusal);
 
-        // The round trip runs on the model alone, with a view that keeps whatever the file gives
-        // it: the window's canvas need not take every stored size.
-        ModelView& windowView = modelView();
-        {
-            ScopedFakeView view;
-            const QByteArray saved = model_file::toBytes();
-            resetToCreation();
-            EXPECT_TRUE(model_file::fromBytes(saved));
-            EXPECT_EQ(model_file::toBytes(), saved);
-        }
-        setModelView(&windowView);
+        expectOpensAgain();
     }
+}
+
+// Whatever objects are ticked and however far the mouse is dragged, the placement either stays
+// pending or makes a model that saves and opens again. Without the circle, the triangle inside a
+// 10-pixel box has all its corners on the centre, so that placement stays pending too.
+TEST_F(AcceptedModelsOpenAgainTest, EveryPlacementOpensAgainOrStaysPending) {
+    struct Ticks {
+        const char* name;
+        bool box, circle, triangle, lines;
+    };
+    const Ticks ticks[] = {
+        {"box", true, false, false, false},
+        {"triangle", false, false, true, false},
+        {"lines", false, false, false, true},
+        {"box and lines", true, false, false, true},
+        {"circle", false, true, false, false},
+        {"everything", true, true, true, true},
+        {"nothing ticked", false, false, false, false},
+    };
+    Window_AddObjects* dialog = Window_AddObjects::instance();
+    QWidget* canvas = Window1::instance()->Canvas1();
+    for (const Ticks& t : ticks)
+        for (const int side : {0, 1, 9, 10, 11, 40}) {
+            SCOPED_TRACE(std::string(t.name) + ", side " + std::to_string(side));
+            ASSERT_TRUE(App::instance()._ModelAddObjects_Action());
+            dialog->CheckBox1()->setChecked(t.box);
+            dialog->CheckBox2()->setChecked(t.circle);
+            dialog->CheckBox3()->setChecked(t.triangle);
+            dialog->CheckBox4()->setChecked(t.lines);
+            dialog->TextField1()->setText(QStringLiteral("30"));
+            dialog->PushButton1()->click();
+            const QPoint from(300, 200), to = from + QPoint(side, side);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+            QTest::mouseMove(canvas, to);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+            const bool pending = side == 0 || (side == 10 && !t.circle);
+            EXPECT_EQ(draggingObjects, pending);
+            if (pending) {
+                // A drag of another size places the objects.
+                QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+                QTest::mouseMove(canvas, from + QPoint(20, 20));
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, from + QPoint(20, 20));
+                ASSERT_FALSE(draggingObjects);
+            }
+            EXPECT_EQ(Window_WaitingForDrag::existing(), nullptr);
+            expectOpensAgain();
+        }
 }
 
 } // namespace

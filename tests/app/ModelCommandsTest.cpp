@@ -147,12 +147,19 @@ TEST_F(ModelCommandsTest, RepeatAppliesTheFirstKindFlaggedAndNothingWithoutOne) 
     expectStepsAndRowsInStep();
     EXPECT_TRUE(fake->messages.empty());
 
-    // A step that would collapse the model is refused as the dialogs refuse it.
-    ex = -1;
-    const QByteArray deformed = modelSnapshot();
-    EXPECT_FALSE(App::instance()._ModelRepeatwithPreviousParams_Action());
-    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a number greater than zero."});
-    EXPECT_EQ(modelSnapshot(), deformed);
+    // A step that would collapse the model, or grow it beyond numbers, is refused with the
+    // reason: there is no number to correct.
+    const QString refusal = QStringLiteral(
+        "The last step cannot be repeated: it would make the model too large or too small to "
+        "measure.");
+    for (const double extension : {-1.0, 1e300}) {
+        fake->messages.clear();
+        ex = extension;
+        const QByteArray deformed = modelSnapshot();
+        EXPECT_FALSE(App::instance()._ModelRepeatwithPreviousParams_Action());
+        EXPECT_EQ(fake->messages, std::vector<QString>{refusal});
+        EXPECT_EQ(modelSnapshot(), deformed);
+    }
 }
 
 // A class exercise: steps of each kind, repeats, rotations, rescales, reverts and an animation;

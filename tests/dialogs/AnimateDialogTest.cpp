@@ -1,5 +1,6 @@
 #include "dialogs/deformation/AnimateDialog.h"
 #include "app/App.h"
+#include "dialogs/deformation/DefineGeneralShear.h"
 #include "dialogs/objects/Window_AddObjects.h"
 #include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
@@ -124,6 +125,34 @@ TEST_F(AnimateDialogTest, OkayDuringARunRestartsItAndCancelLeavesItAlone) {
     EXPECT_TRUE(log.startsWith("\nPure shear animation:  4 frames, steps 3 to 7;"))
         << log.toStdString();
     EXPECT_EQ(log.count("animation"), 1);
+}
+
+// A General Shear Okay during a run leaves the run taking its simple shear frames with the shear
+// just given, and the timer checks those frames. Here a second general step, a vertical
+// stretch by 1e8 again, would grow the model past the coordinate limit, but the frames do not
+// stretch and the run goes on to its end.
+TEST_F(AnimateDialogTest, AfterAGeneralShearDuringARunTheFramesTakenAreTheFramesChecked) {
+    AnimateDialog* dialog = openDialog();
+    retype(dialog->TextField1(), QStringLiteral("5"));
+    retype(dialog->TextField2(), QStringLiteral("10"));
+    dialog->PushButton1()->click();
+    EXPECT_EQ(runTicks(1), 1);
+
+    ASSERT_TRUE(App::instance()._ModelGeneralShear_Action());
+    DefineGeneralShear* general = DefineGeneralShear::existing();
+    general->RadioButton3()->click();
+    retype(general->TextField3(), QStringLiteral("1e-8"));
+    general->RadioButton1()->click();
+    retype(general->TextField1(), QStringLiteral("0"));
+    general->PushButton1()->click();
+    ASSERT_TRUE(fake->messages.empty());
+    ASSERT_EQ(nstep, 2);
+
+    const Vertex corner = BoxCoords(1);
+    EXPECT_EQ(runTicks(), 4);
+    EXPECT_EQ(nstep, 6);
+    EXPECT_EQ(BoxCoords(1).y, corner.y) << "simple shear frames, which keep every height";
+    expectStepsAndRowsInStep();
 }
 
 // A run that a new model ends (Add Objects, Revert, File > Open, an import) is logged before the

@@ -5,8 +5,10 @@
 #include "dialogs/deformation/DefineSimpleShear.h"
 #include "dialogs/objects/RescaleDialog.h"
 #include "dialogs/objects/RotateDialog.h"
+#include "dialogs/objects/Window_AddObjects.h"
 #include "support/DeformationFixture.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -117,6 +119,76 @@ std::vector<DialogCase> refusing() {
         if (c.refused)
             cases.push_back(c);
     return cases;
+}
+
+using FieldRefusalTest = DeformationTest;
+
+// A number beyond the range of a double is never read as 0: every field that Okay reads refuses
+// it, in every dialog, and the dialog stays open with the model unchanged.
+TEST_F(FieldRefusalTest, ANumberBeyondADoubleIsRefusedInEveryField) {
+    struct Field {
+        bool (App::*command)();
+        const char* radio; // clicked first, where the field needs its row chosen
+        const char* field;
+        const char* text;
+        // Sound entries typed first into the fields Okay also reads.
+        std::vector<std::pair<const char*, const char*>> others = {};
+    };
+    const std::vector<std::pair<const char*, const char*>> stretch = {{"TextField3", "1.5"}};
+    const Field fields[] = {
+        {&App::_ModelSimpleShear_Action, "RadioButton1", "TextField1", "1e400"},
+        {&App::_ModelSimpleShear_Action, "RadioButton2", "TextField2", "1e400"},
+        {&App::_ModelSimpleShear_Action, "RadioButton2", "TextField2", "-1e400"},
+        {&App::_ModelPureShear_Action, "RadioButton1", "TextField1", "1e400"},
+        {&App::_ModelPureShear_Action, "RadioButton2", "TextField2", "-1e400"},
+        {&App::_ModelPureShear_Action, "RadioButton3", "TextField3", "1e400"},
+        {&App::_ModelPureShear_Action, "RadioButton4", "TextField4", "1e400"},
+        {&App::_ModelPureShear_Action, "RadioButton5", "TextField5", "1e400"},
+        {&App::_ModelPureShear_Action, "RadioButton6", "TextField6", "1e400"},
+        {&App::_ModelGeneralShear_Action, "RadioButton1", "TextField1", "1e400", stretch},
+        {&App::_ModelGeneralShear_Action, "RadioButton2", "TextField2", "1e400", stretch},
+        {&App::_ModelGeneralShear_Action, "RadioButton3", "TextField3", "1e400"},
+        {&App::_ModelGeneralShear_Action, "RadioButton4", "TextField4", "1e400", stretch},
+        {&App::_ModelAnnimate_Action, "RadioButton1", "TextField1", "1e400"},
+        {&App::_ModelAnnimate_Action, "RadioButton1", "TextField2", "1e400", {{"TextField1", "5"}}},
+        {&App::_ModelAnnimate_Action,
+         "RadioButton2",
+         "TextField3",
+         "-1e400",
+         {{"TextField4", "0.1"}}},
+        {&App::_ModelAnnimate_Action, "RadioButton2", "TextField4", "1e400", {{"TextField3", "5"}}},
+        {&App::_ModelRotateObjects_Action, nullptr, "TextField1", "1e400"},
+        {&App::_ModelRotateObjects_Action, nullptr, "TextField1", "-1e400"},
+        {&App::_ModelRescaleObjects_Action, nullptr, "TextField1", "1e400"},
+        {&App::_ModelAddObjects_Action, nullptr, "TextField1", "1e400", {{"TextField4", ""}}},
+        {&App::_ModelAddObjects_Action, nullptr, "TextField4", "-1e400", {{"TextField1", "30"}}},
+    };
+    const auto pushButton = [](QDialog* dialog, const char* name) {
+        return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(std::string(f.field) + " = " + f.text);
+        fake->messages.clear();
+        ASSERT_TRUE((App::instance().*f.command)());
+        QDialog* dialog = nullptr;
+        for (QWidget* candidate : QApplication::topLevelWidgets())
+            if (candidate->isVisible() && candidate->inherits("SheetDialog"))
+                dialog = static_cast<QDialog*>(candidate);
+        ASSERT_NE(dialog, nullptr);
+        if (auto* lines = dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox4")))
+            lines->setChecked(true); // Add Objects reads its angles only for lines
+        for (const auto& [field, text] : f.others)
+            type(field, text)(dialog);
+        type(f.field, f.text, f.radio)(dialog);
+        const QByteArray before = modelSnapshot();
+        pushButton(dialog, "PushButton1")->click();
+        EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a smaller number."});
+        EXPECT_EQ(modelSnapshot(), before);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(Module_Globals::draggingObjects);
+        EXPECT_FALSE(Window1::instance()->Timer1()->isActive());
+        pushButton(dialog, "PushButton2")->click();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelDialogs, CancelTest, ::testing::ValuesIn(kDialogs), caseName);

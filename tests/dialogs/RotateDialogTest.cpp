@@ -1,5 +1,6 @@
 #include "dialogs/objects/RotateDialog.h"
 #include "app/App.h"
+#include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 
 #include <QCheckBox>
@@ -65,6 +66,25 @@ TEST_F(RotateDialogTest, AFullTurnBringsEveryPointBackAndAnUntickedBoxKeepsTheUn
     EXPECT_EQ(InitBoxCoords(2).x, undeformedCorner.x);
     EXPECT_EQ(InitTriCoords(3).x, undeformedApex.x);
     EXPECT_GT(std::abs(BoxCoords(2).x - corner.x), 1);
+}
+
+// However large the angle, the model turns as by the same angle within one turn: it keeps its
+// shape, and its undeformed copies come back with Revert.
+TEST_F(RotateDialogTest, AHugeAngleTurnsAsItsAngleWithinOneTurn) {
+    for (const double degrees : {1e16, 1e20, -3e17, 1e300, -1.7e308}) {
+        SCOPED_TRACE(degrees);
+        placeObjects();
+        rotate(numberToText(std::fmod(degrees, 360)).toLatin1().constData(), true);
+        const QByteArray withinOneTurn = modelSnapshot();
+        placeObjects();
+        rotate(numberToText(degrees).toLatin1().constData(), true);
+        EXPECT_TRUE(fake->messages.empty());
+        EXPECT_EQ(modelSnapshot(), withinOneTurn);
+    }
+    // Below one turn nothing changes: stored models were turned the same way.
+    placeObjects();
+    rotate("90", true);
+    EXPECT_EQ(BoxCoords(1).x, 699.9999999999516);
 }
 
 TEST_F(RotateDialogTest, CancelChangesNothing) {

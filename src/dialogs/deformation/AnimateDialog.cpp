@@ -5,6 +5,7 @@
 #include "mainwindow/Window1.h"
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 
@@ -133,21 +134,14 @@ void AnimateDialog::RadioButton2_Action() { focusIfChosen(RadioButton2(), TextFi
 
 void AnimateDialog::PushButton1_Action() {
     const bool simple = RadioButton1()->isChecked();
-    const double frames = leadingNumber((simple ? TextField1() : TextField3())->text());
-    const double increment = leadingNumber((simple ? TextField2() : TextField4())->text());
+    const double frames = fieldNumber((simple ? TextField1() : TextField3())->text());
+    const double increment = fieldNumber((simple ? TextField2() : TextField4())->text());
     const StepCheck step = checkAnimation(simple, frames, increment);
     if (!step.refusal.isEmpty()) {
         services().showMessage(step.refusal);
         return;
     }
-    nFrames = step.frames;
-    gam = step.gam;
-    ex = step.ex;
-    ey = step.ey;
-    // Repeat with Previous Params afterwards repeats the animation's kind.
-    pureShear = !simple;
-    SimpleShear = simple;
-    GeneralShear = false;
+    startAnimation(step, simple);
 
     QTimer* timer = Window1::instance()->Timer1();
     if (RadioButton3()->isChecked())
@@ -156,7 +150,6 @@ void AnimateDialog::PushButton1_Action() {
         timer->setInterval(kMediumPeriod);
     else if (RadioButton5()->isChecked())
         timer->setInterval(kFastPeriod);
-    kFrame = 0;
     hide();
     timer->start();
 }

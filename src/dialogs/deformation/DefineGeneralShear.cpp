@@ -208,8 +208,8 @@ void DefineGeneralShear::PushButton1_Action() {
     const bool angle = RadioButton1()->isChecked();
     const StepCheck step = checkGeneralShear(
         !TextField3()->text().isEmpty(), angle,
-        leadingNumber((angle ? TextField1() : TextField2())->text()),
-        leadingNumber(TextField3()->text()), leadingNumber(TextField4()->text()), shearType());
+        fieldNumber((angle ? TextField1() : TextField2())->text()),
+        fieldNumber(TextField3()->text()), fieldNumber(TextField4()->text()), shearType());
     if (takeCheckedStep(step, StepKind::General, QStringLiteral("Single Step")))
         hide();
 }

@@ -145,7 +145,7 @@ void DefinePureShear::chooseRow(int n) {
 
 void DefinePureShear::PushButton1_Action() {
     const int row = chosenRow();
-    const StepCheck step = checkPureShear(row, leadingNumber(field(row)->text()));
+    const StepCheck step = checkPureShear(row, fieldNumber(field(row)->text()));
     if (takeCheckedStep(step, StepKind::Pure, QStringLiteral("Single Step")))
         DefinePureShear::instance()->close();
 }

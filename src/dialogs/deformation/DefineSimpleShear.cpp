@@ -88,7 +88,7 @@ void DefineSimpleShear::TextField2_TextChange() {
 void DefineSimpleShear::PushButton1_Action() {
     const bool angle = RadioButton1()->isChecked();
     const StepCheck step =
-        checkSimpleShear(angle, leadingNumber((angle ? TextField1() : TextField2())->text()));
+        checkSimpleShear(angle, fieldNumber((angle ? TextField1() : TextField2())->text()));
     if (takeCheckedStep(step, StepKind::Simple, QStringLiteral("Single Step")))
         DefineSimpleShear::instance()->close();
 }

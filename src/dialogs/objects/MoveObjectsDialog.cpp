@@ -39,7 +39,7 @@ void MoveObjectsDialog::Event_Open() {
 }
 
 void MoveObjectsDialog::PushButton1_Action() {
-    const double v = leadingNumber(TextField1()->text());
+    const double v = fieldNumber(TextField1()->text());
     const bool alsoUndeformed = CheckBox1()->isChecked();
     const QString refused = refusal(v, alsoUndeformed);
     if (!refused.isEmpty()) {

@@ -4,10 +4,13 @@
 #include "app/MenuBar1.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
+#include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
+#include "model/Placement.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/Services.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 using namespace Module_Globals;
 
@@ -99,46 +103,32 @@ QLabel* Window_AddObjects::Label6() const { return control<QLabel>("Label6"); }
 QLabel* Window_AddObjects::Label7() const { return control<QLabel>("Label7"); }
 
 void Window_AddObjects::PushButton1_Action() {
-    Window1* window = Window1::instance();
-    // A new model replaces the old one; an animation still running would deform it mid-placement.
-    window->endAnimation();
-
-    box = CheckBox1()->isChecked();
-    circle = CheckBox2()->isChecked();
-    triangle = CheckBox3()->isChecked();
-    lines = CheckBox4()->isChecked();
-
-    nlines = 0;
-    if (CheckBox4()->isChecked()) {
-        // Lines are numbered in the order of the fields that hold any text at all.
+    // Lines are numbered in the order of the fields that hold any text at all.
+    std::vector<double> angles;
+    if (CheckBox4()->isChecked())
         for (const QLineEdit* field : {TextField1(), TextField2(), TextField3(), TextField4()}) {
             if (field->text().isEmpty())
                 continue;
-            ++nlines;
-            Langle(nlines) = leadingNumber(field->text());
+            angles.push_back(fieldNumber(field->text()));
+            if (!allFinite({angles.back()})) {
+                services().showMessage(kSmallerNumber);
+                return;
+            }
         }
-    }
 
-    PlotTriangle()->setChecked(triangle);
-    PlotCircle()->setChecked(circle);
-    PlotBox()->setChecked(box);
-    PlotLines()->setChecked(lines);
+    Window1* window = Window1::instance();
+    // A new model replaces the old one; an animation still running would deform it mid-placement.
+    window->endAnimation();
+    // The marks show what was ticked; without an angle the model still gets its default lines.
+    PlotTriangle()->setChecked(CheckBox3()->isChecked());
+    PlotCircle()->setChecked(CheckBox2()->isChecked());
+    PlotBox()->setChecked(CheckBox1()->isChecked());
+    PlotLines()->setChecked(CheckBox4()->isChecked());
+    chooseObjects(CheckBox1()->isChecked(), CheckBox2()->isChecked(), CheckBox3()->isChecked(),
+                  CheckBox4()->isChecked(), angles);
 
-    // With no angle given the model gets two lines across the box's diagonals; the Lines mark
-    // keeps what the user ticked. Lines typed in a later Okay are laid as the circle's
-    // diameters again.
-    boxLines = nlines == 0;
-    if (nlines == 0) {
-        nlines = 2;
-        Langle(1) = 45;
-        Langle(2) = -45;
-        lines = true;
-    }
-
-    nstep = 0;
     window->refillLineSelector();
     window->Listbox1()->deleteAllRows();
-    draggingObjects = true;
     hide();
     Window_WaitingForDrag::instance()->show();
     window->show();

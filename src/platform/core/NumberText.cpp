@@ -1,7 +1,9 @@
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -128,42 +130,79 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 QString numberToText(double value) { return shortestText(value); }
 QString numberToText(float value) { return shortestText(value); }
 
-double leadingNumber(const QString& text) {
+namespace {
+
+// Whether the decimal number with these digits (an optional '.' among them) and this power of
+// ten lies above 1, for a number too large or too small for a double to say which.
+bool atLeastOne(const std::string& digits, const std::string& exponent) {
+    const auto point = digits.find('.');
+    const std::size_t integerDigits = point == std::string::npos ? digits.size() : point;
+    const auto first = digits.find_first_of("123456789");
+    if (first == std::string::npos)
+        return false;
+    // The power of ten of the first significant digit, before the exponent.
+    const long long order =
+        first < integerDigits
+            ? static_cast<long long>(integerDigits - first) - 1
+            : static_cast<long long>(integerDigits) - static_cast<long long>(first);
+    long long power = 0;
+    bool negative = false;
+    for (const char c : exponent) {
+        if (c == '-')
+            negative = true;
+        else if (c >= '0' && c <= '9')
+            power = std::min(power * 10 + (c - '0'), 100000LL); // far beyond any double already
+    }
+    return order + (negative ? -power : power) >= 0;
+}
+
+} // namespace
+
+double fieldNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i].isSpace())
         ++i;
 
     // Collect the number as plain ASCII, without its sign (from_chars rejects '+').
-    std::string number;
+    std::string digits;
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         negative = text[i++] == u'-';
     bool anyDigit = false;
     for (; i < n && isDigit(text[i]); ++i, anyDigit = true)
-        number += static_cast<char>(text[i].unicode());
+        digits += static_cast<char>(text[i].unicode());
     if (i < n && text[i] == u'.') {
-        number += '.';
+        digits += '.';
         for (++i; i < n && isDigit(text[i]); ++i, anyDigit = true)
-            number += static_cast<char>(text[i].unicode());
+            digits += static_cast<char>(text[i].unicode());
     }
     if (!anyDigit)
         return 0;
+    std::string exponent;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        std::string exponent = "e";
+        std::string sign;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
-            exponent += static_cast<char>(text[j++].unicode());
+            sign = static_cast<char>(text[j++].unicode());
         if (j < n && isDigit(text[j])) {
+            exponent = sign;
             for (; j < n && isDigit(text[j]); ++j)
                 exponent += static_cast<char>(text[j].unicode());
-            number += exponent;
         }
     }
 
+    const std::string number = exponent.empty() ? digits : digits + 'e' + exponent;
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc())
-        return 0; // out of range: too large (or too small) for a double
+    if (result.ec != std::errc()) {
+        // Out of range: beyond the largest double, or so close to 0 that it is 0.
+        value = atLeastOne(digits, exponent) ? std::numeric_limits<double>::infinity() : 0;
+    }
     return negative ? -value : value;
+}
+
+double leadingNumber(const QString& text) {
+    const double value = fieldNumber(text);
+    return std::isfinite(value) ? value : 0;
 }

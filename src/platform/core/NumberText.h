@@ -21,5 +21,10 @@ QString numberToText(float value);
 // The number at the start of text: optional blanks, an optional sign, digits with an optional
 // '.' and fraction, and an exponent only where digits follow its 'e'. Whatever follows is
 // ignored. Text without a leading number, and a number too large for a double, give 0; "inf",
-// "nan" and hexadecimal are not numbers here.
+// "nan" and hexadecimal are not numbers here. A number too small for a double gives 0 too.
 double leadingNumber(const QString& text);
+
+// The number a command's field holds: as leadingNumber, except that a number too large for a
+// double ("1e400") reads as infinity of its sign, so the command can refuse it rather than take
+// it for 0.
+double fieldNumber(const QString& text);

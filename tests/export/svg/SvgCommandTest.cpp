@@ -2,6 +2,7 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "support/FakeServices.h"
+#include "support/FileContents.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 

@@ -112,4 +112,34 @@ TEST(NumberTextTest, LeadingNumberReadsOnlyTheNumberAtTheStart) {
     }
 }
 
+// A field reads a number too large for a double as infinity, so a command can refuse it; one too
+// small for a double is 0 all the same.
+TEST(NumberTextTest, FieldNumberReadsANumberTooLargeForADoubleAsInfinity) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"1e400", inf},
+        {" -1e999xyz", -inf},
+        {"+2.5E+308", inf},
+        {"0.00000000001e320", inf},
+        {"1.7976931348623157e308", DBL_MAX},
+        {"1e-400", 0},
+        {"-123456e-999", 0},
+        {"0e999", 0},
+        {"12.5", 12.5},
+        {"abc", 0},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(fieldNumber(text), c.expected) << c.text;
+        EXPECT_EQ(leadingNumber(text), std::isfinite(c.expected) ? c.expected : 0) << c.text;
+    }
+    // Without an exponent: 2 followed by 308 zeros, and 1 at the 401st decimal place.
+    EXPECT_EQ(fieldNumber(QStringLiteral("2") + QString(308, u'0')), inf);
+    EXPECT_EQ(fieldNumber(QStringLiteral("-0.") + QString(400, u'0') + QStringLiteral("1")), 0);
+}
+
 } // namespace
