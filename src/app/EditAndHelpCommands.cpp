@@ -59,8 +59,10 @@ bool App::_HelpQuorvalinHelp_Action() {
     const QString manual = QDir(programFilesFolder()).absoluteFilePath("Quorvalin3Manual.pdf");
     if (QFileInfo(manual).isFile()) {
         // Without a program for PDF files the system opens nothing, and says nothing either.
-        if (!services().launchFile(manual))
-            services().showMessage(QStringLiteral("The manual could not be opened."));
+        services().launchFile(manual, [](bool opened) {
+            if (!opened)
+                services().showMessage(QStringLiteral("The manual could not be opened."));
+        });
     } else
         services().showMessage(QStringLiteral("The \"Quorvalin3Manual\" pdf file needs to be in "
                                               "the same directory as the Quorvalin program to use "

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace window_layout;
@@ -198,21 +199,29 @@ void Window1::_CreateControls0() {
     qApp->installEventFilter(this);
 
     // Shows the page's controls. Keys go to the window's focus widget even when the page change
-    // has hidden it, so the focus then moves to the page now shown: its first control that takes
-    // keys, or else the tab bar.
+    // hides it, so the focus then moves to the page now shown: its first control that takes keys,
+    // or else the tab bar. The new focus is chosen before anything is hidden, since hiding the
+    // focus widget would hand the focus to whatever visible control the tab chain reaches first.
     auto showPage = [this, onPage](int page) {
-        for (const auto& [control, itsPage] : onPage)
-            control->setVisible(itsPage == page);
         const QWidget* focus = focusWidget();
-        if (!focus || focus->isVisible())
-            return;
+        bool focusLeaves = false;
         for (const auto& [control, itsPage] : onPage)
-            if (itsPage == page && control->isEnabled() &&
-                (control->focusPolicy() & Qt::TabFocus)) {
-                control->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        tabPanel1_->tabBar()->setFocus(Qt::OtherFocusReason);
+            if (itsPage == page)
+                control->show();
+            else if (focus && (control == focus || control->isAncestorOf(focus)))
+                focusLeaves = true;
+        if (focusLeaves) {
+            const auto first = std::ranges::find_if(onPage, [page](const auto& entry) {
+                const auto& [control, itsPage] = entry;
+                return itsPage == page && control->isEnabled() &&
+                       (control->focusPolicy() & Qt::TabFocus);
+            });
+            QWidget* next = first != onPage.end() ? first->first : tabPanel1_->tabBar();
+            next->setFocus(Qt::OtherFocusReason);
+        }
+        for (const auto& [control, itsPage] : onPage)
+            if (itsPage != page)
+                control->hide();
     };
     showPage(kPlotTab);
     connect(tabPanel1_, &QTabWidget::currentChanged, this, [this, showPage](int page) {

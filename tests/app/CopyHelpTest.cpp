@@ -4,6 +4,7 @@
 #include "support/ExternalTool.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
+#include "support/MessageBoxWatch.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
@@ -16,7 +17,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -80,6 +83,65 @@ TEST_F(CopyHelpTest, HelpOpensTheManualBesideTheProgramOrSaysWhyNot) {
     EXPECT_EQ(fake->launched, std::vector<QString>{manual});
     EXPECT_EQ(fake->messages,
               std::vector<QString>{QStringLiteral("The manual could not be opened.")});
+}
+
+// Help through the production services, with a script on PATH in place of the system's opener.
+// The opener starts at once but only then finds out whether any program takes PDF files (it
+// exits 3 when none does), and may wait until the viewer closes before it exits.
+using HelpTest = WindowTest;
+TEST_F(HelpTest, TrustsOnlyTheOpenersAnswerAndNeverWaitsForIt) {
+    const QString manual =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("Quorvalin3Manual.pdf");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALIN_MANUAL), manual));
+    const auto removeManual = qScopeGuard([&] { QFile::remove(manual); });
+    const QByteArray path = qgetenv("PATH");
+    struct Case {
+        const char* what;
+        const char* exit; // the opener's last command, or nullptr for no opener on PATH
+        bool opened;
+    };
+    const Case cases[] = {
+        {"no program for PDF files", "exit 3", false},
+        {"a viewer shows the manual", "exit 0", true},
+        {"no opener installed", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir bin;
+        const QDir dir(bin.path());
+        if (c.exit) {
+            // Holds until the test lets it go, as an opener that waits for its viewer does.
+            const QString script = dir.filePath(QStringLiteral("xdg-open"));
+            ASSERT_NO_FATAL_FAILURE(
+                writeAll(script, QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\n"
+                                                "echo \"$1\" > '%1/asked'\n"
+                                                "while [ ! -e '%1/release' ]; do sleep 0.02; done\n"
+                                                "touch '%1/finished'\n%2\n")
+                                     .arg(bin.path(), QString::fromLatin1(c.exit))
+                                     .toUtf8()));
+            QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        MessageBoxWatch watch;
+
+        EXPECT_TRUE(App::instance()._HelpQuorvalinHelp_Action());
+        qputenv("PATH", path);
+        if (c.exit) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dir.exists(QStringLiteral("asked")); }));
+            EXPECT_EQ(readAll(dir.filePath(QStringLiteral("asked"))).trimmed(), manual.toUtf8());
+            QTest::qWait(100);
+            EXPECT_TRUE(watch.seen.empty()) << "the opener has not answered yet";
+            ASSERT_NO_FATAL_FAILURE(writeAll(dir.filePath(QStringLiteral("release")), ""));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dir.exists(QStringLiteral("finished")); }));
+        }
+        QTest::qWait(500); // for the opener's exit to be reported
+        std::vector<QString> shown;
+        for (const MessageBoxWatch::Seen& box : watch.seen)
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, c.opened ? std::vector<QString>{}
+                                  : std::vector<QString>{
+                                        QStringLiteral("The manual could not be opened.")});
+    }
 }
 
 // The text of the manual built beside the program, as poppler reads it; empty when it cannot.

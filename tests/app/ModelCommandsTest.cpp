@@ -87,7 +87,7 @@ TEST_F(ModelCommandsTest, WithObjectsPlacedTheDialogCommandsOpenTheirDialogs) {
         ASSERT_NE(command.dialog(), nullptr);
         EXPECT_TRUE(command.dialog()->isVisible());
         EXPECT_EQ(command.dialog()->parentWidget(), Window1::instance());
-        EXPECT_EQ(command.dialog()->windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(command.dialog()->isModal());
         command.dialog()->close();
     }
     // An imported outline alone counts as an object.

@@ -3,19 +3,17 @@
 // user starts and needs no hook of its own. Once the program's event loop runs, the probe
 // prints, one per line, what the user would see, and quits:
 //   title: <the main window's title>
-//   launched: <the file Help > Quorvalin Help hands to the desktop>
 //   logo: <the size of the picture in the About window>
 //   type: <the MIME type the desktop's database gives the opened file by its content>
 // A message box that comes up on the way is printed as "message: <text>" and closed.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGenericPlugin>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 
 namespace {
@@ -42,7 +40,6 @@ class InstallProbe : public QObject {
     Q_OBJECT
 public:
     InstallProbe() {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "launched");
         // Two timers, since a timer does not fire again while its own handler waits in a
         // modal loop: one closes message boxes, the other looks round once none is up.
         auto* boxes = new QTimer(this);
@@ -51,11 +48,6 @@ public:
         lookRound_.setSingleShot(true);
         connect(&lookRound_, &QTimer::timeout, this, &InstallProbe::run);
         lookRound_.start(20);
-    }
-    ~InstallProbe() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-    Q_INVOKABLE void launched(const QUrl& url) {
-        print(QStringLiteral("launched"), url.toLocalFile());
     }
 
 private:
@@ -76,6 +68,10 @@ private:
                 print(QStringLiteral("title"), window->windowTitle());
 
         choose(QStringLiteral("HelpQuorvalinHelp"));
+        // Help hands the manual to the desktop's opener and hears whether it could open it
+        // once the opener exits; a failure shows up as a message.
+        for (QProcess* opener : qApp->findChildren<QProcess*>())
+            opener->waitForFinished();
 
         choose(QStringLiteral("WindowsAbout"));
         for (QWidget* window : QApplication::topLevelWidgets())

@@ -65,14 +65,20 @@ read -r -a command <<<"$(key Exec)"
 for i in "${!command[@]}"; do
   [ "${command[$i]}" = %f ] && command[i]="$opened"
 done
-PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
+# The desktop's opener, in place of xdg-open: it notes the file it is handed and reports success,
+# as it does once a viewer has the file.
+mkdir "$work/bin"
+printf '#!/bin/sh\necho "launched: $1" >"%s/launched.txt"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+PATH="$prefix/bin:$work/bin:$PATH" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
   QT_QPA_GENERIC_PLUGINS=quorvalinprobe timeout 120 "${command[@]}" >"$work/seen.txt" 2>"$work/stderr.txt" ||
   fail "the installed program failed: $(cat "$work/seen.txt" "$work/stderr.txt")"
 
 cat >"$work/expected.txt" <<END
 title: Shear run 1.qvln
-launched: $prefix/share/quorvalin/Quorvalin3Manual.pdf
 logo: 256x151
 type: $type
 END
 diff -u "$work/expected.txt" "$work/seen.txt" >&2 || fail "the installed program showed otherwise"
+[ "$(cat "$work/launched.txt")" = "launched: $prefix/share/quorvalin/Quorvalin3Manual.pdf" ] ||
+  fail "Help handed the opener: $(cat "$work/launched.txt")"

@@ -2,8 +2,10 @@
 // (shortcut override first, then the menu shortcuts, then the control itself).
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
 #include "platform/widgets/ListBox.h"
+#include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>
@@ -11,10 +13,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
+#include <functional>
 #include <map>
 
 namespace {
@@ -29,6 +34,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
+    // Makes window the one that takes the keys. (A tool window counts as active while the
+    // window it belongs to is, so the window's own active state cannot tell.)
+    static void activate(QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    }
+
     // A click in control, as the user gives it the focus.
     static void clickIn(QWidget* control) {
         QWidget* target = control;
@@ -38,11 +51,13 @@ protected:
         ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
     }
 
-    // A key as the user types it: to whichever control has the focus now.
+    // A key as the user types it: the active window receives it, and passes it on to its focus
+    // control after the shortcut override (on X11 the window sees that override first too).
     static void type(int key, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+        QWindow* window = QGuiApplication::focusWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
     }
 
     // Every text the user could change with keys, by control.
@@ -72,12 +87,16 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
     w->TextArea1()->setPlainText(QStringLiteral("step log"));
     w->TextField3()->setText(QStringLiteral("status line"));
     w->TextField4()->setText(QStringLiteral("mohr read-out"));
+    // Where the focus goes on each page: its first control that takes keys.
+    QWidget* const firstControl[] = {w->TextField1(), w->TextField5(), w->TextArea1()};
     const Case cases[] = {
         {Window1::kInfoTab, w->TextArea1(), Window1::kPlotTab, How::Shortcut},
         {Window1::kInfoTab, w->TextArea1(), Window1::kPlotTab, How::MenuItem},
         {Window1::kInfoTab, w->TextArea1(), Window1::kPlotTab, How::TabClick},
         {Window1::kInfoTab, w->TextArea1(), Window1::kMohrsCircleTab, How::Shortcut},
         {Window1::kInfoTab, w->Listbox1(), Window1::kPlotTab, How::Shortcut},
+        {Window1::kPlotTab, w->TextField1(), Window1::kInfoTab, How::Shortcut},
+        {Window1::kPlotTab, w->TextField2(), Window1::kInfoTab, How::MenuItem},
         {Window1::kPlotTab, w->TextField3(), Window1::kInfoTab, How::Shortcut},
         {Window1::kPlotTab, w->TextField1(), Window1::kMohrsCircleTab, How::TabClick},
         {Window1::kMohrsCircleTab, w->TextField4(), Window1::kPlotTab, How::MenuItem},
@@ -105,6 +124,9 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
         }
         }
         ASSERT_EQ(w->TabPanel1()->currentIndex(), c.toPage);
+        QWidget* shown = firstControl[c.toPage];
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
+                  shown->objectName().toStdString());
 
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         for (const int key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Backspace, Qt::Key_Backspace,
@@ -113,9 +135,10 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_V, Qt::ControlModifier));
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Down));
 
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
         const auto after = texts();
+        EXPECT_NE(after.at(shown->objectName()).toStdString(),
+                  before.at(shown->objectName()).toStdString())
+            << "the keys reach the control shown";
         for (const auto& [name, text] : before) {
             const auto* control = w->findChild<QWidget*>(name);
             if (!control->isVisible()) {
@@ -125,8 +148,8 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
     }
 }
 
-// The menu's shortcuts work while a read-out field or the log has the focus; only Copy with a
-// selection copies the selected text instead of the plot.
+// The menu's shortcuts work while a read-out field or the log has the focus: Ctrl+C without a
+// selection copies the plot.
 TEST_F(KeyFocusTest, MenuShortcutsReachTheirCommandsFromTextControls) {
     w->TextField1()->setText(QStringLiteral("x = 12"));
     for (QWidget* control :
@@ -150,20 +173,68 @@ TEST_F(KeyFocusTest, MenuShortcutsReachTheirCommandsFromTextControls) {
         ASSERT_NO_FATAL_FAILURE(type(Qt::Key_2, Qt::ControlModifier));
         EXPECT_EQ(w->TabPanel1()->currentIndex(), Window1::kMohrsCircleTab);
     }
+}
 
-    w->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
-    ASSERT_NO_FATAL_FAILURE(clickIn(w->TextField1()));
-    w->TextField1()->setSelection(4, 2);
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, Qt::ControlModifier));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
-
-    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+// Copy with a selection copies the selected text, and the plot stays off the clipboard, in a
+// read-out field, the Info log and an Inspector field alike.
+TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
+    w->TextField1()->setText(QStringLiteral("x = 12"));
     w->TextArea1()->setPlainText(QStringLiteral("step log"));
-    ASSERT_NO_FATAL_FAILURE(clickIn(w->TextArea1()));
-    w->TextArea1()->selectAll();
-    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, Qt::ControlModifier));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("step log"));
+    App::instance()._WindowsInspector_Action();
+    Inspector* inspector = Inspector::instance();
+    // Shown active: its activation must not arrive after the main window's.
+    ASSERT_NO_FATAL_FAILURE(activate(inspector));
+    struct Case {
+        QWidget* control;
+        int page;
+        std::function<void()> select;
+        QString selected;
+    };
+    const Case cases[] = {
+        {w->TextField1(), Window1::kPlotTab, [this] { w->TextField1()->setSelection(4, 2); },
+         QStringLiteral("12")},
+        {w->TextArea1(), Window1::kInfoTab, [this] { w->TextArea1()->selectAll(); },
+         QStringLiteral("step log")},
+        {inspector->TextField10(), Window1::kPlotTab,
+         [inspector] { inspector->TextField10()->selectAll(); }, inspector->TextField10()->text()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        ASSERT_FALSE(c.selected.isEmpty());
+        w->TabPanel1()->setCurrentIndex(c.page);
+        ASSERT_NO_FATAL_FAILURE(activate(c.control->window()));
+        ASSERT_NO_FATAL_FAILURE(clickIn(c.control));
+        c.select();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        ASSERT_NO_FATAL_FAILURE(type(Qt::Key_C, Qt::ControlModifier));
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.selected.toStdString());
+        EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    }
+}
+
+// A click on the inspector while a model dialog waits for its answer must leave the keys with
+// the dialog. A click asks the window system to activate the window clicked (as requestActivate
+// does); the window system then hands the focus on to the dialog that blocks it, and the program
+// must follow it there rather than to a window that takes no keys.
+TEST_F(KeyFocusTest, KeysStayWithTheDialogWhenTheInspectorIsClicked) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the window manager hands the focus around only on X";
+    placeModel(300, 300, 60);
+    App::instance()._WindowsInspector_Action();
+    Inspector* inspector = Inspector::instance();
+    ASSERT_NO_FATAL_FAILURE(activate(inspector));
+    ASSERT_TRUE(App::instance()._ModelPureShear_Action());
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+
+    inspector->windowHandle()->requestActivate();
+    QTest::qWait(1000); // the hand-over, and the time the platform allows for a focus to arrive
+    EXPECT_EQ(QApplication::activeWindow(), dialog.data());
+    ASSERT_NO_FATAL_FAILURE(type(Qt::Key_Escape));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }))
+        << "Escape cancels the dialog";
 }
 
 } // namespace

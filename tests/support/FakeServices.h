@@ -99,9 +99,10 @@ public:
         return answer.accept;
     }
 
-    bool launchFile(const QString& absolutePath) override {
+    // Answers at once with launchResult.
+    void launchFile(const QString& absolutePath, std::function<void(bool)> done) override {
         launched.push_back(absolutePath);
-        return launchResult;
+        done(launchResult);
     }
 
     bool mouseButtonDown() override { return mouseDown; }

@@ -23,7 +23,7 @@ public:
     QString chooseSaveFile(const QString&, const QString&) override { return savePath; }
     std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
     bool choosePrinter(QPrinter&) override { return false; }
-    bool launchFile(const QString&) override { return false; }
+    void launchFile(const QString&, std::function<void(bool)> done) override { done(false); }
     bool mouseButtonDown() override { return false; }
     QDateTime now() override { return {}; }
 };

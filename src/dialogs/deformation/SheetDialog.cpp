@@ -37,7 +37,15 @@ SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame)
     : QDialog(Window1::instance(), flagsFor(frame == Frame::ResizableWithCloseBox)),
       panel_(new AnchoredPanel(contentSize, this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
+#ifdef Q_OS_MACOS
+    setWindowModality(Qt::WindowModal); // a sheet belongs to its window
+#else
+    // Window-modal, the dialog also blocks the inspector, the main window's child; but a click
+    // on the inspector then makes Qt under X11 pass the activation to the blocked main window
+    // rather than to this dialog, and every key is dropped. Application-modal, the activation
+    // comes back to the dialog.
+    setWindowModality(Qt::ApplicationModal);
+#endif
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

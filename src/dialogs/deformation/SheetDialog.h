@@ -15,10 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// A dialog shown attached to the main window. It is modal for the main window only and is shown
-// without a nested event loop, so the animation timer and the rest of the program keep running
-// while it is open. Controls sit at fixed positions on an anchored panel. The Escape key and the
-// cancel button run the dialog's Cancel handler; a close box, where there is one, discards it.
+// A dialog shown attached to the main window. It is modal, which blocks the main window and the
+// windows that belong to it, and is shown without a nested event loop, so the animation timer and
+// the rest of the program keep running while it is open. Controls sit at fixed positions on an
+// anchored panel. The Escape key and the cancel button run the dialog's Cancel handler; a close
+// box, where there is one, discards it.
 class SheetDialog : public QDialog {
     Q_OBJECT
 public:

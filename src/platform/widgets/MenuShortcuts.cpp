@@ -3,21 +3,29 @@
 #include "platform/widgets/MenuItemRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+
+// Whether the control with the keyboard focus has text selected. The override is asked of the
+// window before its focus control (under X11 always), so the receiver alone cannot tell.
+bool focusHasSelection() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && !focus->inputMethodQuery(Qt::ImCurrentSelection).toString().isEmpty();
+}
+
+} // namespace
 
 MenuShortcuts::MenuShortcuts(const MenuItemRegistry& items, QObject* parent)
     : QObject(parent), items_(items) {}
 
-bool MenuShortcuts::eventFilter(QObject* receiver, QEvent* event) {
+bool MenuShortcuts::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy) && receiver->isWidgetType() &&
-        !static_cast<QWidget*>(receiver)
-             ->inputMethodQuery(Qt::ImCurrentSelection)
-             .toString()
-             .isEmpty())
+    if (key->matches(QKeySequence::Copy) && focusHasSelection())
         return false;
     const QKeySequence pressed(key->keyCombination());
     for (const QAction* item : items_.items())

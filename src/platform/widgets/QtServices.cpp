@@ -6,19 +6,32 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
 
-// The services of a running program: Qt's standard dialogs, parented to the active window so
-// they stay in front of it.
+// The window a dialog stands over: the one the user works in, or the main window while none of
+// ours is active (at start-up, or while another program has the focus). A dialog without one
+// opens wherever the window system puts new windows.
+QWidget* dialogParent() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The services of a running program: Qt's standard dialogs, standing over the window that asked.
 class QtServices final : public Services {
 public:
     void showMessage(const QString& text) override {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(dialogParent());
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
@@ -26,7 +39,7 @@ public:
 
     bool askCaution(const QString& message, const QString& explanation,
                     const QString& actionCaption) override {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(dialogParent());
         box.setIcon(QMessageBox::Warning);
         box.setText(message);
         box.setInformativeText(explanation);
@@ -38,30 +51,54 @@ public:
     }
 
     QString chooseOpenFile(const QString& filter) override {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                            filter);
+        return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
     }
 
     QString chooseSaveFile(const QString& filter, const QString& defaultName) override {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), defaultName,
-                                            filter);
+        return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter);
     }
 
     std::optional<Color> pickColor(Color initial, const QString& prompt) override {
-        const QColor chosen =
-            QColorDialog::getColor(toQColor(initial), QApplication::activeWindow(), prompt);
+        const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent(), prompt);
         if (!chosen.isValid())
             return std::nullopt;
         return fromQColor(chosen);
     }
 
     bool choosePrinter(QPrinter& printer) override {
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        QPrintDialog dialog(&printer, dialogParent());
         return dialog.exec() == QDialog::Accepted;
     }
 
-    bool launchFile(const QString& absolutePath) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    void launchFile(const QString& absolutePath, std::function<void(bool)> done) override {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+        done(QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath)));
+#else
+        // Qt counts a file as opened once xdg-open has started, but only xdg-open's exit status
+        // tells whether any program took the file. Some desktops' openers wait until the viewer
+        // closes, so the answer is awaited without holding up the program.
+        auto* opener = new QProcess(qApp);
+        opener->setStandardInputFile(QProcess::nullDevice());
+        opener->setStandardOutputFile(QProcess::nullDevice());
+        opener->setStandardErrorFile(QProcess::nullDevice());
+        const auto answer = [opener, done = std::move(done)](bool opened) {
+            opener->deleteLater();
+            // An opener still waiting when the program ends is stopped, and nobody is left
+            // to be told.
+            if (!QCoreApplication::closingDown())
+                done(opened);
+        };
+        QObject::connect(opener, &QProcess::finished, opener,
+                         [answer](int code, QProcess::ExitStatus status) {
+                             answer(status == QProcess::NormalExit && code == 0);
+                         });
+        QObject::connect(opener, &QProcess::errorOccurred, opener,
+                         [answer](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 answer(false);
+                         });
+        opener->start(QStringLiteral("xdg-open"), {absolutePath});
+#endif
     }
 
     bool mouseButtonDown() override { return QGuiApplication::mouseButtons() != Qt::NoButton; }

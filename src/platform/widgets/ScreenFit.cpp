@@ -118,8 +118,13 @@ void fitToScreen(QWidget& window) {
         std::clamp(at.x(), available.left(), available.right() + 1 - outer.width()),
         std::clamp(at.y(), available.top(), available.bottom() + 1 - outer.height()));
     // Moving a window also tells the window system it has been placed, so only when needed.
-    if (inside != at)
+    // Keeping a window on the screen is no placement of its own: a dialog that has not been
+    // placed still centres itself over its parent as it is shown.
+    if (inside != at) {
+        const bool placed = window.testAttribute(Qt::WA_Moved);
         window.move(inside);
+        window.setAttribute(Qt::WA_Moved, placed);
+    }
 }
 
 void fitWindowsWhenShown() {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,8 +34,9 @@ public:
     // The printer dialog set up on printer; false when cancelled.
     virtual bool choosePrinter(QPrinter& printer) = 0;
 
-    // Opens a file with the system's default application; false when that failed.
-    virtual bool launchFile(const QString& absolutePath) = 0;
+    // Opens a file with the system's default application. done learns whether the system could,
+    // possibly only later: the program runs on while the system finds out.
+    virtual void launchFile(const QString& absolutePath, std::function<void(bool opened)> done) = 0;
 
     // Whether any mouse button is down at this moment.
     virtual bool mouseButtonDown() = 0;

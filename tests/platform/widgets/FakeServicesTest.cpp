@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 #include <gtest/gtest-spi.h>
+#include <optional>
 
 namespace {
 
@@ -36,7 +37,9 @@ TEST(FakeServicesTest, AnswersFromItsScriptAndRecordsWhatWasAsked) {
     EXPECT_EQ(printer.outputFileName(), "/tmp/out.pdf");
 
     fake->launchResult = false;
-    EXPECT_FALSE(s.launchFile("/tmp/manual.pdf"));
+    std::optional<bool> opened;
+    s.launchFile("/tmp/manual.pdf", [&](bool answer) { opened = answer; });
+    EXPECT_EQ(opened, false);
     EXPECT_EQ(fake->launched, (std::vector<QString>{"/tmp/manual.pdf"}));
 }
 
