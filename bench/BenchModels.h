@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QSize>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
@@ -51,6 +52,11 @@ inline SilentServices& benchServices() {
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);
         }
+        // QUORVALIN_BENCH_POOL_THREADS=1 leaves the canvas one pool thread, which then draws
+        // every frame whole: the pipeline on one core, to set the threads' gain against.
+        if (const int threads = qEnvironmentVariableIntValue("QUORVALIN_BENCH_POOL_THREADS");
+            threads > 0)
+            QThreadPool::globalInstance()->setMaxThreadCount(threads);
         FileTypes1::_Initialize(); // the save dialogs' filters, as main() sets them up
         auto services = std::make_unique<SilentServices>();
         SilentServices* raw = services.get();

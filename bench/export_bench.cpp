@@ -1,7 +1,6 @@
 // Saving and opening the big model, and writing its plot as SVG, PDF and EMF, each through the
 // command the user runs (the save dialog answered with a file in a temporary folder).
 #include "BenchModels.h"
-#include "export/svg/svg_Module.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,7 +40,7 @@ BENCHMARK(BM_OpenBig)->Unit(benchmark::kMillisecond);
 void BM_ExportSvg(benchmark::State& state) {
     BigModelWithFile model("plot.svg", state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(svg_Module::SaveSVG());
+        benchmark::DoNotOptimize(Window1::instance()->_SavePlotSVG_Action());
 }
 BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,11 @@ that same scene with numpy and matplotlib (Agg, antialiased, the same canvas siz
 and prints one table: every benchmark with its target where it has one, and how many times
 longer matplotlib takes than Quorvalin to draw the big plot.
 
-The yardstick keeps one figure and gives its collections each frame's shapes before drawing it
-again, as a matplotlib animation does. A new figure for every frame, which costs figure and
-axes set-up on top, is timed beside it for comparison.
+The yardstick is drawn as Quorvalin's canvas draws the plot: the undeformed objects drawn once
+and kept, each frame restoring them and drawing the layer over them (matplotlib's blitting), the
+collections given each frame's shapes as a matplotlib animation does. Timed beside it: every
+layer drawn again each frame on one figure, and a new figure for every frame, which costs figure
+and axes set-up on top.
 
 usage: plot_matplotlib.py RESULTS.json SCENE.json
 """
@@ -36,10 +38,8 @@ def rgba(hex_color, alpha):
     return ((value >> 16 & 255) / 255, (value >> 8 & 255) / 255, (value & 255) / 255, alpha)
 
 
-def load_scene(path):
-    """The scene as numpy arrays and colour lists, ready for the collections."""
-    with open(path) as f:
-        scene = json.load(f)
+def prepare(layer):
+    """A layer's shapes as numpy arrays and colour lists, ready for the collections."""
 
     def looks(shapes):
         return {
@@ -48,12 +48,30 @@ def load_scene(path):
             "width": [s["width"] * POINTS_PER_PIXEL for s in shapes],
         }
 
-    scene["polygonArrays"] = [np.array(p["points"], dtype=float) for p in scene["polygons"]]
-    scene["polylineArrays"] = [np.array(p["points"], dtype=float) for p in scene["polylines"]]
-    scene["polygonLooks"] = looks(scene["polygons"])
-    scene["polylineLooks"] = looks(scene["polylines"])
-    scene["ovalLooks"] = looks(scene["ovals"])
-    return scene
+    layer["polygonArrays"] = [np.array(p["points"], dtype=float) for p in layer["polygons"]]
+    layer["polylineArrays"] = [np.array(p["points"], dtype=float) for p in layer["polylines"]]
+    layer["polygonLooks"] = looks(layer["polygons"])
+    layer["polylineLooks"] = looks(layer["polylines"])
+    layer["ovalLooks"] = looks(layer["ovals"])
+    return layer
+
+
+KINDS = ("polygons", "polylines", "ovals", "texts")
+
+
+def load_scene(path):
+    """The plot's two layers, the kept one (the undeformed objects) and the one over it, and the
+    whole plot as one layer, each ready for the collections."""
+    with open(path) as f:
+        scene = json.load(f)
+    whole = {kind: scene["kept"][kind] + scene["over"][kind] for kind in KINDS}
+    return {
+        "width": scene["width"],
+        "height": scene["height"],
+        "kept": prepare(scene["kept"]),
+        "over": prepare(scene["over"]),
+        "whole": prepare(whole),
+    }
 
 
 def new_figure(width, height):
@@ -66,14 +84,14 @@ def new_figure(width, height):
     return fig, ax
 
 
-class Plot:
-    """The scene's collections on one figure, which each frame updates and draws again."""
+class Layer:
+    """A layer's shapes as collections on the axes; `animated` ones are left out of a full draw
+    of the figure, for blitting."""
 
-    def __init__(self, scene):
-        self.fig, ax = new_figure(scene["width"], scene["height"])
-        self.polygons = ax.add_collection(PolyCollection([], antialiaseds=True))
-        self.polylines = ax.add_collection(LineCollection([], antialiaseds=True))
-        ovals = scene["ovals"]
+    def __init__(self, ax, layer, animated=False):
+        self.polygons = ax.add_collection(PolyCollection([], antialiaseds=True, animated=animated))
+        self.polylines = ax.add_collection(LineCollection([], antialiaseds=True, animated=animated))
+        ovals = layer["ovals"]
         self.ovals = ax.add_collection(
             EllipseCollection(
                 [o["size"][0] for o in ovals],
@@ -82,36 +100,81 @@ class Plot:
                 units="xy",
                 offsets=np.zeros((len(ovals), 2)),
                 offset_transform=ax.transData,
+                animated=animated,
             )
         )
         self.texts = [
-            ax.text(0, 0, "", fontsize=t["size"] * POINTS_PER_PIXEL, ha="center", family="DejaVu Sans")
-            for t in scene["texts"]
+            ax.text(
+                0,
+                0,
+                "",
+                fontsize=t["size"] * POINTS_PER_PIXEL,
+                ha="center",
+                family="DejaVu Sans",
+                animated=animated,
+            )
+            for t in layer["texts"]
         ]
 
-    def draw(self, scene):
-        """Gives the collections the scene's shapes, as each frame of an animation does, and
-        draws the figure; returns the pixels."""
-        polygons = scene["polygonLooks"]
-        self.polygons.set_verts(scene["polygonArrays"])
+    def update(self, layer):
+        """Gives the collections the layer's shapes, as each frame of an animation does."""
+        polygons = layer["polygonLooks"]
+        self.polygons.set_verts(layer["polygonArrays"])
         self.polygons.set_facecolors(polygons["face"])
         self.polygons.set_edgecolors(polygons["edge"])
         self.polygons.set_linewidths(polygons["width"])
-        lines = scene["polylineLooks"]
-        self.polylines.set_segments(scene["polylineArrays"])
+        lines = layer["polylineLooks"]
+        self.polylines.set_segments(layer["polylineArrays"])
         self.polylines.set_colors(lines["edge"])
         self.polylines.set_linewidths(lines["width"])
-        ovals = scene["ovalLooks"]
-        self.ovals.set_offsets([o["center"] for o in scene["ovals"]])
+        ovals = layer["ovalLooks"]
+        self.ovals.set_offsets([o["center"] for o in layer["ovals"]])
         self.ovals.set_facecolors(ovals["face"])
         self.ovals.set_edgecolors(ovals["edge"])
         self.ovals.set_linewidths(ovals["width"])
-        for text, t in zip(self.texts, scene["texts"]):
+        for text, t in zip(self.texts, layer["texts"]):
             text.set_position(t["at"])
             text.set_text(t["text"])
             text.set_color(rgba(t["face"], t["faceAlpha"]))
+
+    def artists(self):
+        return [self.polygons, self.polylines, self.ovals, *self.texts]
+
+
+class Plot:
+    """The whole plot on one figure, which each frame updates and draws again, every layer."""
+
+    def __init__(self, scene):
+        self.fig, ax = new_figure(scene["width"], scene["height"])
+        self.layer = Layer(ax, scene["whole"])
+
+    def draw(self, scene):
+        """Draws the frame; returns the pixels."""
+        self.layer.update(scene["whole"])
         self.fig.canvas.draw()
         return np.asarray(self.fig.canvas.buffer_rgba())
+
+
+class BlittedPlot:
+    """The plot as Quorvalin's canvas draws it: the undeformed objects drawn once and kept as the
+    background, which each frame restores before drawing the layer over it (matplotlib's
+    blitting)."""
+
+    def __init__(self, scene):
+        self.fig, self.ax = new_figure(scene["width"], scene["height"])
+        Layer(self.ax, scene["kept"]).update(scene["kept"])
+        self.over = Layer(self.ax, scene["over"], animated=True)
+        self.fig.canvas.draw()
+        self.background = self.fig.canvas.copy_from_bbox(self.fig.bbox)
+
+    def draw(self, scene):
+        """Draws the frame over the kept background; returns the pixels."""
+        canvas = self.fig.canvas
+        canvas.restore_region(self.background)
+        self.over.update(scene["over"])
+        for artist in self.over.artists():
+            self.ax.draw_artist(artist)
+        return np.asarray(canvas.buffer_rgba())
 
 
 def draw_on_new_figure(scene):
@@ -133,12 +196,16 @@ def median_ms(draw, scene, repeats=7):
 
 
 def matplotlib_ms(scene):
-    """Milliseconds per frame on one reused figure, and on a new figure for every frame."""
-    plot = Plot(scene)
-    return median_ms(plot.draw, scene), median_ms(draw_on_new_figure, scene)
+    """Milliseconds per frame: the undeformed layer kept by blitting; every layer drawn on one
+    reused figure; and on a new figure for every frame."""
+    return {
+        "kept": median_ms(BlittedPlot(scene).draw, scene),
+        "whole": median_ms(Plot(scene).draw, scene),
+        "new figure": median_ms(draw_on_new_figure, scene),
+    }
 
 
-def print_table(results, mpl_ms, mpl_new_figure_ms):
+def print_table(results, mpl):
     rows = []
     ours = {}
     for b in results["benchmarks"]:
@@ -161,13 +228,16 @@ def print_table(results, mpl_ms, mpl_new_figure_ms):
             ("BM_TickSteps, fitted line", f"{offset:.2f} ms + {slope * 1000:.3f} ms/1000 steps", "", "", "")
         )
         rows.append(("BM_TickSteps, worst distance from it", f"{worst * 100:.0f} %", "", "", ""))
-    rows.append(("matplotlib, big plot, one figure (Agg)", f"{mpl_ms:.3f} ms", "7", "", ""))
-    rows.append(("matplotlib, big plot, new figure per frame", f"{mpl_new_figure_ms:.3f} ms", "7", "", ""))
+    yardsticks = (
+        ("kept", "matplotlib, big plot, undeformed layer kept (blitting)"),
+        ("whole", "matplotlib, big plot, every layer drawn each frame"),
+        ("new figure", "matplotlib, big plot, new figure per frame"),
+    )
+    for key, name in yardsticks:
+        rows.append((name, f"{mpl[key]:.3f} ms", "7", "", ""))
     if "BM_PlotBig" in ours:
-        rows.append(("matplotlib one figure / BM_PlotBig", f"{mpl_ms / ours['BM_PlotBig']:.1f} x", "", "", ""))
-        rows.append(
-            ("matplotlib new figure / BM_PlotBig", f"{mpl_new_figure_ms / ours['BM_PlotBig']:.1f} x", "", "", "")
-        )
+        for key, name in yardsticks:
+            rows.append((f"{name} / BM_PlotBig", f"{mpl[key] / ours['BM_PlotBig']:.1f} x", "", "", ""))
 
     header = ("benchmark", "time", "iterations", "target", "")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
@@ -184,7 +254,7 @@ def main():
     results_path, scene_path = sys.argv[1:3]
     with open(results_path) as f:
         results = json.load(f)
-    print_table(results, *matplotlib_ms(load_scene(scene_path)))
+    print_table(results, matplotlib_ms(load_scene(scene_path)))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "BenchModels.h"
 #include "platform/scene/SceneWalker.h"
 #include "platform/widgets/CanvasWidget.h"
+#include "plot/PlotBuilders.h"
 
 #include <QAction>
 #include <QFile>
@@ -96,15 +97,17 @@ QJsonObject lookOf(const scene::Look& look, const scene::Placement& at) {
 // as the screen renderer draws them. The plot has no other kinds of shape.
 class JsonSink : public scene::SceneSink {
 public:
-    QJsonObject document(int width, int height) const {
+    QJsonObject document() const {
         QJsonArray polylines;
         for (const Run& run : runs_) {
             QJsonObject polyline = run.look;
             polyline["points"] = run.points;
             polylines.append(polyline);
         }
-        return {{"width", width},         {"height", height}, {"polygons", polygons_},
-                {"polylines", polylines}, {"ovals", ovals_},  {"texts", texts_}};
+        return {{"polygons", polygons_},
+                {"polylines", polylines},
+                {"ovals", ovals_},
+                {"texts", texts_}};
     }
 
     void figure(std::span<const scene::Figure::Line> lines, const scene::Look& look,
@@ -158,17 +161,28 @@ private:
     std::vector<Run> runs_;
 };
 
+// The shapes of one layer of the plot, as JsonSink writes them.
+QJsonObject layerDocument(const scene::Shape* layer) {
+    JsonSink json;
+    if (layer)
+        scene::walkScene(*layer, json);
+    return json.document();
+}
+
 // Builds and paints the big model's plot without the increment, the part matplotlib is
-// compared with. With QUORVALIN_BENCH_SCENE set, the scene is written there first as JSON.
+// compared with. With QUORVALIN_BENCH_SCENE set, the plot is written there first as JSON, in its
+// two layers: the kept one (the undeformed objects) and the one drawn over it.
 void BM_PlotBig(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig, state);
     if (const QString path = qEnvironmentVariable("QUORVALIN_BENCH_SCENE"); !path.isEmpty()) {
-        JsonSink json;
-        scene::walkScene(*Window1::instance()->GetMyPlot(), json);
+        const plot::PlotLayers layers = plot::plotLayers(Window1::instance()->plotMarks());
+        const QJsonObject document{{"width", bench::kCanvasWidth},
+                                   {"height", bench::kCanvasHeight},
+                                   {"kept", layerDocument(layers.undeformed.get())},
+                                   {"over", layerDocument(layers.deformed.get())}};
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(json.document(bench::kCanvasWidth, bench::kCanvasHeight))
-                           .toJson(QJsonDocument::Compact));
+            file.write(QJsonDocument(document).toJson(QJsonDocument::Compact));
     }
     for (auto _ : state)
         Window1::instance()->Canvas1()->renderFrame();

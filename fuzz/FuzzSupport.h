@@ -120,8 +120,9 @@ inline void exportPlot() {
     QTextStream stream(&svg);
     svg_Module::t = &stream;
     Array1<double> points(400);
-    svg_Module::writePlotDocument(points, width, height);
-    svg_Module::writeMohrDocument(window->MohrCanvas()->width(), window->MohrCanvas()->height());
+    svg_Module::writePlotDocument(points, window->plotMarks(), width, height);
+    svg_Module::writeMohrDocument(window->plotMarks(), window->MohrCanvas()->width(),
+                                  window->MohrCanvas()->height());
     svg_Module::t = nullptr;
 }
 

@@ -26,7 +26,7 @@ CanvasFrame Window1::Canvas1_Paint() {
     CanvasFrame frame;
     // The undeformed objects stay put while the model deforms: kept, they are drawn only when
     // they change.
-    PlotLayers layers = plotLayers();
+    plot::PlotLayers layers = plotLayers();
     frame.kept = std::move(layers.undeformed);
     frame.scene = std::move(layers.deformed);
     if (draggingLine && !draggingObjects)

@@ -6,6 +6,8 @@
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
+#include <QTabWidget>
+
 // Writes the plot as a one-page PDF document the size of the plot canvas.
 void Window1::DoSavePlotAsPDF() {
     const float width = float(Canvas1()->width());
@@ -27,4 +29,21 @@ void Window1::DoSavePlotAsPDF() {
 
 // File > Save Plot > SVG. Handled also when the dialog was cancelled; false when the command was
 // refused or the file could not be written.
-bool Window1::_SavePlotSVG_Action() { return svg_Module::SaveSVG(); }
+bool Window1::_SavePlotSVG_Action() {
+    using Kind = svg_Module::ShownPage::Kind;
+    svg_Module::ShownPage page;
+    page.marks = plotMarks();
+    switch (TabPanel1()->currentIndex()) {
+    case kPlotTab:
+        page.kind = Kind::Plot;
+        page.canvas = Canvas1()->size();
+        break;
+    case kMohrsCircleTab:
+        page.kind = Kind::MohrsCircle;
+        page.canvas = MohrCanvas()->size();
+        break;
+    default:
+        break;
+    }
+    return svg_Module::SaveSVG(page, MohrCenter);
+}

@@ -3,6 +3,7 @@
 #include "platform/core/Array.h"
 #include "platform/scene/CanvasFrame.h"
 #include "platform/scene/Scene.h"
+#include "plot/PlotBuilders.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -25,8 +26,8 @@ class QTimer;
 
 // The program's one main window: the tab panel with the Plot, Mohrs Circle and Info pages, the
 // plot and Mohr canvases, the Info log, the step table with its line selector, the read-out
-// fields and the animation timer. The scene builders of the plot are members too (defined with
-// the plot code), as are the canvas handlers, the step log and the export commands.
+// fields and the animation timer. Its members include the canvas handlers, the step log, the
+// export commands and forwards to the plot's builders on its own marks and canvases.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -175,20 +176,27 @@ public:
     bool _SavePlotPICT_Action();
     bool _SavePlotSVG_Action();
 
-    // Scene builders, the step log and the PDF export.
+    // The Plot menu's check marks, as the plot's builders take them.
+    plot::PlotMarks plotMarks() const;
+    // The plot's builders (src/plot) on this window's marks and canvases: each forwards to the
+    // free builder of its kind. GetMyPlot is the plot in one scene, plotLayers the same in two
+    // layers; GetMinMax is the plot's extent on the plot canvas.
     std::shared_ptr<scene::Figure> GetCircleShape();
     std::shared_ptr<scene::Group> GetTriShape();
     std::shared_ptr<scene::Figure> GetBoxShape();
     std::shared_ptr<scene::Group> GetLinesGroup();
     std::shared_ptr<scene::Group> GetMyPlot();
-    // The plot in two layers: the undeformed objects when the plot shows them (none otherwise),
-    // and the rest, drawn over them. GetMyPlot is the two in one scene.
-    struct PlotLayers {
-        std::shared_ptr<scene::Group> undeformed;
-        std::shared_ptr<scene::Group> deformed;
-    };
-    PlotLayers plotLayers();
+    plot::PlotLayers plotLayers();
     std::shared_ptr<scene::Group> GetStrainAxesGroup();
+    std::shared_ptr<scene::Group> GetParticlePathsGroup();
+    std::shared_ptr<scene::Group> GetInitObjectsGroup();
+    void GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax);
+    std::shared_ptr<scene::Group> GetFossilGroup();
+    std::shared_ptr<scene::Figure> GetFossilshape(std::int64_t f);
+    // The Mohr's circle diagram, laid out afresh on the Mohr canvas; the layout is kept in
+    // scaleFactor, xOffset, yOffset and MohrCenter for the canvas's read-outs.
+    std::shared_ptr<scene::Group> GetMyMohrCircle();
+
     // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
     // Info log; other kinds log nothing.
     void RecordStep(const QString& kind);
@@ -196,13 +204,7 @@ public:
     // and gives each Start of Run list in it tab stops of its own, so that its entries lie a column
     // apart however long its label is.
     void appendToLog(const QString& text, const QTextCharFormat& style = {});
-    std::shared_ptr<scene::Group> GetParticlePathsGroup();
-    std::shared_ptr<scene::Group> GetInitObjectsGroup();
-    void GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax);
-    std::shared_ptr<scene::Group> GetFossilGroup();
-    std::shared_ptr<scene::Figure> GetFossilshape(std::int64_t f);
     void DoSavePlotAsPDF();
-    std::shared_ptr<scene::Group> GetMyMohrCircle();
 
 private:
     Window1();
@@ -213,6 +215,8 @@ private:
     void closeEvent(QCloseEvent* event) override;
     // No longer the model's view.
     void release();
+    // Lays the Mohr's circle diagram out afresh on the Mohr canvas and keeps the layout.
+    MohrGeometry layOutMohrDiagram();
 
     QTabWidget* tabPanel1_ = nullptr;
     QLineEdit* textField1_ = nullptr;

@@ -1,12 +1,9 @@
 // The Mohr's circle diagram of the finite strain: λ' = 1/λ across, γ' = γ/λ up.
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
-#include "platform/widgets/CanvasWidget.h"
-#include "plot/MohrGeometry.h"
+#include "plot/PlotBuilders.h"
 #include "plot/Shapes.h"
 
-#include <QAction>
 #include <cmath>
 
 using namespace Module_Globals;
@@ -33,15 +30,14 @@ std::shared_ptr<scene::Text> text(const QString& s, double x, double y,
 
 } // namespace
 
-std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
-    const int width = MohrCanvas()->width();
-    const int height = MohrCanvas()->height();
-    const MohrGeometry g = mohrGeometryOfModel(width, height);
-    xOffset = g.xOffset;
-    yOffset = g.yOffset;
-    scaleFactor = g.scaleFactor;
-    MohrCenter(1) = g.centerX;
-    MohrCenter(2) = g.centerY;
+namespace plot {
+
+std::shared_ptr<scene::Group> mohrCircle(const PlotMarks& marks, const MohrGeometry& g,
+                                         int height) {
+    const double xOffset = g.xOffset;
+    const double yOffset = g.yOffset;
+    const double scaleFactor = g.scaleFactor;
+    const Vertex centre{g.centerX, g.centerY};
 
     auto group = std::make_shared<scene::Group>();
     group->items.reserve(64);
@@ -77,19 +73,17 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
         return group;
 
     const double diameter = (g.lambdaPrime2 - g.lambdaPrime1) * scaleFactor;
-    auto circle = plot::oval({MohrCenter(1), MohrCenter(2)}, diameter, diameter);
+    auto circle = plot::oval(centre, diameter, diameter);
     circle->fillOpacity = 0;
     circle->borderOpacity = 100;
     group->append(std::move(circle));
-    const auto centreMarker = [&] {
-        return plot::dot({MohrCenter(1) + 1, MohrCenter(2) + 1}, 7, 100);
-    };
+    const auto centreMarker = [&] { return plot::dot({centre.x + 1, centre.y + 1}, 7, 100); };
     group->append(centreMarker());
 
     // Each object at twice its angle from the long axis; the triangle's bisectors only while
     // the triangle is shown, every marker line while either switch is on.
-    const bool withTriangle = PlotTriangle()->isChecked();
-    if (withTriangle || PlotLines()->isChecked()) {
+    const bool withTriangle = marks.triangle;
+    if (withTriangle || marks.lines) {
         const std::int64_t lastStep = allLines.ubound(2);
         for (std::int64_t i = withTriangle ? 1 : 4; i <= allLines.ubound(1); ++i) {
             const LineData& r = allLines(i, lastStep);
@@ -99,7 +93,7 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
             if (!std::isfinite(x) || !std::isfinite(y))
                 continue;
 
-            auto radius = line(MohrCenter(1), MohrCenter(2), x, y);
+            auto radius = line(centre.x, centre.y, x, y);
             QString label;
             if (withTriangle && i <= 3) {
                 label = QStringLiteral("TB") + QString::number(i);
@@ -119,7 +113,7 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
             pointDot->fillColor = color;
             group->append(std::move(pointDot));
 
-            const Vertex at = mohrLabelPoint({MohrCenter(1), MohrCenter(2)}, point);
+            const Vertex at = mohrLabelPoint(centre, point);
             auto name = text(label, at.x, at.y);
             name->fillColor = color;
             group->append(std::move(name));
@@ -128,13 +122,13 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
 
     // The lines of no finite elongation reach the circle where λ' = 1; there are none while
     // both stretches lie on the same side of 1.
-    if (PlotLNFE()->isChecked()) {
+    if (marks.lnfe) {
         for (const double angle : {g.lnfeAngle1, g.lnfeAngle2}) {
             const double twoTheta = 2 * (angle - g.maxAxisAngle) / kDegreesPerRadian;
             const double y = yOffset - scaleFactor * g.mohrRadius * std::sin(twoTheta);
             if (!std::isfinite(y))
                 continue;
-            auto lnfe = line(MohrCenter(1), MohrCenter(2), xOffset + scaleFactor, y);
+            auto lnfe = line(centre.x, centre.y, xOffset + scaleFactor, y);
             lnfe->borderOpacity = LNFEstyle.lineOpacity;
             lnfe->borderColor = LNFEstyle.lineColor;
             group->append(std::move(lnfe));
@@ -144,3 +138,5 @@ std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {
     group->append(centreMarker());
     return group;
 }
+
+} // namespace plot

@@ -1,7 +1,7 @@
 // The paths the ends of the marker lines have followed, step by step.
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/scene/Scene.h"
+#include "plot/PlotBuilders.h"
 #include "plot/PlotRules.h"
 #include "plot/Shapes.h"
 
@@ -10,7 +10,9 @@
 
 using namespace Module_Globals;
 
-std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
+namespace plot {
+
+std::shared_ptr<scene::Group> particlePathsGroup() {
     auto group = std::make_shared<scene::Group>();
     // Only the steps that have been recorded; the counter never runs ahead of them, but a
     // mismatch must not read past the table.
@@ -28,7 +30,7 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
     for (std::int64_t j = 1; 2 * j - 1 <= paths; ++j) {
         const Style& style = lineStyle(j);
         // The whole line's present change of length colours every segment of both its paths.
-        const Color color = plot::lineStrainColor(j);
+        const Color color = lineStrainColor(j);
         for (std::int64_t p = 2 * j - 1; p <= std::min(2 * j, paths); ++p) {
             for (std::int64_t k = 0; k < steps; ++k) {
                 scene::Segment& segment = segments->emplace_back();
@@ -50,3 +52,5 @@ std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
     }
     return group;
 }
+
+} // namespace plot

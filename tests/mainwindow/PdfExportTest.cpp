@@ -1,9 +1,9 @@
 #include "app/FileTypes1.h"
 #include "mainwindow/Window1.h"
-#include "pdf/PdfCheck.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
+#include "support/PdfCheck.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 

@@ -1,8 +1,8 @@
-#include "PdfCheck.h"
 #include "pdf/PdfText.h"
 #include "pdf/pdfContentsObject.h"
 #include "pdf/pdfFile.h"
 #include "pdf/pdfPageObjects.h"
+#include "support/PdfCheck.h"
 
 #include <QLocale>
 #include <clocale>

@@ -1,6 +1,6 @@
-#include "PdfCheck.h"
 #include "pdf/pdfFile.h"
 #include "support/FakeServices.h"
+#include "support/PdfCheck.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "PdfCheck.h"
 #include "pdf/FontMetrics.h"
 #include "pdf/PdfText.h"
 #include "pdf/pdfFile.h"
 #include "pdf/pdfFontObject.h"
 #include "pdf/pdfPageObjects.h"
+#include "support/PdfCheck.h"
 
 #include <QFontDatabase>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "PdfCheck.h"
 #include "pdf/pdfFile.h"
+#include "support/PdfCheck.h"
 
 #include <gtest/gtest.h>
 

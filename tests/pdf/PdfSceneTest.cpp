@@ -1,5 +1,6 @@
-#include "PdfCheck.h"
 #include "pdf/pdfFile.h"
+#include "support/PdfCheck.h"
+#include "support/TestShapes.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -10,13 +11,6 @@
 namespace {
 
 using namespace scene;
-
-template <typename T> std::shared_ptr<T> make(double x, double y) {
-    auto shape = std::make_shared<T>();
-    shape->x = x;
-    shape->y = y;
-    return shape;
-}
 
 bool near(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&

@@ -1,7 +1,7 @@
 #include "mainwindow/Window1.h"
 #include "platform/widgets/CanvasWidget.h"
-#include "plot/PlotTestSupport.h"
 #include "support/PlaceModel.h"
+#include "support/PlotTestSupport.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

@@ -1,7 +1,9 @@
 #include "mainwindow/Window1.h"
+#include "plot/PlotBuilders.h"
 #include "plot/PlotRules.h"
-#include "plot/PlotTestSupport.h"
+#include "support/ModelFixture.h"
 #include "support/PlaceModel.h"
+#include "support/PlotTestSupport.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
@@ -16,24 +18,51 @@ namespace {
 // Each layer drawn in its own colour, so a layer can be named from its shapes.
 constexpr Color kBox = 1, kCircle = 2, kTri = 3, kFossil = 4, kLine = 5, kAxes = 6, kLnfe = 7;
 
-class PlotSceneTest : public WindowTest {
+void colourEachLayer() {
+    boxStyle.lineColor = kBox;
+    circleStyle.lineColor = kCircle;
+    triStyle.lineColor = kTri;
+    fossilStyle.lineColor = kFossil;
+    for (int i = 0; i <= 4; ++i)
+        lineStyle(i).lineColor = kLine;
+    PaxesStyle.lineColor = kAxes;
+    LNFEstyle.lineColor = kLnfe;
+    UnDeformedOpacity = 33;
+    for (Style* s : {&boxStyle, &circleStyle, &triStyle, &fossilStyle, &PaxesStyle, &LNFEstyle,
+                     &lineStyle(1), &lineStyle(2)})
+        s->lineOpacity = 100;
+    TriBisectors = true;
+}
+
+std::string layerName(const std::shared_ptr<const scene::Shape>& layer) {
+    if (layer->kind() == scene::ShapeKind::Figure)
+        return layer->borderColor == kBox ? "box" : "circle";
+    const auto& group = as<scene::Group>(layer);
+    if (group.borderOpacity == 33)
+        return "init";
+    if (group.items.empty())
+        return "empty";
+    const scene::Shape& first = *group.items.front();
+    if (first.borderOpacity == 50)
+        return "paths";
+    switch (first.borderColor) {
+    case kTri:
+        return "tri";
+    case kFossil:
+        return "fossil";
+    case kLine:
+        return "lines";
+    default:
+        return "axes";
+    }
+}
+
+// The plot is built from the model and the marks alone: no main window is made.
+class PlotSceneTest : public ModelTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        window = Window1::instance();
-        boxStyle.lineColor = kBox;
-        circleStyle.lineColor = kCircle;
-        triStyle.lineColor = kTri;
-        fossilStyle.lineColor = kFossil;
-        for (int i = 0; i <= 4; ++i)
-            lineStyle(i).lineColor = kLine;
-        PaxesStyle.lineColor = kAxes;
-        LNFEstyle.lineColor = kLnfe;
-        UnDeformedOpacity = 33;
-        for (Style* s : {&boxStyle, &circleStyle, &triStyle, &fossilStyle, &PaxesStyle, &LNFEstyle,
-                         &lineStyle(1), &lineStyle(2)})
-            s->lineOpacity = 100;
-        TriBisectors = true;
+        ModelTest::SetUp();
+        colourEachLayer();
     }
 
     void importSquareFossil() {
@@ -45,38 +74,15 @@ protected:
             fossil(1, v) = initfossil(1, v) = corners[v - 1];
     }
 
-    static std::string layerName(const std::shared_ptr<const scene::Shape>& layer) {
-        if (layer->kind() == scene::ShapeKind::Figure)
-            return layer->borderColor == kBox ? "box" : "circle";
-        const auto& group = as<scene::Group>(layer);
-        if (group.borderOpacity == 33)
-            return "init";
-        if (group.items.empty())
-            return "empty";
-        const scene::Shape& first = *group.items.front();
-        if (first.borderOpacity == 50)
-            return "paths";
-        switch (first.borderColor) {
-        case kTri:
-            return "tri";
-        case kFossil:
-            return "fossil";
-        case kLine:
-            return "lines";
-        default:
-            return "axes";
-        }
-    }
-
     std::vector<std::string> layers() {
         std::vector<std::string> names;
-        const auto plot = window->GetMyPlot();
+        const auto plot = plot::plotScene(marks);
         for (const auto& layer : plot->items)
             names.push_back(layerName(layer));
         return names;
     }
 
-    Window1* window = nullptr;
+    plot::PlotMarks marks;
 };
 
 TEST_F(PlotSceneTest, LayersFollowTheCheckMarksAndTheModelsState) {
@@ -133,16 +139,16 @@ TEST_F(PlotSceneTest, LayersFollowTheCheckMarksAndTheModelsState) {
             importSquareFossil();
         lines = c.linesExist;
         nlines = c.lineCount;
-        PlotShowOriginalObjects()->setChecked(c.marks & Orig);
-        PlotHideDeformedObjects()->setChecked(c.marks & Hide);
-        PlotBox()->setChecked(c.marks & Box);
-        PlotCircle()->setChecked(c.marks & Circ);
-        PlotTriangle()->setChecked(c.marks & Tri);
-        PlotFossil()->setChecked(c.marks & Fos);
-        PlotLines()->setChecked(c.marks & Lin);
-        PlotPrincipalAxes()->setChecked(c.marks & PA);
-        PlotLNFE()->setChecked(c.marks & LNFE);
-        PlotParticlePaths()->setChecked(c.marks & Paths);
+        marks = {.circle = (c.marks & Circ) != 0,
+                 .box = (c.marks & Box) != 0,
+                 .triangle = (c.marks & Tri) != 0,
+                 .lines = (c.marks & Lin) != 0,
+                 .fossil = (c.marks & Fos) != 0,
+                 .principalAxes = (c.marks & PA) != 0,
+                 .lnfe = (c.marks & LNFE) != 0,
+                 .particlePaths = (c.marks & Paths) != 0,
+                 .showOriginalObjects = (c.marks & Orig) != 0,
+                 .hideDeformedObjects = (c.marks & Hide) != 0};
         EXPECT_EQ(layers(), c.expected);
     }
 }
@@ -151,7 +157,15 @@ TEST_F(PlotSceneTest, LayersFollowTheCheckMarksAndTheModelsState) {
 // the model deforms; any other layer kept would be drawn again at every step. So the frame's kept
 // layer is the undeformed objects exactly when the plot shows them, and the frame's scene holds
 // the layers drawn over them.
-TEST_F(PlotSceneTest, TheCanvasKeepsTheUndeformedObjectsExactlyWhenThePlotShowsThem) {
+class PlotCanvasLayersTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        colourEachLayer();
+    }
+};
+
+TEST_F(PlotCanvasLayersTest, TheCanvasKeepsTheUndeformedObjectsExactlyWhenThePlotShowsThem) {
     struct Case {
         const char* what;
         bool originals;
@@ -177,12 +191,38 @@ TEST_F(PlotSceneTest, TheCanvasKeepsTheUndeformedObjectsExactlyWhenThePlotShowsT
         PlotHideDeformedObjects()->setChecked(c.hideDeformed);
         PlotBox()->setChecked(true);
         PlotCircle()->setChecked(true);
-        const CanvasFrame frame = window->Canvas1_Paint();
+        const CanvasFrame frame = Window1::instance()->Canvas1_Paint();
         EXPECT_EQ(frame.kept ? layerName(frame.kept) : "", c.kept);
         std::vector<std::string> over;
         for (const auto& layer : frame.scene->items)
             over.push_back(layerName(layer));
         EXPECT_EQ(over, c.over);
+    }
+}
+
+// The window hands its builders the Plot menu's check marks: each item's mark, and only it.
+TEST_F(PlotCanvasLayersTest, EachPlotItemGivesItsOwnMark) {
+    using plot::PlotMarks;
+    const std::pair<const char*, bool PlotMarks::*> items[] = {
+        {"PlotCircle", &PlotMarks::circle},
+        {"PlotBox", &PlotMarks::box},
+        {"PlotTriangle", &PlotMarks::triangle},
+        {"PlotLines", &PlotMarks::lines},
+        {"PlotFossil", &PlotMarks::fossil},
+        {"PlotPrincipalAxes", &PlotMarks::principalAxes},
+        {"PlotLNFE", &PlotMarks::lnfe},
+        {"PlotParticlePaths", &PlotMarks::particlePaths},
+        {"PlotShowOriginalObjects", &PlotMarks::showOriginalObjects},
+        {"PlotHideDeformedObjects", &PlotMarks::hideDeformedObjects},
+    };
+    const Window1* window = Window1::instance();
+    for (const auto& [name, ticked] : items) {
+        SCOPED_TRACE(name);
+        clearCheckMarks();
+        MenuBar1::instance().item(name)->setChecked(true);
+        const PlotMarks marks = window->plotMarks();
+        for (const auto& [other, mark] : items)
+            EXPECT_EQ(marks.*mark, mark == ticked) << other;
     }
 }
 
@@ -233,7 +273,7 @@ TEST_F(PlotSceneTest, LineLabelsSitFifteenPixelsFromEndOne) {
     for (const Case& c : cases) {
         LnCoords(1, 1) = c.end1;
         LnCoords(1, 2) = c.end2;
-        const auto group = window->GetLinesGroup();
+        const auto group = plot::linesGroup();
         ASSERT_EQ(group->items.size(), 2u);
         const auto& segment = as<scene::Segment>(group->items[0]);
         EXPECT_EQ(segment.x, c.end1.x);
@@ -251,9 +291,9 @@ TEST_F(PlotSceneTest, LinesAndBisectorsTakeTheirStrainColourAfterAStep) {
     longStyle.lineColor = 0xFF0000;
     shortStyle.lineColor = 0x0000FF;
     lengStyle.lineColor = 0x00FF00;
-    auto colours = [this] {
+    auto colours = [] {
         std::vector<Color> c;
-        const auto group = window->GetLinesGroup();
+        const auto group = plot::linesGroup();
         for (const auto& s : group->items)
             if (s->kind() == scene::ShapeKind::Segment)
                 c.push_back(s->borderColor);
@@ -264,20 +304,20 @@ TEST_F(PlotSceneTest, LinesAndBisectorsTakeTheirStrainColourAfterAStep) {
     // The horizontal line grew, the vertical one shrank.
     EXPECT_EQ(colours(), (std::vector<Color>{0xFF0000, 0x0000FF}));
     // Bisector 3 is vertical (apex down to the top side's midpoint): shortened.
-    const auto tri = window->GetTriShape();
+    const auto tri = plot::triShape();
     ASSERT_EQ(tri->items.size(), 4u);
     EXPECT_EQ(tri->items[3]->borderColor, 0x0000FF);
     TriBisectors = false;
-    EXPECT_EQ(window->GetTriShape()->items.size(), 1u);
+    EXPECT_EQ(plot::triShape()->items.size(), 1u);
 }
 
 TEST_F(PlotSceneTest, ClosedFiguresAreClosedExplicitly) {
     placeModel(600, 325, 100);
-    const auto circle = window->GetCircleShape();
+    const auto circle = plot::circleShape();
     ASSERT_EQ(circle->lines.size(), 72u);
     EXPECT_FLOAT_EQ(circle->lines.back().x2, circle->lines.front().x1);
     EXPECT_FLOAT_EQ(circle->lines.back().y2, circle->lines.front().y1);
-    const auto box = window->GetBoxShape();
+    const auto box = plot::boxShape();
     ASSERT_EQ(box->lines.size(), 4u);
     EXPECT_FLOAT_EQ(box->lines[3].x1, 500);
     EXPECT_FLOAT_EQ(box->lines[3].y1, 425);
@@ -288,7 +328,7 @@ TEST_F(PlotSceneTest, ClosedFiguresAreClosedExplicitly) {
     nVertFossil.resize(2);
     fossil.resize(2, 400);
     nVertFossil(2) = 0;
-    const auto fossils = window->GetFossilGroup();
+    const auto fossils = plot::fossilGroup();
     ASSERT_EQ(fossils->items.size(), 2u);
     EXPECT_EQ(as<scene::Figure>(fossils->items[0]).lines.size(), 4u);
     EXPECT_EQ(as<scene::Figure>(fossils->items[1]).lines.size(), 1u); // vertex 0 to vertex 1
@@ -297,9 +337,9 @@ TEST_F(PlotSceneTest, ClosedFiguresAreClosedExplicitly) {
 TEST_F(PlotSceneTest, StrainAxesOfATwiceWideHalfHighCircle) {
     placeModel(600, 325, 100);
     pureShearStep(2, 0.5);
-    PlotPrincipalAxes()->setChecked(true);
-    PlotLNFE()->setChecked(true);
-    const auto group = window->GetStrainAxesGroup();
+    marks.principalAxes = true;
+    marks.lnfe = true;
+    const auto group = plot::strainAxesGroup(marks);
     ASSERT_EQ(group->items.size(), 4u);
     struct End {
         double x, y, x2, y2;
@@ -317,23 +357,23 @@ TEST_F(PlotSceneTest, StrainAxesOfATwiceWideHalfHighCircle) {
         EXPECT_NEAR(s.y2, expected[k].y2, 1e-3) << k;
         EXPECT_EQ(s.borderColor, expected[k].colour) << k;
     }
-    PlotPrincipalAxes()->setChecked(false);
-    EXPECT_EQ(window->GetStrainAxesGroup()->items.size(), 2u);
+    marks.principalAxes = false;
+    EXPECT_EQ(plot::strainAxesGroup(marks)->items.size(), 2u);
 }
 
 TEST_F(PlotSceneTest, StrainAxesDrawNothingNotFinite) {
     placeModel(600, 325, 100);
-    PlotPrincipalAxes()->setChecked(true);
-    PlotLNFE()->setChecked(true);
+    marks.principalAxes = true;
+    marks.lnfe = true;
     // Uniformly larger: both stretches above 1, so no line keeps its length.
     pureShearStep(1.04, 1.04);
-    const auto grown = window->GetStrainAxesGroup();
+    const auto grown = plot::strainAxesGroup(marks);
     EXPECT_EQ(grown->items.size(), 2u);
     for (const auto& s : grown->items)
         EXPECT_EQ(s->borderColor, kAxes);
     // A circle squashed far beyond the fit's area test: no axes, no LNFE.
     pureShearStep(3, 1);
-    EXPECT_TRUE(window->GetStrainAxesGroup()->items.empty());
+    EXPECT_TRUE(plot::strainAxesGroup(marks)->items.empty());
 }
 
 TEST_F(PlotSceneTest, ParticlePathsOneSegmentPerStepAndADotAtTheEnd) {
@@ -342,7 +382,7 @@ TEST_F(PlotSceneTest, ParticlePathsOneSegmentPerStepAndADotAtTheEnd) {
     lineStyle(1).lineOpacity = 30;
     lineStyle(1).lineWeight = 2;
     pureShearStep(1.5, 1);
-    const auto one = window->GetParticlePathsGroup();
+    const auto one = plot::particlePathsGroup();
     ASSERT_EQ(one->items.size(), 4u); // segment, dot, segment, dot
     const auto& segment = as<scene::Segment>(one->items[0]);
     EXPECT_EQ(segment.borderOpacity, 50);
@@ -360,7 +400,7 @@ TEST_F(PlotSceneTest, ParticlePathsOneSegmentPerStepAndADotAtTheEnd) {
     pureShearStep(1.5, 1);
     pureShearStep(1.5, 1);
     noColorByStrain = true;
-    const auto three = window->GetParticlePathsGroup();
+    const auto three = plot::particlePathsGroup();
     ASSERT_EQ(three->items.size(), 8u); // three segments and a dot per path
     EXPECT_EQ(three->items[3]->kind(), scene::ShapeKind::Oval);
     EXPECT_EQ(three->items[0]->borderColor, kLine);
@@ -370,11 +410,10 @@ TEST_F(PlotSceneTest, ParticlePathsOneSegmentPerStepAndADotAtTheEnd) {
 TEST_F(PlotSceneTest, UndeformedObjectsOneOpacityAndOptionalGreys) {
     placeModel(600, 325, 100, {30});
     importSquareFossil();
-    for (QAction* mark : {PlotBox(), PlotCircle(), PlotFossil(), PlotLines(), PlotTriangle()})
-        mark->setChecked(true);
+    marks.box = marks.circle = marks.fossil = marks.lines = marks.triangle = true;
     pureShearStep(2, 0.5);
     undeformedGray = true;
-    auto group = window->GetInitObjectsGroup();
+    auto group = plot::initObjectsGroup(plot::undeformedObjects(marks));
     // box, circle, fossil, line, triangle, three bisectors
     ASSERT_EQ(group->items.size(), 8u);
     EXPECT_EQ(group->borderOpacity, 33);
@@ -394,25 +433,26 @@ TEST_F(PlotSceneTest, UndeformedObjectsOneOpacityAndOptionalGreys) {
     }
     undeformedGray = false;
     TriBisectors = false;
-    group = window->GetInitObjectsGroup();
+    group = plot::initObjectsGroup(plot::undeformedObjects(marks));
     ASSERT_EQ(group->items.size(), 5u);
     EXPECT_EQ(group->items[0]->borderColor, kBox);
     EXPECT_EQ(group->items[4]->borderColor, kTri);
 }
 
 TEST_F(PlotSceneTest, ExtentOfThePlotFollowsTheCircleMarker) {
+    const QSize kCanvas(1247, 650);
     double xMin, yMin, xMax, yMax;
-    window->GetMinMax(xMin, yMin, xMax, yMax); // nothing generated yet: all points at 0
+    plot::plotExtent(kCanvas, xMin, yMin, xMax, yMax); // nothing generated yet: all points at 0
     EXPECT_EQ(xMin, 0);
     EXPECT_EQ(yMax, 0);
     placeModel(600, 325, 100);
-    window->GetMinMax(xMin, yMin, xMax, yMax);
+    plot::plotExtent(kCanvas, xMin, yMin, xMax, yMax);
     EXPECT_NEAR(xMin, 500, 1e-9);
     EXPECT_NEAR(yMin, 225, 1e-9);
     EXPECT_EQ(xMax, 700);
     EXPECT_EQ(yMax, 425);
     pureShearStep(0.5, 1);
-    window->GetMinMax(xMin, yMin, xMax, yMax);
+    plot::plotExtent(kCanvas, xMin, yMin, xMax, yMax);
     EXPECT_NEAR(xMin, 550, 1e-9);
     EXPECT_EQ(xMax, 700); // never below the undeformed circle's right side
 }

@@ -1,14 +1,11 @@
 #include "app/FileTypes1.h"
 #include "export/svg/SvgDocuments.h"
 #include "export/svg/svg_Module.h"
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/core/SaveFile.h"
-#include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
 #include <QIODevice>
-#include <QTabWidget>
 #include <QTextStream>
 
 namespace svg_Module {
@@ -26,17 +23,16 @@ public:
 
 } // namespace
 
-bool SaveSVG() {
-    Window1* window = Window1::instance();
-    const int tab = window->TabPanel1()->currentIndex();
+bool SaveSVG(const ShownPage& page, Array1<double>& mohrCenter) {
+    using Kind = ShownPage::Kind;
     // A file holding nothing but a closing tag would be no readable document.
-    if (tab != Window1::kPlotTab && tab != Window1::kMohrsCircleTab) {
+    if (page.kind == Kind::Other) {
         services().showMessage(
             QStringLiteral("Show the Plot or Mohrs Circle tab to save it as SVG."));
         return false;
     }
     // Without an object there is no strain to draw a diagram of.
-    if (tab == Window1::kMohrsCircleTab && !Module_Globals::anyObject()) {
+    if (page.kind == Kind::MohrsCircle && !Module_Globals::anyObject()) {
         services().showMessage(QStringLiteral("You need to enter some objects first!"));
         return false;
     }
@@ -49,11 +45,14 @@ bool SaveSVG() {
     {
         QTextStream stream(&document, QIODevice::WriteOnly);
         StreamInUse inUse(stream);
-        if (tab == Window1::kPlotTab) {
+        if (page.kind == Kind::Plot) {
             Array1<double> points(400);
-            writePlotDocument(points, window->Canvas1()->width(), window->Canvas1()->height());
+            writePlotDocument(points, page.marks, page.canvas.width(), page.canvas.height());
         } else {
-            writeMohrDocument(window->MohrCanvas()->width(), window->MohrCanvas()->height());
+            const MohrGeometry g =
+                writeMohrDocument(page.marks, page.canvas.width(), page.canvas.height());
+            mohrCenter(1) = g.centerX;
+            mohrCenter(2) = g.centerY;
         }
         stream << "</svg>" << '\n';
     }

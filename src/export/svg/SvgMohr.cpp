@@ -1,13 +1,11 @@
-#include "app/MenuBar1.h"
 #include "export/svg/SvgDocuments.h"
 #include "export/svg/svg_Module.h"
-#include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
 #include "platform/scene/Scene.h"
 #include "plot/MohrGeometry.h"
+#include "plot/PlotMarks.h"
 
-#include <QAction>
 #include <cmath>
 
 namespace svg_Module {
@@ -63,15 +61,14 @@ void writeAxes(const MohrGeometry& g, int height) {
 
 // One point per measured object at its last step: bisectors (while the triangle is shown),
 // then the marker lines.
-void writeObjectPoints(const MohrGeometry& g, const Array1<double>& center) {
-    const bool triangleShown = PlotTriangle()->isChecked();
+void writeObjectPoints(const MohrGeometry& g, const Vertex& center, bool triangleShown) {
     const long long lastStep = allLines.ubound(2);
     for (long long i = triangleShown ? 1 : 4; i <= allLines.ubound(1); ++i) {
         const LineData& r = allLines(i, lastStep);
         const Vertex point = mohrPoint(g, r.angle);
         const Color color = classColor(r);
-        writeSVGLine(center(1), center(2), point.x, point.y, color, 100, 1);
-        const Vertex at = mohrLabelPoint({center(1), center(2)}, point);
+        writeSVGLine(center.x, center.y, point.x, point.y, color, 100, 1);
+        const Vertex at = mohrLabelPoint(center, point);
         label(triangleShown && i <= 3 ? QStringLiteral("TB") + QString::number(i)
                                       : QString::number(i - 3),
               at.x, at.y);
@@ -79,34 +76,33 @@ void writeObjectPoints(const MohrGeometry& g, const Array1<double>& center) {
     }
 }
 
-void writeLnfeLines(const MohrGeometry& g, const Array1<double>& center) {
+void writeLnfeLines(const MohrGeometry& g, const Vertex& center) {
     for (double a : {g.lnfeAngle1, g.lnfeAngle2}) {
         const double y = g.yOffset - g.scaleFactor * g.mohrRadius *
                                          std::sin(2 * (a - g.maxAxisAngle) / kDegreesPerRadian);
-        writeSVGLine(center(1), center(2), g.scaleFactor * 1 + g.xOffset, y, LNFEstyle.lineColor,
+        writeSVGLine(center.x, center.y, g.scaleFactor * 1 + g.xOffset, y, LNFEstyle.lineColor,
                      LNFEstyle.lineOpacity, 1);
     }
 }
 
 } // namespace
 
-void writeMohrDocument(int width, int height) {
+MohrGeometry writeMohrDocument(const plot::PlotMarks& marks, int width, int height) {
     writeSVGHeader(width, height);
     // Laid out exactly as the screen lays it out now, not as the last paint left it.
     const MohrGeometry g = mohrGeometryOfModel(width, height);
     writeAxes(g, height);
 
-    Array1<double>& center = Window1::instance()->MohrCenter;
-    center(1) = g.centerX;
-    center(2) = g.centerY;
+    const Vertex center{g.centerX, g.centerY};
     // A rejected fit has no circle, so nothing lies on it.
     if (!g.hasCircle)
-        return;
-    writeSVGCircle(center(1), center(2), g.scaleFactor * g.mohrRadius, kBlack, 0, kBlack, 100, 1);
-    writeObjectPoints(g, center);
-    if (PlotLNFE()->isChecked())
+        return g;
+    writeSVGCircle(center.x, center.y, g.scaleFactor * g.mohrRadius, kBlack, 0, kBlack, 100, 1);
+    writeObjectPoints(g, center, marks.triangle);
+    if (marks.lnfe)
         writeLnfeLines(g, center);
-    writeSVGCircle(center(1) + 1, center(2) + 1, 3.5, kBlack, 100, kWhite, 100, 2);
+    writeSVGCircle(center.x + 1, center.y + 1, 3.5, kBlack, 100, kWhite, 100, 2);
+    return g;
 }
 
 } // namespace svg_Module

@@ -1,11 +1,10 @@
-#include "app/MenuBar1.h"
 #include "export/svg/SvgDocuments.h"
 #include "export/svg/svg_Module.h"
 #include "model/Module_Globals.h"
 #include "model/StrainEllipse.h"
+#include "plot/PlotMarks.h"
 #include "plot/PlotRules.h"
 
-#include <QAction>
 #include <algorithm>
 
 namespace svg_Module {
@@ -17,8 +16,6 @@ using namespace Module_Globals;
 // The undeformed objects' colours when they are to be drawn grey.
 constexpr Color kGrayFill = 0x999999;
 constexpr Color kGrayLine = 0x4C4C4C;
-
-bool ticked(QAction* item) { return item->isChecked(); }
 
 // Fills the point buffer with `count` points, point k (1..count) from vertexAt(k), and returns
 // the index of its last value.
@@ -43,31 +40,31 @@ void lineBetween(const Vertex& a, const Vertex& b, Color color, double opacity, 
     writeSVGLine(a.x, a.y, b.x, b.y, color, opacity, width);
 }
 
-void writeUndeformedLayer(Array1<double>& points) {
+void writeUndeformedLayer(Array1<double>& points, const plot::Objects& objects) {
     const double opacity = UnDeformedOpacity;
     auto fill = [](const Style& s) { return undeformedGray ? kGrayFill : s.fillColor; };
     auto stroke = [](const Style& s) { return undeformedGray ? kGrayLine : s.lineColor; };
 
-    if (ticked(PlotBox())) {
+    if (objects.box) {
         const auto n = loadPoints(points, 4, [](std::int64_t k) { return InitBoxCoords(k); });
         writeSVGPolygon(points, n, fill(boxStyle), opacity, stroke(boxStyle), opacity,
                         boxStyle.lineWeight);
     }
-    if (ticked(PlotCircle()))
+    if (objects.circle)
         writeSVGCircle(CircCenter.x, CircCenter.y, circRad, fill(circleStyle), opacity,
                        stroke(circleStyle), opacity, circleStyle.lineWeight);
-    if (FossilEntered && ticked(PlotFossil()))
+    if (objects.fossils)
         for (std::int64_t f = 1; f <= nFossil; ++f) {
             const auto n = loadPoints(points, nVertFossil(f),
                                       [f](std::int64_t k) { return initfossil(f, k); });
             writeSVGPolygon(points, n, fill(fossilStyle), fossilStyle.fillOpacity,
                             stroke(fossilStyle), fossilStyle.lineOpacity, fossilStyle.lineWeight);
         }
-    if (ticked(PlotLines()))
+    if (objects.lines)
         for (std::int64_t i = 1; i <= nlines; ++i)
             lineBetween(InitLnCoords(i, 1), InitLnCoords(i, 2), stroke(lineStyle(i)), opacity,
                         lineStyle(i).lineWeight);
-    if (ticked(PlotTriangle())) {
+    if (objects.triangle) {
         const auto n = loadPoints(points, 3, [](std::int64_t k) { return InitTriCoords(k); });
         writeSVGPolygon(points, n, fill(triStyle), opacity, stroke(triStyle), opacity,
                         triStyle.lineWeight);
@@ -88,16 +85,16 @@ void writeAxis(double h, double degrees, const Style& s) {
     lineBetween(axis.from, axis.to, s.lineColor, s.lineOpacity, s.lineWeight);
 }
 
-void writeStrainAxes() {
+void writeStrainAxes(const plot::PlotMarks& marks) {
     const StrainEllipse fit = fitStrainEllipse();
     // A rejected fit has no axes worth drawing, and its angles are not the ellipse's.
     if (fit.rejected())
         return;
-    if (ticked(PlotPrincipalAxes())) {
+    if (marks.principalAxes) {
         writeAxis(fit.maxAxisLength / 2, fit.maxAxisAngle, PaxesStyle);
         writeAxis(fit.minAxisLength / 2, fit.minAxisAngle, PaxesStyle);
     }
-    if (ticked(PlotLNFE())) {
+    if (marks.lnfe) {
         writeAxis(circRad, fit.lnfeAngle1, LNFEstyle);
         writeAxis(circRad, fit.lnfeAngle2, LNFEstyle);
     }
@@ -118,16 +115,16 @@ void writeParticlePaths(Array1<double>& points) {
     }
 }
 
-void writeDeformedLayer(Array1<double>& points) {
-    if (ticked(PlotHideDeformedObjects()))
-        return;
-    if (ticked(PlotBox()))
+void writeDeformedLayer(Array1<double>& points, const plot::PlotContent& content,
+                        const plot::PlotMarks& marks) {
+    const plot::Objects& objects = content.deformed;
+    if (objects.box)
         polygonInStyle(points, loadPoints(points, 4, [](std::int64_t k) { return BoxCoords(k); }),
                        boxStyle);
-    if (ticked(PlotCircle()))
+    if (objects.circle)
         polygonInStyle(points, loadPoints(points, 72, [](std::int64_t k) { return circCoords(k); }),
                        circleStyle);
-    if (ticked(PlotTriangle())) {
+    if (objects.triangle) {
         polygonInStyle(points, loadPoints(points, 3, [](std::int64_t k) { return TriCoords(k); }),
                        triStyle);
         if (TriBisectors)
@@ -136,31 +133,33 @@ void writeDeformedLayer(Array1<double>& points) {
                             plot::bisectorStrainColor(j), triStyle.lineOpacity,
                             triStyle.lineWeight);
     }
-    if (FossilEntered && ticked(PlotFossil()))
+    if (objects.fossils)
         for (std::int64_t f = 1; f <= nFossil; ++f)
             polygonInStyle(
                 points,
                 loadPoints(points, nVertFossil(f), [f](std::int64_t k) { return fossil(f, k); }),
                 fossilStyle);
-    if (ticked(PlotLines()) && lines)
+    if (objects.lines)
         for (std::int64_t i = 1; i <= nlines; ++i) {
             lineBetween(LnCoords(i, 1), LnCoords(i, 2), plot::lineStrainColor(i),
                         lineStyle(i).lineOpacity, lineStyle(i).lineWeight);
             writeLineLabel(i);
         }
-    if ((ticked(PlotPrincipalAxes()) || ticked(PlotLNFE())) && nstep >= 1)
-        writeStrainAxes();
-    if (ticked(PlotParticlePaths()) && nlines >= 1 && nstep >= 1)
+    if (content.strainAxes)
+        writeStrainAxes(marks);
+    if (content.particlePaths)
         writeParticlePaths(points);
 }
 
 } // namespace
 
-void writePlotDocument(Array1<double>& points, int width, int height) {
+void writePlotDocument(Array1<double>& points, const plot::PlotMarks& marks, int width,
+                       int height) {
     writeSVGHeader(width, height);
-    if (ticked(PlotShowOriginalObjects()) && nstep >= 1)
-        writeUndeformedLayer(points);
-    writeDeformedLayer(points);
+    const plot::PlotContent content = plotContent(marks);
+    if (content.undeformed)
+        writeUndeformedLayer(points, *content.undeformed);
+    writeDeformedLayer(points, content, marks);
 }
 
 } // namespace svg_Module

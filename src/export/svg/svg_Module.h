@@ -2,7 +2,9 @@
 
 #include "platform/core/Array.h"
 #include "platform/core/Color.h"
+#include "plot/PlotMarks.h"
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -33,10 +35,21 @@ void writeSVGCircle(double cx, double cy, double r, Color fillColor, double fill
 void writeSVGText(const QString& text, double x, double y, const QString& fontFamily,
                   double fontSize, Color color);
 
-// File > Save Plot > SVG: asks for a file and writes the tab the main window shows. Refuses with
-// a message (before any dialog) on the Info tab, and on the Mohrs Circle tab while there is no
-// object. True when the file was written or the dialog cancelled; false when refused or when
-// the file could not be written (the old file, if any, is then left as it was).
-bool SaveSVG();
+// What File > Save Plot > SVG writes: the page the main window shows, with its canvas's size and
+// the plot's marks.
+struct ShownPage {
+    enum class Kind { Plot, MohrsCircle, Other };
+    Kind kind = Kind::Other;
+    QSize canvas;
+    plot::PlotMarks marks;
+};
+
+// File > Save Plot > SVG: asks for a file and writes the page. Refuses with a message (before any
+// dialog) on a page that is neither plot nor Mohr's circle, and on the Mohr's circle while there
+// is no object. The Mohr's circle is laid out afresh, and its centre left in `mohrCenter`
+// (elements 1 and 2), where the canvas's read-outs measure from. True when the file was written
+// or the dialog cancelled; false when refused or when the file could not be written (the old
+// file, if any, is then left as it was).
+bool SaveSVG(const ShownPage& page, Array1<double>& mohrCenter);
 
 } // namespace svg_Module

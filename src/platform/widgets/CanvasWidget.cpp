@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QMutex>
 #include <QPainter>
+#include <QRegion>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
@@ -87,14 +88,17 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 
 const QImage& CanvasWidget::renderFrame() {
     CanvasFrame frame = onPaint ? onPaint() : CanvasFrame{};
+    ground_ = frame.ground;
     if (!fitImage())
         return image_;
+    // The widget belongs to this thread: the pool's jobs take its size from here.
+    const QSize canvas = size();
     const std::vector<scene::Slice> slices = sliceFrame(frame, kPointsPerSlice);
     const int bands = bandsFor(frame, slices);
     if (bands < 2) {
-        drawWhole(frame, slices);
+        drawWhole(frame, canvas, slices);
     } else {
-        playInBands(frame, recordSlices(frame, slices), bands);
+        playInBands(frame, canvas, recordSlices(frame, slices), bands);
     }
     QPainter painter(&image_);
     drawLine(painter, frame);
@@ -131,13 +135,14 @@ const QImage* CanvasWidget::keptImage(const CanvasFrame& frame) {
 }
 
 // A small frame on the ground colour: one pool thread draws it, walking its slices there.
-void CanvasWidget::drawWhole(const CanvasFrame& frame, std::span<const scene::Slice> slices) {
+void CanvasWidget::drawWhole(const CanvasFrame& frame, QSize canvas,
+                             std::span<const scene::Slice> slices) {
     runOnPool(
         1,
         [&](int) {
             const QImage* kept = keptImage(frame);
             QPainter painter(&image_);
-            drawFrame(painter, frame, size(), kept, slices);
+            drawFrame(painter, frame, canvas, kept, slices);
         },
         [] {});
 }
@@ -167,7 +172,8 @@ CanvasWidget::Recorded CanvasWidget::recordSlices(const CanvasFrame& frame,
 // band's memory, so each rasterises only its own rows. Meanwhile this thread frees the scene,
 // which nothing needs any more: a big one takes a while, and the next paint builds its scene
 // faster in memory freed on this thread than in memory a pool thread freed.
-void CanvasWidget::playInBands(CanvasFrame& frame, const Recorded& recorded, int bands) {
+void CanvasWidget::playInBands(CanvasFrame& frame, QSize canvas, const Recorded& recorded,
+                               int bands) {
     std::shared_ptr<const scene::Group> walked = std::move(frame.scene);
     const qreal ratio = image_.devicePixelRatio();
     const int height = image_.height();
@@ -182,7 +188,7 @@ void CanvasWidget::playInBands(CanvasFrame& frame, const Recorded& recorded, int
             band.setDevicePixelRatio(ratio);
             QPainter painter(&band);
             painter.translate(0, -top / ratio);
-            drawFrame(painter, frame, size(), recorded.kept, recorded.slices);
+            drawFrame(painter, frame, canvas, recorded.kept, recorded.slices);
         },
         [&] { walked.reset(); });
 }
@@ -199,7 +205,13 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
                 Qt::QueuedConnection);
         failureShown_ = true;
     }
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    // After a failed paint the image is the last picture, which a canvas that has grown since
+    // overhangs: the ground shows there, not whatever the screen held.
+    const QRect picture(QPoint(0, 0), image_.deviceIndependentSize().toSize());
+    for (const QRect& uncovered : QRegion(rect()).subtracted(picture))
+        painter.fillRect(uncovered, ground_);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -26,8 +26,9 @@
 // across its own thread pool and wait for each part, which costs more than the drawing on the
 // plot's many translucent shapes; on a pool thread it draws them itself.
 //
-// A paint handler that throws leaves the canvas showing its last picture; the failure's message
-// shows once after that paint, and again only after a paint that succeeded.
+// A paint handler that throws leaves the canvas showing its last picture, with the last frame's
+// ground over any part the canvas has grown by since; the failure's message shows once after that
+// paint, and again only after a paint that succeeded.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
@@ -65,12 +66,13 @@ private:
     bool fitImage();
     int bandsFor(const CanvasFrame& frame, std::span<const scene::Slice> slices) const;
     const QImage* keptImage(const CanvasFrame& frame);
-    void drawWhole(const CanvasFrame& frame, std::span<const scene::Slice> slices);
+    void drawWhole(const CanvasFrame& frame, QSize canvas, std::span<const scene::Slice> slices);
     Recorded recordSlices(const CanvasFrame& frame, std::span<const scene::Slice> slices);
-    void playInBands(CanvasFrame& frame, const Recorded& recorded, int bands);
+    void playInBands(CanvasFrame& frame, QSize canvas, const Recorded& recorded, int bands);
 
     bool pressTaken_ = false;
-    bool failureShown_ = false; // since the last paint that succeeded
+    bool failureShown_ = false;            // since the last paint that succeeded
+    QColor ground_ = CanvasFrame().ground; // of the last frame the paint handler gave
     // Kept between paints, so a paint need not allocate a canvas-sized image or the room for a
     // big scene's points.
     QImage image_;

@@ -7,10 +7,10 @@
 #include "model/PointMaps.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "plot/MohrGeometry.h"
-#include "plot/PlotTestSupport.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
 #include "support/PlaceModel.h"
+#include "support/PlotTestSupport.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>

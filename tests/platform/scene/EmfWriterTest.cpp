@@ -2,6 +2,7 @@
 #include "support/EmfReader.h"
 #include "support/ExternalTool.h"
 #include "support/FileContents.h"
+#include "support/TestShapes.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,25 +39,10 @@ enum : quint32 {
     POLYLINE16 = 87,
 };
 
-template <class T> std::shared_ptr<T> add(Group& group) {
-    auto shape = std::make_shared<T>();
-    group.append(shape);
-    return shape;
-}
-
-std::shared_ptr<Figure> square(Group& group, float left, float top, float side) {
-    auto f = add<Figure>(group);
-    f->addLine(left, top, left + side, top);
-    f->addLine(left + side, top, left + side, top + side);
-    f->addLine(left + side, top + side, left, top + side);
-    f->addLine(left, top + side, left, top);
-    return f;
-}
-
 // One shape of every kind, some inside a scaled group.
 Group everyKind() {
     Group root;
-    square(root, 10, 10, 30);
+    add(root, square(10, 10, 30));
     auto s = add<Segment>(root);
     s->x2 = 50;
     s->y2 = 60;
@@ -74,7 +60,7 @@ Group everyKind() {
     auto bold = add<Text>(*inner);
     bold->text = QStringLiteral("ellipse");
     bold->bold = true;
-    square(*inner, 1, 2, 3)->fillColor = 0x123456;
+    add(*inner, square(1, 2, 3))->fillColor = 0x123456;
     return root;
 }
 
@@ -333,7 +319,7 @@ TEST(EmfWriter, PixmapIsABottomUpDibLaidOnWhite) {
 // An independent reader converts the picture and draws the figure and the segment in place.
 TEST(EmfWriter, IndependentReaderDrawsTheShapesInPlace) {
     Group root;
-    auto f = square(root, 20, 20, 60);
+    auto f = add(root, square(20, 20, 60));
     f->fillColor = 0xFF0000;
     f->borderWidth = 0;
     auto s = add<Segment>(root);

@@ -1,12 +1,13 @@
 // The same scenes drawn by the three back-ends, read the way a user sees them: the screen
 // renderer's pixels, the EMF picture converted by emf2svg-conv and rsvg-convert, and the PDF
 // page rendered by pdftoppm. All three must put the same colours in the same places.
-#include "pdf/PdfCheck.h"
 #include "pdf/pdfFile.h"
 #include "platform/scene/EmfWriter.h"
 #include "platform/scene/SceneRenderer.h"
 #include "support/ExternalTool.h"
 #include "support/FileContents.h"
+#include "support/PdfCheck.h"
+#include "support/TestShapes.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -22,32 +23,12 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 120;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-template <typename T> std::shared_ptr<T> add(Group& group, double x = 0, double y = 0) {
-    auto shape = std::make_shared<T>();
-    shape->x = x;
-    shape->y = y;
-    group.append(shape);
-    return shape;
-}
-
 std::shared_ptr<Rectangle> rectangle(Group& group, double x, double y, double width,
                                      double height) {
     auto rect = add<Rectangle>(group, x, y);
     rect->width = width;
     rect->height = height;
     return rect;
-}
-
-// A closed polygon through the given corners.
-std::shared_ptr<Figure> polygon(Group& group, std::initializer_list<QPointF> corners) {
-    auto figure = add<Figure>(group);
-    const std::vector<QPointF> points(corners);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPointF& p = points[i];
-        const QPointF& q = points[(i + 1) % points.size()];
-        figure->addLine(float(p.x()), float(p.y()), float(q.x()), float(q.y()));
-    }
-    return figure;
 }
 
 void fill(Shape& shape, Color colour, double opacity = 100) {
@@ -81,7 +62,7 @@ const QColor white(255, 255, 255);
 const SceneCase sceneCases[] = {
     {"EveryKind",
      [](Group& root) {
-         auto figure = polygon(root, {{10, 10}, {40, 10}, {40, 40}, {10, 40}});
+         auto figure = add(root, polygon({{10, 10}, {40, 10}, {40, 40}, {10, 40}}));
          figure->fillColor = 0xFF0000;
          figure->borderColor = 0x0000FF;
          figure->borderWidth = 2;
@@ -133,7 +114,7 @@ const SceneCase sceneCases[] = {
          // Half of double size about (60, 60): one to one, moved by (10, 10).
          auto inner = add<Group>(*outer, 60, 60);
          inner->scale = 0.5;
-         auto figure = polygon(*inner, {{100, 30}, {130, 30}, {130, 60}, {100, 60}});
+         auto figure = add(*inner, polygon({{100, 30}, {130, 30}, {130, 60}, {100, 60}}));
          figure->x = 20; // a figure's lines are offset by its position
          fill(*figure, 0x0000FF);
      },
@@ -149,7 +130,7 @@ const SceneCase sceneCases[] = {
     {"TranslucentFills",
      [](Group& root) {
          root.fillOpacity = 0; // a group's own opacities do not reach its members
-         fill(*polygon(root, {{10, 10}, {60, 10}, {60, 60}, {10, 60}}), 0xFF0000, 40);
+         fill(*add(root, polygon({{10, 10}, {60, 10}, {60, 60}, {10, 60}})), 0xFF0000, 40);
          auto oval = add<Oval>(root, 100, 35);
          oval->width = oval->height = 40;
          fill(*oval, 0x00FF00, 50);
@@ -170,9 +151,9 @@ const SceneCase sceneCases[] = {
      {}},
     {"NonFinitePoint",
      [](Group& root) {
-         fill(*polygon(root, {{10, 10}, {50, 10}, {50, 50}, {10, 50}}), 0xFF0000);
+         fill(*add(root, polygon({{10, 10}, {50, 10}, {50, 50}, {10, 50}})), 0xFF0000);
          // Drawn with its NaN as 0, this triangle would cover (85, 60).
-         polygon(root, {{150, 20}, {190, 20}, {nan, 100}});
+         add(root, polygon({{150, 20}, {190, 20}, {nan, 100}}));
          auto segment = add<Segment>(root, 190, 110);
          segment->x2 = nan;
          segment->y2 = 110;

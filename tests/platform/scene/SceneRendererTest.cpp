@@ -1,5 +1,7 @@
 #include "platform/scene/SceneRenderer.h"
 
+#include "support/TestShapes.h"
+
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,16 +38,6 @@ protected:
                     break;
                 }
         return {first, last};
-    }
-
-    static std::shared_ptr<Figure> square(float x0, float y0, float size) {
-        auto f = std::make_shared<Figure>();
-        const float x1 = x0 + size, y1 = y0 + size;
-        f->addLine(x0, y0, x1, y0);
-        f->addLine(x1, y0, x1, y1);
-        f->addLine(x1, y1, x0, y1);
-        f->addLine(x0, y1, x0, y0);
-        return f;
     }
 };
 

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QtMath>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -181,6 +183,60 @@ TEST(CanvasWidgetTest, AFailingPaintKeepsTheLastPictureAndShowsItsMessageOnce) {
     fail = true;
     shown();
     EXPECT_EQ(fake->messages.size(), 2u) << "a new failure after a good paint";
+
+    // The last picture has nothing for the part a canvas grew by: the last ground shows there,
+    // not whatever the screen held.
+    canvas.resize(90, 70);
+    const QImage grown = canvas.grab().toImage();
+    QApplication::processEvents();
+    for (const QPoint p : {QPoint(10, 10), QPoint(60, 10), QPoint(10, 50), QPoint(89, 69)})
+        EXPECT_EQ(grown.pixel(p), QColor(Qt::blue).rgb()) << p.x() << "," << p.y();
+}
+
+// The pool's jobs draw the frame at the canvas's size as it was when the paint began: the widget
+// belongs to the GUI thread, which may resize it while they run. Here the GUI thread shrinks the
+// canvas while it frees the scene, before any band has started (the pool is held busy until
+// then), and every band must still cover the whole image with the frame's ground.
+TEST(CanvasWidgetTest, TheBandsDrawAtTheSizeThePaintBeganWith) {
+    CanvasWidget canvas;
+    canvas.resize(100, 300);
+    CanvasFrame frame;
+    frame.ground = Qt::red;
+    canvas.onPaint = [&] { return frame; };
+    canvas.renderFrame();
+
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    if (threads < 2)
+        GTEST_SKIP() << "one pool thread draws the frame whole, after the scene is freed";
+    QSemaphore started, released;
+    canvas.onPaint = [&] {
+        // Every pool thread waits, so the bands can start only once the canvas has shrunk.
+        for (int i = 0; i < threads; ++i)
+            pool.start([&] {
+                started.release();
+                released.acquire();
+            });
+        started.acquire(threads);
+        CanvasFrame big;
+        big.ground = Qt::white;
+        // An empty group ahead of the oval keeps the scene one slice, which this thread records
+        // alone, with the pool held.
+        auto scene = std::make_shared<Group>();
+        scene->append(std::shared_ptr<Group>(new Group, [&](Group* freed) {
+            delete freed;
+            canvas.resize(50, 50);
+            released.release(threads);
+        }));
+        scene->append(fineOval());
+        big.scene = std::move(scene);
+        return big;
+    };
+    const QImage& image = canvas.renderFrame();
+    pool.waitForDone();
+    ASSERT_EQ(image.size(), QSize(100, 300));
+    EXPECT_EQ(image.pixel(99, 299), QColor(Qt::white).rgb());
+    EXPECT_EQ(image.pixel(99, 0), QColor(Qt::white).rgb());
 }
 
 // A run of paints of one canvas, as the plot canvas paints while a model deforms and is edited:
