@@ -12,21 +12,26 @@
 
 namespace {
 
-// Gives block the log's tab stops, or, for a list that starts after its label, stops of its own
-// that space its entries evenly.
-void setTabStops(const QTextBlock& block) {
-    const QTextDocument& log = *block.document();
-    const QString text = block.text();
-    const qsizetype first = startOfRunListEntry(text);
-    const QList<QTextOption::Tab> stops =
-        first < 0
-            ? log.defaultTextOption().tabs()
-            : listTabStops(QFontMetricsF(log.defaultFont()).horizontalAdvance(text.left(first)), 1);
-    QTextBlockFormat format = block.blockFormat();
-    if (format.tabPositions() == stops)
-        return;
-    format.setTabPositions(stops);
-    QTextCursor(block).setBlockFormat(format);
+// Gives the blocks from position `from` to position `to` the log's tab stops, and each Start of
+// Run list among them stops of its own that space its entries evenly. The log's stops are set on
+// the whole range at once: block by block, a long log read back would be laid out again for each.
+void setTabStops(QTextDocument& log, int from, int to) {
+    QTextCursor range(&log);
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    QTextBlockFormat stops;
+    stops.setTabPositions(log.defaultTextOption().tabs());
+    range.mergeBlockFormat(stops);
+    const QFontMetricsF metrics(log.defaultFont());
+    for (QTextBlock block = log.findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        const QString text = block.text();
+        const qsizetype first = startOfRunListEntry(text);
+        if (first < 0)
+            continue;
+        stops.setTabPositions(listTabStops(metrics.horizontalAdvance(text.left(first)), 1));
+        QTextCursor(block).mergeBlockFormat(stops);
+    }
 }
 
 // Drops the log's oldest whole lines, as few as it must, so that with a note on top that says so
@@ -46,7 +51,8 @@ void keepWithinCapacity(QTextDocument& log) {
     top.setPosition(static_cast<int>(cut), QTextCursor::KeepAnchor);
     top.insertText(note, QTextCharFormat());
     // The first line kept took the format of the line that stood first.
-    setTabStops(log.begin().next());
+    const int kept = log.begin().next().position();
+    setTabStops(log, kept, kept);
 }
 
 // Runs edit as the program's own change of the log, with the document's history off, so Undo
@@ -103,8 +109,7 @@ void appendToInfoLog(QTextDocument& log, const QString& text, const QTextCharFor
         end.movePosition(QTextCursor::End);
         const int start = end.position();
         end.insertText(text, style);
-        for (QTextBlock block = log.findBlock(start); block.isValid(); block = block.next())
-            setTabStops(block);
+        setTabStops(log, start, end.position());
         keepWithinCapacity(log);
     });
 }

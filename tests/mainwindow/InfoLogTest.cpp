@@ -5,6 +5,7 @@
 #include "support/PeakMemory.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -157,10 +158,13 @@ TEST_F(InfoLogTest, OpeningAFullStoredLogTakesMemoryInProportion) {
     w->TextArea1()->clear();
     QApplication::processEvents();
 
+    // The child lays the log out but paints nothing: painting waits on threads of the parent
+    // that a child does not have.
     const PeakRise rise = peakRiseInChild([&] {
         const bool read = OpenBinaryStream(file);
-        QApplication::processEvents();
-        return read && w->TextArea1()->toPlainText().size() == kLogCapacity;
+        QTextDocument* log = w->TextArea1()->document();
+        return read && log->documentLayout()->documentSize().height() > 0 &&
+               log->characterCount() - 1 == kLogCapacity;
     });
     ASSERT_TRUE(rise.ran);
     EXPECT_TRUE(rise.succeeded);
