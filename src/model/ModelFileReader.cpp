@@ -19,6 +19,7 @@ bool fromBytes(QByteArrayView bytes) {
     const QString log = QString::fromUtf8(image.log);
     if (log.size() > kLogCapacity)
         return false;
+    image.log = QByteArray(); // the text is all the window takes
 
     ModelView& view = modelView();
     view.modelReplacing();

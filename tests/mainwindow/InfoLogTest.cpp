@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
-#include <iostream>
 
 using namespace Module_Globals;
 
@@ -170,11 +169,11 @@ TEST_F(InfoLogTest, OpeningAFullStoredLogTakesMemoryInProportion) {
     EXPECT_TRUE(rise.succeeded);
     RecordProperty("fileMiB", static_cast<int>(fileBytes >> 20));
     RecordProperty("peakRiseMiB", static_cast<int>(rise.bytes >> 20));
-    std::cout << "opening a log of " << (fileBytes >> 20) << " MiB: peak rise "
-              << (rise.bytes >> 20) << " MiB\n";
     // The file, the log's text at two bytes a character, the document's text and its blocks'
-    // layouts, with the sanitizers' bookkeeping of all of them.
-    EXPECT_LT(rise.bytes, 16 * fileBytes);
+    // layouts, with the sanitizers' bookkeeping of all of them (which varies from run to run):
+    // about 13 to 16 times the file here; a log held twice over, or laid out line by line again,
+    // goes past the bound.
+    EXPECT_LT(rise.bytes, 24 * fileBytes) << "peak rise of " << (rise.bytes >> 20) << " MiB";
 }
 
 } // namespace

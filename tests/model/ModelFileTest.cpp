@@ -89,6 +89,14 @@ protected:
                QByteArray::number(draggingObjects);
     }
 
+    // The rich model saved without a log to file: the file's bytes.
+    QByteArray richModelWithoutLog(const QString& file) {
+        buildRichModel();
+        view.text.clear();
+        EXPECT_TRUE(WriteBinaryStream(file));
+        return readAll(file);
+    }
+
     QTemporaryDir dir;
     ScopedFakeView view;
 };
@@ -228,11 +236,8 @@ TEST_F(ModelFileTest, ReadingAppendsTheStoredLogToTheCurrentOne) {
 // The log holds kLogCapacity characters (not bytes), and a file whose log is longer is refused
 // with the message, changing nothing.
 TEST_F(ModelFileTest, AStoredLogLongerThanTheLogHoldsIsRefused) {
-    buildRichModel();
-    view.text.clear();
     const QString file = path("long-log.qvln");
-    ASSERT_TRUE(WriteBinaryStream(file));
-    const QByteArray withoutLog = readAll(file);
+    const QByteArray withoutLog = richModelWithoutLog(file);
     resetToCreation();
     view.marks.clear();
     view.text = QStringLiteral("my own run\n");
@@ -400,11 +405,7 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
 }
 
 TEST_F(ModelFileTest, EveryShortenedFileIsRefusedAndTheFullFieldsAreEnough) {
-    buildRichModel();
-    view.text.clear();
-    const QString good = path("good.qvln");
-    ASSERT_TRUE(WriteBinaryStream(good));
-    const QByteArray valid = readAll(good);
+    const QByteArray valid = richModelWithoutLog(path("good.qvln"));
 
     // Every prefix through the parser, which never reads past the end...
     for (qsizetype n = 0; n < valid.size(); ++n) {
