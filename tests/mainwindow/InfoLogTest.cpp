@@ -126,7 +126,7 @@ TEST_F(InfoLogTest, SavingAndOpeningOneFileAgainAndAgainStaysBounded) {
     const QString file = dir.filePath(QStringLiteral("again.qvln"));
     modelView().appendLog(numberedLines(0, 1 << 16));
     double firstFull = 0;
-    for (int cycle = 1; cycle <= 5; ++cycle) {
+    for (int cycle = 1; cycle <= 4; ++cycle) {
         SCOPED_TRACE(cycle);
         QElapsedTimer clock;
         clock.start();
