@@ -30,11 +30,11 @@ void applyLogTabStops(QTextOption& option, double scale) {
     option.setTabStopDistance(kColumn * scale);
 }
 
-QList<QTextOption::Tab> listTabStops(double x) {
+QList<QTextOption::Tab> listTabStops(double x, double scale) {
     // Enough stops for any list the log's width can show; past them the default distance rules.
     constexpr int kStops = 40;
     QList<QTextOption::Tab> tabs;
     for (int k = 1; k <= kStops; ++k)
-        tabs.append(QTextOption::Tab(x + k * kColumn, QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(x + k * kColumn * scale, QTextOption::LeftTab));
     return tabs;
 }

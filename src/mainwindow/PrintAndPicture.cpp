@@ -1,6 +1,7 @@
 #include "mainwindow/PrintAndPicture.h"
 
 #include "mainwindow/LogTabStops.h"
+#include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 #include "platform/core/SaveFile.h"
 #include "platform/scene/EmfWriter.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/Services.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -87,7 +89,9 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // The screen's stops, in points.
-        applyLogTabStops(option, tabUnitsPerPoint(font, &printer, k));
+        const double unitsPerPoint = tabUnitsPerPoint(font, &printer, k);
+        applyLogTabStops(option, unitsPerPoint);
+        const QFontMetricsF metrics(font, &printer);
         const double left = kLogLeft * k;
         const double lineWidth = std::max(page.width() - 2 * left, 1.0);
 
@@ -96,7 +100,14 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
         painter.setPen(Qt::black);
         for (const QString& paragraph : log.split(QLatin1Char('\n'))) {
             QTextLayout layout(paragraph, font, &printer);
-            layout.setTextOption(option);
+            // A Start of Run list gets stops of its own from where its label ends, as on the
+            // screen, so its entries lie evenly.
+            QTextOption paragraphOption = option;
+            if (const qsizetype first = startOfRunListEntry(paragraph); first >= 0) {
+                const double labelPoints = metrics.horizontalAdvance(paragraph.left(first)) / k;
+                paragraphOption.setTabs(listTabStops(labelPoints * unitsPerPoint, unitsPerPoint));
+            }
+            layout.setTextOption(paragraphOption);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
                 line.setLineWidth(lineWidth);

@@ -1,14 +1,10 @@
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 
-#include "mainwindow/LogTabStops.h"
+#include "mainwindow/InfoLog.h"
 #include "platform/widgets/Services.h"
 
-#include <QFontMetricsF>
 #include <QLineEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 void Window1::RecordStep(const QString& kind) {
@@ -43,21 +39,5 @@ void Window1::RecordStep(const QString& kind) {
 }
 
 void Window1::appendToLog(const QString& text, const QTextCharFormat& style) {
-    // Through a cursor of its own, so the user's caret and selection stay where they are.
-    QTextDocument* document = TextArea1()->document();
-    QTextCursor end(document);
-    end.movePosition(QTextCursor::End);
-    const int start = end.position();
-    end.insertText(text, style);
-    // A list that starts after its label gets stops of its own, so its entries lie evenly; the
-    // blocks after it were made before, with the log's usual stops.
-    const QFontMetricsF metrics(document->defaultFont());
-    for (QTextBlock block = document->findBlock(start); block.isValid(); block = block.next()) {
-        const qsizetype first = startOfRunListEntry(block.text());
-        if (first < 0)
-            continue;
-        QTextBlockFormat stops = block.blockFormat();
-        stops.setTabPositions(listTabStops(metrics.horizontalAdvance(block.text().left(first))));
-        QTextCursor(block).setBlockFormat(stops);
-    }
+    appendToInfoLog(*TextArea1()->document(), text, style);
 }

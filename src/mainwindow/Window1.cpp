@@ -2,7 +2,7 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
-#include "mainwindow/LogTabStops.h"
+#include "mainwindow/InfoLog.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowLayout.h"
 #include "platform/widgets/AnchoredPanel.h"
@@ -19,11 +19,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlockFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -139,22 +135,9 @@ void Window1::_CreateControls0() {
                &Window1::Canvas1_MouseDrag, &Window1::Canvas1_MouseUp, &Window1::Canvas1_MouseMove,
                &Window1::Canvas1_MouseEnter);
 
-    textArea1_ = new QTextEdit(panel);
-    textArea1_->setAcceptRichText(false);
-    textArea1_->setTabChangesFocus(false);
-    textArea1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textArea1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A document lays each block out with the tab positions of its own format, so the log's
-    // first block carries them and every block appended after it inherits them.
-    QTextDocument* log = textArea1_->document();
-    QTextOption logOption = log->defaultTextOption();
-    applyLogTabStops(logOption, 1); // pixels on the screen
-    log->setDefaultTextOption(logOption);
-    QTextBlockFormat logStops;
-    logStops.setTabPositions(logOption.tabs());
-    QTextCursor(log).setBlockFormat(logStops);
-    log->clearUndoRedoStacks();
-    add(textArea1_, "TextArea1", kInfoTab, QRect(21, 52, 683, 673), L | T | R | B);
+    const QRect logRect(21, 52, 683, 673);
+    textArea1_ = new InfoLogArea(logRect.width(), panel);
+    add(textArea1_, "TextArea1", kInfoTab, logRect, L | T | R | B);
 
     textField3_ = new QLineEdit(panel);
     add(textField3_, "TextField3", kPlotTab, QRect(564, 703, 704, 22), L | R | B);

@@ -5,26 +5,36 @@
 
 namespace model_file {
 
-// The whole file is checked before anything changes, so a damaged or foreign file leaves the
-// model, the window, the log and the check marks as they were.
+// The whole file, the log included, is checked before anything changes, so a damaged or foreign
+// file leaves the model, the window, the log and the check marks as they were.
 bool fromBytes(QByteArrayView bytes) {
     Image image = Image::fromModel();
     Reader reader(bytes);
     if (!modelFileLayout(reader, image))
         return false;
+    // UTF-8 takes at most three bytes for each UTF-16 unit, so a log of more bytes than three
+    // times the capacity is too long without turning it into text.
+    if (image.log.size() > 3 * kLogCapacity)
+        return false;
+    const QString log = QString::fromUtf8(image.log);
+    if (log.size() > kLogCapacity)
+        return false;
+    image.log = QByteArray(); // the text is all the window takes
 
-    modelView().modelReplacing();
-    image.toModel();
     ModelView& view = modelView();
+    view.modelReplacing();
+    image.toModel();
+    // The line selector, the step table and the plot follow the new model before anything else
+    // the window takes, so they agree with it even when a later step fails.
+    view.linesChanged();
+    view.modelChanged();
     // The stored sizes are 32-bit numbers, so they fit an int.
     view.setCanvasSize(
         QSize(static_cast<int>(image.canvasWidth), static_cast<int>(image.canvasHeight)));
     for (std::size_t i = 0; i < image.marks.size(); ++i)
         view.setMark(QString::fromLatin1(kStoredMarks[i]), image.marks[i]);
-    if (!image.log.isEmpty())
-        view.appendLog(QString::fromUtf8(image.log)); // the earlier log stays
-    view.linesChanged();
-    view.modelChanged();
+    if (!log.isEmpty())
+        view.appendLog(log); // the earlier log stays
     return true;
 }
 

@@ -3,6 +3,11 @@
 #include <QSize>
 #include <QString>
 
+// The most characters the Info log holds. Past it the window drops the log's oldest lines, and a
+// model file with a longer log is not read: the text document slows down with every doubling of
+// a log that is saved and opened again, and fails outright near 2^31 characters.
+inline constexpr qsizetype kLogCapacity = 16'777'216;
+
 // What the model shows in the main window and the little it reads from it: the step table, the
 // log, the line selector, the check marks, the plot canvas's size and the message boxes. The main
 // window installs its own when it is made and removes it when it goes. With none installed the

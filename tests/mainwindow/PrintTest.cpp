@@ -212,6 +212,57 @@ TEST(PrintLayout, ALongLogRunsOnOverFurtherPagesLineByLine) {
     }
 }
 
+// The Start of Run lists on paper as on the screen: the first entry, which starts where its label
+// ends, lies as far from the second as the others lie apart.
+TEST(PrintLayout, TheStartOfRunListsAreEvenlySpaced) {
+    const QString log = QStringLiteral(
+        "\ncircle radius = 100.0\nTriangular bisectors:   150.0\t149.8\t151.2\n"
+        "Initial line lengths and angles:   200.0,  30.0\u00B0\t201.0,  -31.0\u00B0\t202.0,  "
+        "32.0\u00B0\t203.0,  -33.0\u00B0\n");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printToPdf(printer, pdf, 18);
+    const PlotExtent extent{0, 0, 272, 100};
+    ASSERT_TRUE(printPlotAndLog(printer, *cornerSquare(extent), extent, log));
+
+    const Printed printed = readPrinted(pdf);
+    // Where each entry of the list whose label ends with labelEnd starts: the words right of the
+    // label on its line that match entry. Every word there, with its place, goes to seen.
+    const auto entryStarts = [&](const QString& labelEnd, const QRegularExpression& entry,
+                                 QString& seen) {
+        const auto label = std::find_if(printed.words.begin(), printed.words.end(),
+                                        [&](const Word& w) { return w.text == labelEnd; });
+        std::vector<double> starts;
+        if (label == printed.words.end())
+            return starts;
+        for (const Word& w : printed.words)
+            if (std::abs(w.yMin - label->yMin) < 1 && w.xMin > label->xMin) {
+                seen += QStringLiteral(" %1@%2").arg(w.text).arg(w.xMin);
+                if (entry.match(w.text).hasMatch())
+                    starts.push_back(w.xMin);
+            }
+        std::sort(starts.begin(), starts.end());
+        return starts;
+    };
+    const struct {
+        const char* labelEnd;
+        QRegularExpression entry;
+        std::size_t entries;
+    } lists[] = {{"bisectors:", QRegularExpression(R"(^[\d.]+$)"), 3},
+                 {"angles:", QRegularExpression(R"(^[\d.]+,$)"), 4}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.labelEnd);
+        QString seen;
+        const std::vector<double> starts = entryStarts(list.labelEnd, list.entry, seen);
+        ASSERT_EQ(starts.size(), list.entries) << seen.toStdString();
+        const double apart = starts[2] - starts[1];
+        EXPECT_GT(apart, 40);
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            EXPECT_NEAR(starts[i] - starts[i - 1], apart, 1) << "before entry " << i + 1;
+    }
+}
+
 using PrintCommandTest = WindowTest;
 
 TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {

@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -285,11 +287,18 @@ TEST_F(StepLogTest, APureShearOfTenPercentLogsItsWorkedNumbers) {
     EXPECT_EQ(row, QStringList({"1", "211.1", "25.5", ".055515", ".055515"}));
 }
 
-// A run as a class would make it, read in the Info tab at the window's default size: no line of
-// the log wraps, and every table heading stands over its columns.
+// A run as a class would make it, read in the Info tab: no line of the log wraps, every table
+// heading stands over its columns, and each value stands apart from the next. At the window's
+// default size the log fits the tab; on a small screen at a large scale factor (the laptop runs in
+// tests/CMakeLists.txt) the tab is narrower, and the log scrolls sideways to its widest line.
 TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     Window1* window = Window1::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    QTextEdit* area = window->TextArea1();
+    if (qEnvironmentVariableIsSet("QUORVALIN_TEST_SCREEN")) {
+        EXPECT_LT(area->width(), 683) << "the small screen's window is narrower than its layout";
+    }
     placeModel(623.5, 325, 100, {30, -45, 60, 0});
     box = triangle = lines = true;
     window->refillLineSelector();
@@ -332,8 +341,20 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
         return starts.mid(starts.size() - 3);
     };
     int tables = 0;
+    qreal widest = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        ASSERT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        const QTextLine line = block.layout()->lineAt(0);
+        widest = std::max(widest, line.naturalTextWidth());
+        // A tab that ends a value moves the next one on, never into it.
+        const QString text = block.text();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == u'\t' && i > 0 && text[i - 1] != u'\t') {
+                EXPECT_GE(line.cursorToX(static_cast<int>(i + 1)) -
+                              line.cursorToX(static_cast<int>(i)),
+                          4)
+                    << text.toStdString();
+            }
         if (!block.text().contains("\tLength\t"))
             continue;
         ++tables;
@@ -345,6 +366,9 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
         }
     }
     EXPECT_EQ(tables, 4);
+    EXPECT_GE(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
+              widest + document->documentMargin())
+        << "the widest line can be scrolled into view";
 
     // The Start of Run lists: the first entry, which starts where its label ends, lies as far from
     // the second as the others lie apart. So too in a log read back from a model file.

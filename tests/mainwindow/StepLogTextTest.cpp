@@ -10,12 +10,12 @@ using namespace Module_Globals;
 
 namespace {
 
-// The log's three reports come from the model alone: no window is made for them. (Placing a
-// model still measures step 0 into the main window, so each test lets that window go first.)
+// The log's three reports come from the model alone: no window is made for them. The fixture
+// discards any window an earlier test left, so placing a model reports to no window either, and
+// each report is checked to make none.
 class StepLogTextTest : public WindowTest {
 protected:
     static StepLogEntry withoutAWindow(StepLogEntry (*build)()) {
-        discardWindow();
         const StepLogEntry log = build();
         EXPECT_EQ(Window1::existing(), nullptr);
         return log;

@@ -6,6 +6,7 @@
 
 #include <QtEndian>
 #include <cstring>
+#include <gmock/gmock.h>
 #include <limits>
 
 using namespace Module_Globals;
@@ -85,6 +86,14 @@ protected:
                QByteArray::number(draggingObjects);
     }
 
+    // The rich model saved without a log to file: the file's bytes.
+    QByteArray richModelWithoutLog(const QString& file) {
+        buildRichModel();
+        view.text.clear();
+        EXPECT_TRUE(WriteBinaryStream(file));
+        return readAll(file);
+    }
+
     QTemporaryDir dir;
     ScopedFakeView view;
 };
@@ -131,9 +140,9 @@ TEST_F(ModelFileTest, RoundTripRestoresEveryStoredField) {
     EXPECT_FALSE(view.mark(QStringLiteral("PlotCircle")));
     EXPECT_EQ(view.text,
               QStringLiteral("Start of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
-    // The window takes the stored plot size and lists the lines afresh.
+    // The window lists the lines afresh and takes the stored plot size.
     EXPECT_EQ(view.events,
-              (std::vector<QString>{"canvas 700 x 400", "lines changed", "model changed"}));
+              (std::vector<QString>{"lines changed", "model changed", "canvas 700 x 400"}));
 
     // Saving the model read back writes the same bytes: every stored field came back.
     const QString second = path("run2.qvln");
@@ -219,6 +228,59 @@ TEST_F(ModelFileTest, ReadingAppendsTheStoredLogToTheCurrentOne) {
     const QString log = view.text;
     EXPECT_TRUE(log.startsWith(QStringLiteral("earlier\nStart of Run\n")));
     EXPECT_EQ(log.count(QStringLiteral("Start of Run")), 2);
+}
+
+// The log holds kLogCapacity characters (not bytes), and a file whose log is longer is refused
+// with the message, changing nothing.
+TEST_F(ModelFileTest, AStoredLogLongerThanTheLogHoldsIsRefused) {
+    const QString file = path("long-log.qvln");
+    const QByteArray withoutLog = richModelWithoutLog(file);
+    resetToCreation();
+    view.marks.clear();
+    view.text = QStringLiteral("my own run\n");
+    view.events.clear();
+    const QByteArray before = state();
+
+    const QByteArray twoBytes = QStringLiteral("\u00e9").toUtf8();
+    struct Case {
+        const char* name;
+        QByteArray log;
+    };
+    const Case refused[] = {
+        {"one character too many", QByteArray(kLogCapacity + 1, 'x')},
+        {"one two-byte character too many", twoBytes.repeated(kLogCapacity + 1)},
+        {"far too long", QByteArray(3 * kLogCapacity + 1, 'x')},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        writeAll(file, withoutLog + c.log);
+        view.messages.clear();
+        EXPECT_FALSE(OpenBinaryStream(file));
+        EXPECT_EQ(view.messages, std::vector<QString>{kNotAModel});
+        EXPECT_EQ(state(), before);
+    }
+
+    writeAll(file, withoutLog + twoBytes.repeated(kLogCapacity));
+    view.messages.clear();
+    EXPECT_TRUE(OpenBinaryStream(file));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.text.size(), 11 + kLogCapacity);
+}
+
+// A window that fails to take the log (out of memory, say) after the model was replaced still
+// shows the model read: its line selector and step table follow the model before the log comes.
+TEST_F(ModelFileTest, TheWindowFollowsTheModelReadWhenTakingTheLogFails) {
+    struct FailingAtTheLog : ScopedFakeView {
+        void appendLog(const QString&) override { throw std::bad_alloc(); }
+    };
+    buildRichModel();
+    const QString file = path("run.qvln");
+    ASSERT_TRUE(WriteBinaryStream(file));
+    resetToCreation();
+    FailingAtTheLog failing;
+    EXPECT_THROW(OpenBinaryStream(file), std::bad_alloc);
+    EXPECT_EQ(nlines, 2) << "the model was read";
+    EXPECT_THAT(failing.events, ::testing::IsSupersetOf({"lines changed", "model changed"}));
 }
 
 // Damaged and foreign files: refused with the message, and nothing at all changes.
@@ -340,11 +402,7 @@ TEST_F(ModelFileTest, HostileFilesChangeNothing) {
 }
 
 TEST_F(ModelFileTest, EveryShortenedFileIsRefusedAndTheFullFieldsAreEnough) {
-    buildRichModel();
-    view.text.clear();
-    const QString good = path("good.qvln");
-    ASSERT_TRUE(WriteBinaryStream(good));
-    const QByteArray valid = readAll(good);
+    const QByteArray valid = richModelWithoutLog(path("good.qvln"));
 
     // Every prefix through the parser, which never reads past the end...
     for (qsizetype n = 0; n < valid.size(); ++n) {

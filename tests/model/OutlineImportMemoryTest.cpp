@@ -1,69 +1,26 @@
 #include "model/Module_Globals.h"
 #include "model/OutlineImport.h"
 #include "support/FileContents.h"
+#include "support/PeakMemory.h"
 
 #include <QTemporaryDir>
-#include <fstream>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-// A figure in kB from /proc/self/status, such as the peak resident memory VmHWM.
-long long statusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stoll(line.substr(field.size() + 1));
-    return -1;
-}
-
-struct Import {
-    long long peakRise = -1; // bytes
-    bool refused = false;
-    long long arrayBytes = 0; // what the fossil arrays the import leaves take
-};
-
-// How far the peak resident memory of this process rises while it reads the file and imports
-// it, up to storing the outlines in the model; the peak is reset to the current memory first.
-Import importMeasured(const QString& path) {
-    using namespace Module_Globals;
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long long before = statusKb("VmHWM");
-    Import import;
-    auto read = outline_import::parse(readAll(path));
-    import.refused = std::holds_alternative<QString>(read);
-    if (!import.refused)
+// Imports the file in a child process, so the peak is the import's own and not whatever the tests
+// before it used. Reports -1 when the file is refused, else the bytes of the fossil arrays the
+// import leaves in the model.
+PeakRise importMeasured(const QString& path) {
+    return peakRiseInChild([&]() -> long long {
+        using namespace Module_Globals;
+        auto read = outline_import::parse(readAll(path));
+        if (std::holds_alternative<QString>(read))
+            return -1;
         outline_import::store(std::get<outline_import::Outlines>(std::move(read)));
-    import.peakRise = (statusKb("VmHWM") - before) * 1024;
-    const long long cells = (fossil.ubound(1) + 1) * (fossil.ubound(2) + 1);
-    import.arrayBytes = 2 * cells * qsizetype(sizeof(Vertex)) +
-                        (nVertFossil.ubound() + 1) * qsizetype(sizeof(std::int64_t));
-    return import;
-}
-
-// The import is run in a child process, so the peak is its own and not whatever the tests
-// before it used.
-Import importInChild(const QString& path) {
-    int result[2];
-    if (pipe(result) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        const Import import = importMeasured(path);
-        const bool written = write(result[1], &import, sizeof import) == sizeof import;
-        _exit(written ? 0 : 1);
-    }
-    close(result[1]);
-    Import import;
-    const bool read = child > 0 && ::read(result[0], &import, sizeof import) == sizeof import;
-    close(result[0]);
-    int status = 0;
-    if (child > 0)
-        waitpid(child, &status, 0);
-    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? import : Import{};
+        const long long cells = (fossil.ubound(1) + 1) * (fossil.ubound(2) + 1);
+        return 2 * cells * qsizetype(sizeof(Vertex)) +
+               (nVertFossil.ubound() + 1) * qsizetype(sizeof(std::int64_t));
+    });
 }
 
 QByteArray repeated(const QByteArray& piece, qsizetype times) {
@@ -97,14 +54,14 @@ TEST(OutlineImportMemory, TakesLittleMoreThanTheFileAndTheFossilArrays) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("outlines.txt"));
         writeAll(path, c.bytes);
-        const Import import = importInChild(path);
-        ASSERT_GE(import.peakRise, 0) << "the child reported back";
-        EXPECT_EQ(import.refused, c.refused);
-        const long long needed = c.bytes.size() + (c.refused ? 0 : import.arrayBytes);
-        RecordProperty(std::string(c.name) + " peakRiseMiB",
-                       static_cast<int>(import.peakRise >> 20));
-        EXPECT_LT(import.peakRise, c.refused ? 3 * needed : needed * 5 / 4)
-            << "peak rise of " << import.peakRise / (1 << 20) << " MiB";
+        const PeakRise rise = importMeasured(path);
+        ASSERT_TRUE(rise.ran);
+        const bool refused = rise.reported < 0;
+        EXPECT_EQ(refused, c.refused);
+        const long long needed = c.bytes.size() + (refused ? 0 : rise.reported);
+        RecordProperty(std::string(c.name) + " peakRiseMiB", static_cast<int>(rise.bytes >> 20));
+        EXPECT_LT(rise.bytes, c.refused ? 3 * needed : needed * 5 / 4)
+            << "peak rise of " << rise.bytes / (1 << 20) << " MiB";
     }
 }
 
