@@ -4,7 +4,7 @@
 #include "dialogs/deformation/DefineGeneralShear.h"
 #include "dialogs/deformation/DefinePureShear.h"
 #include "dialogs/deformation/DefineSimpleShear.h"
-#include "dialogs/deformation/SheetDialog.h"
+#include "dialogs/SheetDialog.h"
 #include "dialogs/deformation/TakeStep.h"
 #include "dialogs/objects/RescaleDialog.h"
 #include "dialogs/objects/RotateDialog.h"
