@@ -1,6 +1,5 @@
 #include "dialogs/SheetDialog.h"
 
-#include "dialogs/deformation/ShearText.h"
 #include "mainwindow/Window1.h"
 #include "platform/widgets/Services.h"
 #include "platform/widgets/TextFit.h"

@@ -3,19 +3,12 @@
 // factors, where the window must give way: its controls then scroll, never overlap, and each can
 // be scrolled into view.
 #include "app/About_Window.h"
-#include "app/App.h"
-#include "dialogs/deformation/AnimateDialog.h"
-#include "dialogs/deformation/DefineGeneralShear.h"
-#include "dialogs/deformation/DefinePureShear.h"
-#include "dialogs/deformation/DefineSimpleShear.h"
-#include "dialogs/objects/RescaleDialog.h"
-#include "dialogs/objects/RotateDialog.h"
-#include "dialogs/objects/Window_AddObjects.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "support/DeformationFixture.h"
+#include "support/WindowOpenings.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -35,7 +28,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <functional>
 #include <sstream>
 
 namespace {
@@ -245,29 +237,10 @@ TEST_F(ScreenFitTest, TheMainWindowFitsTheScreenAndKeepsItsReadOutsInView) {
     ASSERT_NO_FATAL_FAILURE(expectOnScreen(w));
 }
 
-using Opening = std::pair<const char*, std::function<QWidget*()>>;
-
-// A window as its menu command shows it.
-template <typename Window> Opening byCommand(const char* what, bool (App::*command)()) {
-    return {what, [command]() -> QWidget* {
-                (App::instance().*command)();
-                return Window::instance();
-            }};
-}
-
 TEST_F(ScreenFitTest, EveryOtherWindowAndDialogFitsTheScreen) {
-    const Opening windows[] = {
-        byCommand<Inspector>("Inspector", &App::_WindowsInspector_Action),
-        byCommand<About_Window>("About", &App::_WindowsAbout_Action),
-        byCommand<Window_AddObjects>("Add Objects", &App::_ModelAddObjects_Action),
-        {"waiting prompt", [] { return Window_WaitingForDrag::instance(); }},
-        byCommand<DefinePureShear>("Pure Shear", &App::_ModelPureShear_Action),
-        byCommand<DefineSimpleShear>("Simple Shear", &App::_ModelSimpleShear_Action),
-        byCommand<DefineGeneralShear>("General Shear", &App::_ModelGeneralShear_Action),
-        byCommand<AnimateDialog>("Animate", &App::_ModelAnnimate_Action),
-        byCommand<RotateDialog>("Rotate Objects", &App::_ModelRotateObjects_Action),
-        byCommand<RescaleDialog>("Rescale Objects", &App::_ModelRescaleObjects_Action),
-    };
+    std::vector<Opening> windows = modelDialogs();
+    windows.push_back(byCommand<Inspector>("Inspector", &App::_WindowsInspector_Action));
+    windows.push_back(byCommand<About_Window>("About", &App::_WindowsAbout_Action));
     for (const auto& [what, open] : windows) {
         QWidget* window = open();
         ASSERT_NE(window, nullptr) << what;

@@ -120,7 +120,11 @@ protected:
         const QVariant fittedFrame = window->property(kFittedFrame);
         if (shown && !fittedFrame.isValid())
             fit(*window);
-        else if (!shown && fittedFrame.isValid() && fittedFrame.toSize() != frameExtent(*window))
+        else if (!shown && fittedFrame.isValid() &&
+                 (fittedFrame.toSize() != frameExtent(*window) ||
+                  (type == QEvent::Resize && largerThanScreen(*window))))
+            // A window system that answers an earlier size after the fit's own resize has
+            // made the window too large again: that is looked at on every change of size.
             // Refitted once the event is done with, not in the middle of its delivery.
             QMetaObject::invokeMethod(
                 window, [window] { fit(*window); }, Qt::QueuedConnection);
@@ -140,6 +144,12 @@ private:
         default:
             return false;
         }
+    }
+
+    static bool largerThanScreen(const QWidget& window) {
+        const QSize outer = window.frameGeometry().size();
+        const QSize room = window.screen()->availableGeometry().size();
+        return outer.width() > room.width() || outer.height() > room.height();
     }
 
     static void fit(QWidget& window) {
