@@ -1,10 +1,10 @@
 #include "app/App.h"
 
+#include "dialogs/SheetDialog.h"
 #include "dialogs/deformation/AnimateDialog.h"
 #include "dialogs/deformation/DefineGeneralShear.h"
 #include "dialogs/deformation/DefinePureShear.h"
 #include "dialogs/deformation/DefineSimpleShear.h"
-#include "dialogs/deformation/SheetDialog.h"
 #include "dialogs/deformation/TakeStep.h"
 #include "dialogs/objects/RescaleDialog.h"
 #include "dialogs/objects/RotateDialog.h"

@@ -88,18 +88,17 @@ void Window1::Layout() {
     auto* panel = new AnchoredPanel(kDesignSize, this);
     panel->setMinimumSize(kMinimumSize);
     setCentralWidget(panel);
-    resizeContent(kDesignSize.width(), kDesignSize.height());
+    resize(sizeFor(kDesignSize));
 }
 
 void Window1::setContentSize(int width, int height) {
-    resizeContent(std::max(width, kMinimumSize.width()), std::max(height, kMinimumSize.height()));
-    fitToScreen(*this);
+    fitToScreen(*this, sizeFor(QSize(width, height).expandedTo(kMinimumSize)));
 }
 
-void Window1::resizeContent(int width, int height) {
-    // What the menu bar (and any frame) adds to the content, as laid out now.
+QSize Window1::sizeFor(QSize content) {
+    // What the menu bar adds to the content, as laid out now.
     layout()->activate();
-    resize(QSize(width, height) + size() - centralWidget()->size());
+    return content + size() - centralWidget()->size();
 }
 
 void Window1::CreateControls() { _CreateControls0(); }

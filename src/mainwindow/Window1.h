@@ -211,7 +211,8 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    void resizeContent(int width, int height);
+    // The window's size for a content area of size content.
+    QSize sizeFor(QSize content);
     void closeEvent(QCloseEvent* event) override;
     // No longer the model's view.
     void release();

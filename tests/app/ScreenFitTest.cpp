@@ -1,59 +1,207 @@
 // Every window fits the screen it opens on, frame and all. On a desktop-sized screen that is
 // the layout's size; the small-screen runs (tests/CMakeLists.txt) show a laptop at larger scale
-// factors, where the window must give way.
+// factors, where the window must give way: its controls then scroll, never overlap, and each can
+// be scrolled into view.
 #include "app/About_Window.h"
-#include "app/App.h"
-#include "dialogs/deformation/DefinePureShear.h"
-#include "dialogs/objects/Window_AddObjects.h"
+#include "dialogs/objects/Window_WaitingForDrag.h"
 #include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
-#include "support/WindowFixture.h"
+#include "platform/widgets/CanvasWidget.h"
+#include "support/DeformationFixture.h"
+#include "support/WindowOpenings.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <sstream>
 
 namespace {
 
-// The windows go with the main window they belong to.
-class ScreenFitTest : public WindowTest {
+std::string describe(const QRect& r) {
+    std::ostringstream text;
+    text << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return text.str();
+}
+
+// The windows go with the main window they belong to; the dialogs need objects to work on.
+class ScreenFitTest : public DeformationTest {
 protected:
-    static void expectOnScreen(QWidget* window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        const QRect available = window->screen()->availableGeometry();
-        // A window manager frames the window after it is shown, and the window is fitted again
-        // then; give it the time it takes.
-        static_cast<void>(
-            QTest::qWaitFor([&] { return available.contains(window->frameGeometry()); }, 2000));
-        EXPECT_TRUE(available.contains(window->frameGeometry()))
-            << window->windowTitle().toStdString() << ": frame " << window->frameGeometry().x()
-            << "," << window->frameGeometry().y() << " " << window->frameGeometry().width() << "x"
-            << window->frameGeometry().height() << " on " << available.width() << "x"
-            << available.height();
-        EXPECT_NE(window->frameGeometry(), window->geometry()) << "the window has a frame";
+    // Waits until the window is shown with its frame and the frame has kept still a while: a
+    // window manager frames a window some time after it shows, and the window is fitted again
+    // then. A busy machine may take seconds for that.
+    static void waitForFrame(QWidget* window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 20000));
+        QRect last;
+        QElapsedTimer still;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const QRect now = window->frameGeometry();
+                if (now != last || now == window->geometry()) {
+                    last = now;
+                    still.start();
+                    return false;
+                }
+                return still.elapsed() >= 300;
+            },
+            30000);
+        ASSERT_TRUE(settled) << window->windowTitle().toStdString() << ": no frame came";
     }
 
-    // Every control of window that shows now can be seen whole, where the window is too small
-    // for its layout after scrolling to it.
-    static void expectEachControlInReach(QWidget* window) {
+    // The window's whole frame lies in the screen's available area.
+    static void expectOnScreen(QWidget* window) {
+        ASSERT_NO_FATAL_FAILURE(waitForFrame(window));
+        const QRect available = window->screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(window->frameGeometry()))
+            << window->windowTitle().toStdString() << ": frame "
+            << describe(window->frameGeometry()) << " on " << describe(available);
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QRect workArea = numbersOf("xprop", {"-root", "_NET_WORKAREA"});
+            const QRect frame = xFrame(window->winId());
+            EXPECT_TRUE(workArea.contains(frame))
+                << window->windowTitle().toStdString() << ": on the X server the frame is "
+                << describe(frame) << " on " << describe(workArea);
+        }
+    }
+
+    // The first four numbers a command prints after "=", as a rectangle's x, y, width and height
+    // (or as the four of a frame's extents: left, right, top, bottom).
+    static QRect numbersOf(const QString& command, const QStringList& arguments) {
+        QProcess run;
+        run.start(command, arguments);
+        run.waitForFinished(10000);
+        const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+        const QStringList parts = out.section('=', 1).split(',');
+        if (parts.size() < 4)
+            return {};
+        return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt());
+    }
+
+    // The frame of the window with the X id window as the X server has it, in the screen's own
+    // pixels: our figures are rounded to whole scaled pixels and may hide the frame's last one.
+    static QRect xFrame(WId window) {
+        const QString id = QString::number(window);
+        QProcess run;
+        run.start("xwininfo", {"-id", id});
+        run.waitForFinished(10000);
+        const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+        const auto value = [&out](const char* label) {
+            const qsizetype at = out.indexOf(QLatin1String(label));
+            return at < 0 ? 0 : out.mid(at + qstrlen(label)).section('\n', 0, 0).trimmed().toInt();
+        };
+        const QRect client(value("Absolute upper-left X:"), value("Absolute upper-left Y:"),
+                           value("Width:"), value("Height:"));
+        const QRect extents = numbersOf("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
+        return client.adjusted(-extents.x(), -extents.width(), extents.y(), extents.height());
+    }
+
+    // What the user sees of window: it is on the screen; each of its controls can be seen whole,
+    // after scrolling to it where the window is too small for its layout; no control lies over
+    // another; and the window scrolls only the way the screen is too short for it.
+    static void expectFitted(QWidget* window, const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_NO_FATAL_FAILURE(expectOnScreen(window));
+        expectEachControlInReach(window);
+        expectNoOverlaps(window);
+        expectScrollOnlyWhereShort(window);
+    }
+
+    // The controls of window to look at: those shown now that are ours (ours have names, Qt's
+    // own parts of a control have names from "qt_"), but not the boxes and tab panels that hold
+    // others and so reach round them.
+    static QList<QWidget*> controlsOf(QWidget* window) {
+        QList<QWidget*> controls;
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            // Our controls have names; Qt's own parts of a control have names from "qt_".
             const QString name = control->objectName();
-            // Group boxes and tab panels may reach past their window's edge in the layout.
-            if (!control->isVisibleTo(window) || name.isEmpty() || name.startsWith("qt_") ||
-                qobject_cast<QTabWidget*>(control) || qobject_cast<QGroupBox*>(control))
-                continue;
+            if (control->isVisibleTo(window) && !name.isEmpty() && !name.startsWith("qt_") &&
+                !qobject_cast<QTabWidget*>(control) && !qobject_cast<QGroupBox*>(control) &&
+                !qobject_cast<QScrollArea*>(control))
+                controls.append(control);
+        }
+        return controls;
+    }
+
+    static void expectEachControlInReach(QWidget* window) {
+        for (QWidget* control : controlsOf(window)) {
             for (QWidget* up = control->parentWidget(); up != window; up = up->parentWidget())
                 if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
                     const QRect at(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
                     scroll->ensureVisible(at.right(), at.bottom(), 1, 1);
                     scroll->ensureVisible(at.left(), at.top(), 0, 0);
                 }
-            EXPECT_TRUE(shownWhole(control)) << window->windowTitle().toStdString() << ": "
-                                             << control->objectName().toStdString();
+            EXPECT_TRUE(shownWhole(control)) << control->objectName().toStdString();
+        }
+    }
+
+    // The part of control that shows something, in the control's coordinates: a label's text, a
+    // check box's or radio button's indicator and text, all of any other control.
+    static QRect seenPart(const QWidget* control) {
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label && label->pixmap().isNull())
+            return label->fontMetrics().boundingRect(label->contentsRect(),
+                                                     int(label->alignment()) |
+                                                         (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                     label->text());
+        const auto* check = qobject_cast<const QCheckBox*>(control);
+        const auto* radio = qobject_cast<const QRadioButton*>(control);
+        if (check || radio) {
+            const auto* button = static_cast<const QAbstractButton*>(control);
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents = button->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+                button);
+            return QRect(0, 0,
+                         contents.left() + button->fontMetrics().horizontalAdvance(option.text),
+                         button->height());
+        }
+        return control->rect();
+    }
+
+    static void expectNoOverlaps(QWidget* window) {
+        const QList<QWidget*> controls = controlsOf(window);
+        const auto placed = [window](const QWidget* c) {
+            return seenPart(c).translated(c->mapTo(window, QPoint(0, 0)));
+        };
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(placed(controls[i]).intersects(placed(controls[j])))
+                    << controls[i]->objectName().toStdString() << " "
+                    << describe(placed(controls[i])) << " overlaps "
+                    << controls[j]->objectName().toStdString() << " "
+                    << describe(placed(controls[j]));
+    }
+
+    // A window with room to spare across (or down) the screen shows no scroll bar that way.
+    static void expectScrollOnlyWhereShort(QWidget* window) {
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        for (const QScrollArea* scroll : window->findChildren<QScrollArea*>()) {
+            if (scroll->parentWidget() != window)
+                continue; // only the one that holds the window's controls
+            if (frame.width() < available.width()) {
+                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                    << "scrolls across, frame " << describe(frame);
+            }
+            if (frame.height() < available.height()) {
+                EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+                    << "scrolls down, frame " << describe(frame);
+            }
         }
     }
 
@@ -62,11 +210,18 @@ protected:
         const QRect inWindow(control->mapTo(control->window(), QPoint(0, 0)), control->size());
         return control->window()->rect().contains(inWindow);
     }
+
+    static QRect onScreen(const QWidget* control) {
+        return QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
 };
 
 TEST_F(ScreenFitTest, TheMainWindowFitsTheScreenAndKeepsItsReadOutsInView) {
     Window1* w = Window1::instance();
-    ASSERT_NO_FATAL_FAILURE(expectOnScreen(w));
+    for (int tab : {Window1::kPlotTab, Window1::kMohrsCircleTab, Window1::kInfoTab}) {
+        w->TabPanel1()->setCurrentIndex(tab);
+        ASSERT_NO_FATAL_FAILURE(expectFitted(w, "page " + std::to_string(tab)));
+    }
     const QSize content = w->centralWidget()->size();
     EXPECT_LE(content.width(), 1290);
     EXPECT_LE(content.height(), 747);
@@ -82,23 +237,51 @@ TEST_F(ScreenFitTest, TheMainWindowFitsTheScreenAndKeepsItsReadOutsInView) {
     ASSERT_NO_FATAL_FAILURE(expectOnScreen(w));
 }
 
-TEST_F(ScreenFitTest, TheOtherWindowsAndTheDialogsOpenOnTheScreen) {
-    App& app = App::instance();
-    Window1::instance();
-    ASSERT_TRUE(app._WindowsInspector_Action());
-    Inspector* inspector = Inspector::existing();
-    ASSERT_NO_FATAL_FAILURE(expectOnScreen(inspector));
-    for (int tab = 0; tab < inspector->TabPanel1()->count(); ++tab) {
-        inspector->TabPanel1()->setCurrentIndex(tab);
-        expectEachControlInReach(inspector);
+TEST_F(ScreenFitTest, EveryOtherWindowAndDialogFitsTheScreen) {
+    std::vector<Opening> windows = modelDialogs();
+    windows.push_back(byCommand<Inspector>("Inspector", &App::_WindowsInspector_Action));
+    windows.push_back(byCommand<About_Window>("About", &App::_WindowsAbout_Action));
+    for (const auto& [what, open] : windows) {
+        QWidget* window = open();
+        ASSERT_NE(window, nullptr) << what;
+        if (auto* inspector = qobject_cast<Inspector*>(window)) {
+            for (int tab = 0; tab < inspector->TabPanel1()->count(); ++tab) {
+                inspector->TabPanel1()->setCurrentIndex(tab);
+                ASSERT_NO_FATAL_FAILURE(
+                    expectFitted(inspector, "Inspector, tab " + std::to_string(tab)));
+            }
+        } else {
+            ASSERT_NO_FATAL_FAILURE(expectFitted(window, what));
+        }
+        window->close();
     }
-    ASSERT_TRUE(app._WindowsAbout_Action());
-    ASSERT_NO_FATAL_FAILURE(expectOnScreen(About_Window::existing()));
-    expectEachControlInReach(About_Window::existing());
-    ASSERT_TRUE(app._ModelAddObjects_Action());
-    ASSERT_NO_FATAL_FAILURE(expectOnScreen(Window_AddObjects::instance()));
-    DefinePureShear::instance()->showAttached();
-    ASSERT_NO_FATAL_FAILURE(expectOnScreen(DefinePureShear::existing()));
+}
+
+// The prompt stands over the plot, where the drag it asks for is made, and leaves the menus and
+// the tabs free.
+TEST_F(ScreenFitTest, TheWaitingPromptLeavesTheMenusAndTabsFree) {
+    Window1* w = Window1::instance();
+    ASSERT_NO_FATAL_FAILURE(waitForFrame(w));
+    Window_WaitingForDrag* prompt = Window_WaitingForDrag::instance();
+    ASSERT_NO_FATAL_FAILURE(expectOnScreen(prompt));
+    const QRect frame = prompt->frameGeometry();
+    EXPECT_FALSE(frame.intersects(onScreen(w->menuBar()))) << describe(frame);
+    EXPECT_FALSE(frame.intersects(onScreen(w->TabPanel1()->tabBar()))) << describe(frame);
+    EXPECT_TRUE(frame.intersects(onScreen(w->Canvas1()))) << describe(frame);
+}
+
+// A dialog of Qt's own that is too large for the screen shows its title bar, so it can be moved.
+TEST_F(ScreenFitTest, QtsOwnDialogsShowTheirTitleBar) {
+    QColorDialog colours(Window1::instance());
+    colours.show();
+    ASSERT_NO_FATAL_FAILURE(waitForFrame(&colours));
+    const QRect available = colours.screen()->availableGeometry();
+    const QRect frame = colours.frameGeometry();
+    EXPECT_TRUE(available.contains(frame.topLeft()))
+        << describe(frame) << " on " << describe(available);
+    if (frame.width() <= available.width() && frame.height() <= available.height()) {
+        EXPECT_TRUE(available.contains(frame)) << describe(frame);
+    }
 }
 
 } // namespace

@@ -1,15 +1,7 @@
 #include "app/About_Window.h"
-#include "app/App.h"
-#include "dialogs/deformation/AnimateDialog.h"
-#include "dialogs/deformation/DefineGeneralShear.h"
-#include "dialogs/deformation/DefinePureShear.h"
-#include "dialogs/deformation/DefineSimpleShear.h"
-#include "dialogs/objects/RescaleDialog.h"
-#include "dialogs/objects/RotateDialog.h"
-#include "dialogs/objects/Window_AddObjects.h"
-#include "dialogs/objects/Window_WaitingForDrag.h"
 #include "inspector/Inspector.h"
 #include "support/DeformationFixture.h"
+#include "support/WindowOpenings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,16 +80,6 @@ void expectWholeTexts(QWidget* window, const char* what) {
 
 using TextFitTest = DeformationTest;
 
-using Opening = std::pair<const char*, std::function<QWidget*()>>;
-
-// A window as its menu command shows it.
-template <typename Window> Opening byCommand(const char* what, bool (App::*command)()) {
-    return {what, [command]() -> QWidget* {
-                (App::instance().*command)();
-                return Window::instance();
-            }};
-}
-
 Opening inspectorTab(const char* what, int tab) {
     return {what, [tab]() -> QWidget* {
                 App::instance()._WindowsInspector_Action();
@@ -107,25 +89,16 @@ Opening inspectorTab(const char* what, int tab) {
 }
 
 TEST_F(TextFitTest, EveryWindowShowsTheWholeTextOfEachControl) {
-    const Opening windows[] = {
-        {"main window, Info tab",
-         [] {
-             Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-             return Window1::instance();
-         }},
-        byCommand<Window_AddObjects>("Add Objects", &App::_ModelAddObjects_Action),
-        {"waiting prompt", [] { return Window_WaitingForDrag::instance(); }},
-        byCommand<DefinePureShear>("Pure Shear", &App::_ModelPureShear_Action),
-        byCommand<DefineSimpleShear>("Simple Shear", &App::_ModelSimpleShear_Action),
-        byCommand<DefineGeneralShear>("General Shear", &App::_ModelGeneralShear_Action),
-        byCommand<AnimateDialog>("Animate", &App::_ModelAnnimate_Action),
-        byCommand<RotateDialog>("Rotate Objects", &App::_ModelRotateObjects_Action),
-        byCommand<RescaleDialog>("Rescale Objects", &App::_ModelRescaleObjects_Action),
-        inspectorTab("Inspector, Objects", 0),
-        inspectorTab("Inspector, More Objects", 1),
-        inspectorTab("Inspector, Strain", 2),
-        byCommand<About_Window>("About", &App::_WindowsAbout_Action),
-    };
+    std::vector<Opening> windows = modelDialogs();
+    windows.insert(windows.begin(),
+                   {"main window, Info tab", [] {
+                        Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+                        return static_cast<QWidget*>(Window1::instance());
+                    }});
+    windows.push_back(inspectorTab("Inspector, Objects", 0));
+    windows.push_back(inspectorTab("Inspector, More Objects", 1));
+    windows.push_back(inspectorTab("Inspector, Strain", 2));
+    windows.push_back(byCommand<About_Window>("About", &App::_WindowsAbout_Action));
     for (const auto& [what, open] : windows) {
         QWidget* window = open();
         ASSERT_NE(window, nullptr) << what;

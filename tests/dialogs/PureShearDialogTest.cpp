@@ -1,6 +1,6 @@
 #include "app/App.h"
+#include "dialogs/SheetDialog.h"
 #include "dialogs/deformation/DefinePureShear.h"
-#include "dialogs/deformation/SheetDialog.h"
 #include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 

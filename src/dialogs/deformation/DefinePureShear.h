@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/deformation/SheetDialog.h"
+#include "dialogs/SheetDialog.h"
 
 #include <array>
 

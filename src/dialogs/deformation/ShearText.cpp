@@ -1,11 +1,13 @@
 #include "dialogs/deformation/ShearText.h"
 
+#include "dialogs/SheetDialog.h"
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <cmath>
 
 namespace shear_text {
@@ -26,6 +28,14 @@ bool rejectNinety(QLineEdit* angleField) {
     services().showMessage(Module_Globals::kNinetyDegrees);
     angleField->setText(QStringLiteral("0"));
     return true;
+}
+
+void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
+                           QLineEdit* strainField, const QLineEdit* changed) {
+    if (!angleRow->isChecked())
+        SheetDialog::setFieldText(angleField, angleText(leadingNumber(strainField->text())));
+    else if (changed != angleField || !rejectNinety(angleField))
+        SheetDialog::setFieldText(strainField, strainText(leadingNumber(angleField->text())));
 }
 
 } // namespace shear_text

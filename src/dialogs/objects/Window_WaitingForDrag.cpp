@@ -2,6 +2,7 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "mainwindow/Window1.h"
+#include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QLabel>
@@ -31,6 +32,10 @@ Window_WaitingForDrag::Window_WaitingForDrag()
 void Window_WaitingForDrag::Layout() {
     setWindowTitle(QStringLiteral("Waiting for mouse drag"));
     setFixedSize(267, 84);
+    // Over the plot's top-left corner, where the drag it asks for is made: left to the window
+    // system, it may open over the menus and the tabs.
+    constexpr int kInset = 12;
+    move(Window1::instance()->Canvas1()->mapToGlobal(QPoint(kInset, kInset)));
 }
 
 void Window_WaitingForDrag::CreateControls() { _CreateControls0(); }

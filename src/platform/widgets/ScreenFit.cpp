@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,13 +19,42 @@ QSize frameExtent(const QWidget& window) {
     return window.frameGeometry().size() - window.geometry().size();
 }
 
-QSize lowered(QSize minimum, QSize excess) { return (minimum - excess).expandedTo(QSize(0, 0)); }
+QScrollArea* newScrollArea() {
+    auto* scroll = new QScrollArea();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
 
-// A window whose controls are placed by hand, without a layout, cannot make them smaller: they
-// move into a scroll area that fills the window, so each can still be scrolled to.
-void scrollContents(QWidget& window) {
-    if (window.layout())
-        return;
+// Puts the window's controls into a scroll area that fills the window, so a window smaller than
+// its controls need scrolls them rather than squeezing them over each other. The controls keep
+// their minimum size and otherwise follow the window: a main window's central widget, and the
+// one widget a layout holds. Controls placed by hand, without a layout, keep the size they have.
+// Returns whether the window scrolls; a window whose layout holds several parts (Qt's own
+// dialogs) is left as it is.
+bool scrollContents(QWidget& window) {
+    if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+        QWidget* central = main->centralWidget();
+        if (!central)
+            return false;
+        if (qobject_cast<QScrollArea*>(central))
+            return true;
+        auto* scroll = newScrollArea();
+        scroll->setWidget(main->takeCentralWidget());
+        main->setCentralWidget(scroll);
+        return true;
+    }
+    if (QLayout* layout = window.layout()) {
+        QWidget* only = layout->count() == 1 ? layout->itemAt(0)->widget() : nullptr;
+        if (!only)
+            return false;
+        if (qobject_cast<QScrollArea*>(only))
+            return true;
+        auto* scroll = newScrollArea();
+        delete layout->replaceWidget(only, scroll);
+        scroll->setWidget(only);
+        return true;
+    }
     auto* contents = new QWidget();
     contents->setFixedSize(window.size());
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -32,13 +64,37 @@ void scrollContents(QWidget& window) {
         child->setParent(contents);
         child->setVisible(shown);
     }
-    auto* scroll = new QScrollArea();
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto* scroll = newScrollArea();
     scroll->setWidget(contents);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    layout->activate();
+    return true;
+}
+
+// The size a window whose controls scroll takes for wanted within room, given the least size its
+// controls need: no larger than room, and where only one direction is short, wider (or taller)
+// by a scroll bar so that only that direction scrolls.
+QSize sizeWithin(const QWidget& window, QSize wanted, QSize room, QSize needed) {
+    QSize size = wanted.boundedTo(room);
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    const bool scrollsDown = size.height() < needed.height();
+    const bool scrollsAcross = size.width() < needed.width();
+    if (scrollsDown && !scrollsAcross)
+        size.setWidth(std::min(room.width(), std::max(size.width(), needed.width() + bar)));
+    if (scrollsAcross && !scrollsDown)
+        size.setHeight(std::min(room.height(), std::max(size.height(), needed.height() + bar)));
+    return size;
+}
+
+// The corner of a frame of size outer that puts it inside available, as near to at as it may;
+// a frame too large for available goes to its top-left corner, so its title bar is on screen.
+QPoint placeWithin(QPoint at, QSize outer, const QRect& available) {
+    const auto along = [](int from, int length, int first, int room) {
+        return std::max(first, std::min(from, first + room - length));
+    };
+    return {along(at.x(), outer.width(), available.left(), available.width()),
+            along(at.y(), outer.height(), available.top(), available.height())};
 }
 
 // Fits each window when it is first shown, and again whenever the window system changes the
@@ -64,7 +120,11 @@ protected:
         const QVariant fittedFrame = window->property(kFittedFrame);
         if (shown && !fittedFrame.isValid())
             fit(*window);
-        else if (!shown && fittedFrame.isValid() && fittedFrame.toSize() != frameExtent(*window))
+        else if (!shown && fittedFrame.isValid() &&
+                 (fittedFrame.toSize() != frameExtent(*window) ||
+                  (type == QEvent::Resize && largerThanScreen(*window))))
+            // A window system that answers an earlier size after the fit's own resize has
+            // made the window too large again: that is looked at on every change of size.
             // Refitted once the event is done with, not in the middle of its delivery.
             QMetaObject::invokeMethod(
                 window, [window] { fit(*window); }, Qt::QueuedConnection);
@@ -86,6 +146,12 @@ private:
         }
     }
 
+    static bool largerThanScreen(const QWidget& window) {
+        const QSize outer = window.frameGeometry().size();
+        const QSize room = window.screen()->availableGeometry().size();
+        return outer.width() > room.width() || outer.height() > room.height();
+    }
+
     static void fit(QWidget& window) {
         window.setProperty(kFittedFrame, frameExtent(window));
         fitToScreen(window);
@@ -94,29 +160,36 @@ private:
 
 } // namespace
 
-void fitToScreen(QWidget& window) {
+void fitToScreen(QWidget& window) { fitToScreen(window, window.size()); }
+
+void fitToScreen(QWidget& window, QSize wanted) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    const QSize frame = frameExtent(window);
+    // At a fractional scale the screen, the window and each side of its frame are each rounded
+    // to whole pixels of ours, which may hide up to two of ours that the frame really takes.
+    const qreal scale = window.devicePixelRatioF();
+    const int rounding = scale == std::floor(scale) ? 0 : 2;
+    const QSize frame = frameExtent(window) + QSize(rounding, rounding);
     const QSize room = available.size() - frame;
-    const QSize excess = (window.size() - room).expandedTo(QSize(0, 0));
-    if (!excess.isNull()) {
-        scrollContents(window);
-        // The layout's size is the most a window takes, and its minimum yields to the screen.
-        window.setMinimumSize(
-            lowered(window.minimumSizeHint().expandedTo(window.minimumSize()), excess));
-        if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->centralWidget())
-            main->centralWidget()->setMinimumSize(
-                lowered(main->centralWidget()->minimumSize(), excess));
-        window.resize(window.size() - excess);
+    QSize size = wanted.boundedTo(room);
+    // The least size the controls take, measured before they are put into a scroll area.
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    const bool tooSmall = needed.width() > room.width() || needed.height() > room.height();
+    if (tooSmall && scrollContents(window)) {
+        size = sizeWithin(window, wanted, room, needed);
+        // The window may be made as small as the screen asks, and no smaller than the controls
+        // need where the screen has room for that.
+        window.setMinimumSize(needed.boundedTo(size));
+        window.setMaximumSize(window.maximumSize().expandedTo(size));
     }
-    const QSize outer = window.size() + frame;
+    // Otherwise the window gives way as far as its minimum; Qt's own dialogs, which do not scroll,
+    // no further.
+    if (size != window.size())
+        window.resize(size);
     const QPoint at = window.pos(); // where the frame's corner is
-    const QPoint inside(
-        std::clamp(at.x(), available.left(), available.right() + 1 - outer.width()),
-        std::clamp(at.y(), available.top(), available.bottom() + 1 - outer.height()));
+    const QPoint inside = placeWithin(at, window.size() + frame, available);
     // Moving a window also tells the window system it has been placed, so only when needed.
     // Keeping a window on the screen is no placement of its own: a dialog that has not been
     // placed still centres itself over its parent as it is shown.

@@ -18,13 +18,18 @@ class QRadioButton;
 // A dialog shown attached to the main window. It is modal, which blocks the main window and the
 // windows that belong to it, and is shown without a nested event loop, so the animation timer and
 // the rest of the program keep running while it is open. Controls sit at fixed positions on an
-// anchored panel. The Escape key and the cancel button run the dialog's Cancel handler; a close
-// box, where there is one, discards it.
+// anchored panel, which is never made smaller than its design size: a screen too small for it
+// scrolls it. The Escape key and the cancel button run the dialog's Cancel handler; a close box,
+// where there is one, discards it.
 class SheetDialog : public QDialog {
     Q_OBJECT
 public:
     // Attaches the dialog to the main window and shows it.
     void showAttached();
+
+    // Writes a number's text into a field, showing its first digits when it is longer than the
+    // field.
+    static void setFieldText(QLineEdit* field, const QString& text);
 
 protected:
     enum class Frame { Fixed, ResizableWithCloseBox };
@@ -60,15 +65,6 @@ protected:
             guarded([this, handler] { (static_cast<Dialog*>(this)->*handler)(); });
         });
     }
-
-    // Writes a number's text into a field, showing its first digits when it is longer than the
-    // field.
-    static void setFieldText(QLineEdit* field, const QString& text);
-
-    // The angle and strain fields of a shear after either one's text changed: the chosen row's
-    // field is the one read, and the other shows the same shear.
-    static void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
-                                      QLineEdit* strainField, const QLineEdit* changed);
 
     // Focuses field and selects all its text, so typing replaces it.
     static void focusAll(QLineEdit* field);

@@ -1,8 +1,6 @@
-#include "dialogs/deformation/SheetDialog.h"
+#include "dialogs/SheetDialog.h"
 
-#include "dialogs/deformation/ShearText.h"
 #include "mainwindow/Window1.h"
-#include "platform/core/NumberText.h"
 #include "platform/widgets/Services.h"
 #include "platform/widgets/TextFit.h"
 
@@ -50,6 +48,7 @@ SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel_);
+    panel_->setMinimumSize(contentSize);
     if (frame == Frame::Fixed) {
         setFixedSize(contentSize);
     } else {
@@ -127,14 +126,6 @@ void SheetDialog::guarded(const std::function<void()>& work) {
 void SheetDialog::setFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);
     field->setCursorPosition(0);
-}
-
-void SheetDialog::keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
-                                        QLineEdit* strainField, const QLineEdit* changed) {
-    if (!angleRow->isChecked())
-        setFieldText(angleField, shear_text::angleText(leadingNumber(strainField->text())));
-    else if (changed != angleField || !shear_text::rejectNinety(angleField))
-        setFieldText(strainField, shear_text::strainText(leadingNumber(angleField->text())));
 }
 
 void SheetDialog::focusAll(QLineEdit* field) {
