@@ -16,7 +16,12 @@
 
 namespace {
 
-double numberIn(const QLineEdit* field) { return leadingNumber(field->text()); }
+// A style takes what is typed as it is typed, with no OK to refuse it at: a number beyond a double
+// becomes the largest one, never the 0 that would hide the objects.
+double numberIn(const QLineEdit* field) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return std::clamp(fieldNumber(field->text()), -kLargest, kLargest);
+}
 
 // A weight is kept in single precision. A number beyond its range becomes the largest weight it
 // can hold rather than an infinite one, which no drawing or file could use.

@@ -287,7 +287,9 @@ TEST_F(InspectorTest, WeightsAndOpacitiesFromAnyTextAreFinite) {
         {"1e20", 1e20, 1e20f},
         {"1e300", 1e300, kLargest},
         {"-1e300", -1e300, -kLargest},
-        {"1e999", 0, 0},
+        // Beyond a double: the largest value, never the 0 that would hide the objects.
+        {"1e999", std::numeric_limits<double>::max(), kLargest},
+        {"-1e999", -std::numeric_limits<double>::max(), -kLargest},
         {"inf", 0, 0},
         {"nan", 0, 0},
         {".", 0, 0},

@@ -1,0 +1,57 @@
+#include "model/ModelView.h"
+#include "model/file/ModelFileLayout.h"
+
+#include <QFile>
+
+namespace model_file {
+
+// The whole file, the log included, is checked before anything changes, so a damaged or foreign
+// file leaves the model, the window, the log and the check marks as they were.
+bool fromBytes(QByteArrayView bytes) {
+    Image image = Image::fromModel();
+    Reader reader(bytes);
+    if (!modelFileLayout(reader, image))
+        return false;
+    // UTF-8 takes at most three bytes for each UTF-16 unit, so a log of more bytes than three
+    // times the capacity is too long without turning it into text.
+    if (image.log.size() > 3 * kLogCapacity)
+        return false;
+    const QString log = QString::fromUtf8(image.log);
+    if (log.size() > kLogCapacity)
+        return false;
+    image.log = QByteArray(); // the text is all the window takes
+
+    ModelView& view = modelView();
+    view.modelReplacing();
+    image.toModel();
+    // The line selector, the step table and the plot follow the new model before anything else
+    // the window takes, so they agree with it even when a later step fails.
+    view.linesChanged();
+    view.modelChanged();
+    // The stored sizes are 32-bit numbers, so they fit an int.
+    view.setCanvasSize(
+        QSize(static_cast<int>(image.canvasWidth), static_cast<int>(image.canvasHeight)));
+    for (std::size_t i = 0; i < image.marks.size(); ++i)
+        view.setMark(QString::fromLatin1(kStoredMarks[i]), image.marks[i]);
+    if (!log.isEmpty())
+        view.appendLog(log); // the earlier log stays
+    return true;
+}
+
+} // namespace model_file
+
+namespace Module_Globals {
+
+bool OpenBinaryStream(const QString& path) {
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !model_file::fromBytes(bytes)) {
+        modelView().showMessage(QStringLiteral("File is not a Quorvalin 3 binary file."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Module_Globals

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/Records.h"
+#include "platform/core/Array.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+// Fossil outlines from a plain text file: one vertex a line as x and y separated by a tab, a
+// comma or a blank (whichever the first line holds, in that order of preference), and an empty
+// line between outlines.
+namespace outline_import {
+
+inline const QString kRefusal = QStringLiteral(
+    "File either does not have enought fields or does not use tab, space, or comma as a field "
+    "delimiter. Can't read this file");
+inline const QString kTooManyPoints =
+    QStringLiteral("This file holds more outline points than Quorvalin can keep.");
+
+// Outlines as the model keeps them: outline f (from 1) has lengths(f) vertices, which are
+// vertices(f, 1) to vertices(f, lengths(f)). The arrays are sized to the outline count and the
+// longest outline.
+struct Outlines {
+    Array1<std::int64_t> lengths;
+    Array2<Vertex> vertices;
+};
+
+// The outlines of a file's bytes, or the message that refuses the file: kRefusal when its first
+// line holds no delimiter, when the whole file holds fewer than two distinct points or when its
+// points lie too far apart to measure; kTooManyPoints when the fossil arrays could not hold them.
+// Beyond the file's bytes, it takes no memory but the outlines it returns.
+std::variant<Outlines, QString> parse(const QByteArray& bytes);
+
+// Makes the outlines the fossil arrays and counts of the model (sizing initfossil alike) and sets
+// FossilEntered when some outline has at least four vertices. The arrays are moved, not copied.
+// The fitting to the plot is Module_Globals::Rescalefossil's.
+void store(Outlines&& outlines);
+
+} // namespace outline_import
