@@ -5,10 +5,10 @@
 // into the model. No application object is made, so each input costs only the model's own work.
 
 #include "mainwindow/WindowLayout.h"
-#include "model/ModelFileLayout.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
+#include "model/file/ModelFileLayout.h"
 
 #include <QHash>
 #include <cstdlib>

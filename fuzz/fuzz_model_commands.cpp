@@ -10,9 +10,9 @@
 
 #include "model/CommandChecks.h"
 #include "model/MoveObjects.h"
-#include "model/OutlineImport.h"
 #include "model/Placement.h"
 #include "model/Steps.h"
+#include "model/outline/OutlineImport.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 // the reader refuses any other.
 #include "ModelFuzzSupport.h"
 
-#include "model/OutlineImport.h"
+#include "model/outline/OutlineImport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::freshModel();

@@ -3,7 +3,7 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
-#include "model/OutlineImport.h"
+#include "model/outline/OutlineImport.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 

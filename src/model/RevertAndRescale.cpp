@@ -1,7 +1,7 @@
 #include "model/Module_Globals.h"
 
 #include "model/ModelView.h"
-#include "model/OutlineExtent.h"
+#include "model/outline/OutlineExtent.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "dialogs/objects/Window_AddObjects.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
-#include "model/ModelFileLayout.h"
+#include "model/file/ModelFileLayout.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "support/DeformationFixture.h"
 #include "support/FakeView.h"

@@ -1,4 +1,4 @@
-#include "model/ModelFileLayout.h"
+#include "model/file/ModelFileLayout.h"
 #include "support/FakeView.h"
 #include "support/ModelFileFixture.h"
 #include "support/ModelFixture.h"

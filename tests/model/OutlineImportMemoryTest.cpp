@@ -1,5 +1,5 @@
 #include "model/Module_Globals.h"
-#include "model/OutlineImport.h"
+#include "model/outline/OutlineImport.h"
 #include "support/FileContents.h"
 #include "support/PeakMemory.h"
 

@@ -1,4 +1,4 @@
-#include "model/OutlineImport.h"
+#include "model/outline/OutlineImport.h"
 #include "support/ModelFixture.h"
 
 using namespace Module_Globals;
