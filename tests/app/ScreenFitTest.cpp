@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,6 +38,32 @@ std::string describe(const QRect& r) {
     text << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     return text.str();
 }
+
+// The frame each window had when it was first painted in one. A window system that frames a
+// window after it shows may put the frame partly off the screen; a window fitted to it only
+// after that paint shows there, title bar out of reach, until it is painted again.
+class FirstFramedPaint : public QObject {
+public:
+    FirstFramedPaint() { qApp->installEventFilter(this); }
+
+    // The frame, or an empty rectangle where window has not been painted in a frame; forgotten
+    // then, as a window opened later may have the same address.
+    QRect take(const QWidget* window) { return frames.take(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const auto* window = static_cast<const QWidget*>(watched);
+        if (window->isWindow() && !frames.contains(window) &&
+            window->frameGeometry() != window->geometry())
+            frames.insert(window, window->frameGeometry());
+        return false;
+    }
+
+private:
+    QHash<const QWidget*, QRect> frames;
+};
 
 // The windows go with the main window they belong to; the dialogs need objects to work on.
 class ScreenFitTest : public DeformationTest {
@@ -241,6 +268,7 @@ TEST_F(ScreenFitTest, EveryOtherWindowAndDialogFitsTheScreen) {
     std::vector<Opening> windows = modelDialogs();
     windows.push_back(byCommand<Inspector>("Inspector", &App::_WindowsInspector_Action));
     windows.push_back(byCommand<About_Window>("About", &App::_WindowsAbout_Action));
+    FirstFramedPaint painted;
     for (const auto& [what, open] : windows) {
         QWidget* window = open();
         ASSERT_NE(window, nullptr) << what;
@@ -252,6 +280,11 @@ TEST_F(ScreenFitTest, EveryOtherWindowAndDialogFitsTheScreen) {
             }
         } else {
             ASSERT_NO_FATAL_FAILURE(expectFitted(window, what));
+        }
+        const QRect firstPainted = painted.take(window);
+        if (!firstPainted.isNull()) {
+            EXPECT_TRUE(window->screen()->availableGeometry().contains(firstPainted))
+                << what << " was first painted in its frame at " << describe(firstPainted);
         }
         window->close();
     }

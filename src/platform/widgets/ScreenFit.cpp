@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -99,8 +100,8 @@ QPoint placeWithin(QPoint at, QSize outer, const QRect& available) {
 
 // Fits each window when it is first shown, and again whenever the window system changes the
 // frame round it: under X11 the frame is known only after the window is shown, and is looked at
-// when the window moves, changes size or is painted. A window the user moves keeps its frame and
-// so its place.
+// when the window moves, changes size, is exposed or is painted. A window the user moves keeps
+// its frame and so its place.
 class FitWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -110,29 +111,46 @@ protected:
         // Every event of the program passes here: the cheap tests come first.
         const QEvent::Type type = event->type();
         const bool shown = type == QEvent::Show;
-        if (!shown && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint)
+        const bool exposed = type == QEvent::Expose;
+        if (!shown && !exposed && type != QEvent::Move && type != QEvent::Resize &&
+            type != QEvent::Paint)
             return false;
-        if (!watched->isWidgetType())
-            return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || !isFramedWindow(*window))
+        QWidget* window = exposed                   ? exposedWindow(watched)
+                          : watched->isWidgetType() ? static_cast<QWidget*>(watched)
+                                                    : nullptr;
+        if (!window || !window->isWindow() || !isFramedWindow(*window))
             return false;
         const QVariant fittedFrame = window->property(kFittedFrame);
         if (shown && !fittedFrame.isValid())
             fit(*window);
         else if (!shown && fittedFrame.isValid() &&
                  (fittedFrame.toSize() != frameExtent(*window) ||
-                  (type == QEvent::Resize && largerThanScreen(*window))))
+                  (type == QEvent::Resize && largerThanScreen(*window)))) {
             // A window system that answers an earlier size after the fit's own resize has
             // made the window too large again: that is looked at on every change of size.
-            // Refitted once the event is done with, not in the middle of its delivery.
-            QMetaObject::invokeMethod(
-                window, [window] { fit(*window); }, Qt::QueuedConnection);
+            if (exposed)
+                // A window framed after it shows is exposed in its frame and painted as this
+                // event is delivered, which on a busy machine takes a while: fitted first, it
+                // is painted once, in its place, and not first with its title bar off screen.
+                fit(*window);
+            else
+                // Refitted once the event is done with, not in the middle of its delivery.
+                QMetaObject::invokeMethod(
+                    window, [window] { fit(*window); }, Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
+
+    // The window of the program that exposed stands for in the window system, if any.
+    static QWidget* exposedWindow(QObject* exposed) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->windowHandle() == exposed)
+                return window;
+        return nullptr;
+    }
 
     static bool isFramedWindow(const QWidget& window) {
         switch (window.windowType()) {
