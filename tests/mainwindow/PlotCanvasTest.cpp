@@ -1,5 +1,6 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
+#include "model/Placement.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
 #include "support/PlaceModel.h"
@@ -30,14 +31,7 @@ protected:
 
     // A pending placement of a circle with the two default lines, as Add Objects leaves it.
     void armPlacement() {
-        circle = true;
-        lines = true;
-        nlines = 2;
-        Langle(1) = 45;
-        Langle(2) = -45;
-        boxLines = true;
-        nstep = 0;
-        draggingObjects = true;
+        chooseObjects(false, true, false, false, {});
         Window_WaitingForDrag::instance();
     }
 
