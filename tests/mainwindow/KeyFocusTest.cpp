@@ -5,6 +5,7 @@
 #include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
 #include "platform/widgets/ListBox.h"
+#include "support/ExternalTool.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
@@ -34,10 +35,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
-    // Makes window the one that takes the keys. (A tool window counts as active while the
-    // window it belongs to is, so the window's own active state cannot tell.)
+    // Makes window the one that takes the keys. On X the window manager is asked, as a taskbar
+    // or a click on the frame does: Qt activates the window that owns the focused tool window
+    // or dialog by setting the X focus itself, stamped with the last event the program saw,
+    // and the server ignores that when the window manager has moved the focus since. (A tool
+    // window counts as active while the window it belongs to is, so the window's own active
+    // state cannot tell.)
     static void activate(QWidget* window) {
-        window->activateWindow();
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            ASSERT_EQ(runTool(QStringLiteral("xdotool"),
+                              {QStringLiteral("windowactivate"), QString::number(window->winId())})
+                          .problem,
+                      "");
+        else
+            window->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor(
             [window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
     }
