@@ -42,13 +42,16 @@ protected:
     // window counts as active while the window it belongs to is, so the window's own active
     // state cannot tell.)
     static void activate(QWidget* window) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            // The window manager takes requests only for windows it has put on the screen.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             ASSERT_EQ(runTool(QStringLiteral("xdotool"),
                               {QStringLiteral("windowactivate"), QString::number(window->winId())})
                           .problem,
                       "");
-        else
+        } else {
             window->activateWindow();
+        }
         ASSERT_TRUE(QTest::qWaitFor(
             [window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
     }
