@@ -25,6 +25,15 @@ AnimateDialog* openDialog() {
     return AnimateDialog::existing();
 }
 
+// The dialog opened with a simple shear run of frames steps of angle degrees typed in, before
+// Okay.
+AnimateDialog* simpleShearRun(const char* frames, const char* angle) {
+    AnimateDialog* dialog = openDialog();
+    DeformationTest::retype(dialog->TextField1(), QString::fromLatin1(frames));
+    DeformationTest::retype(dialog->TextField2(), QString::fromLatin1(angle));
+    return dialog;
+}
+
 // Three steps of pure shear, as a class exercise might start.
 void threeSteps() {
     ex = 0.1;
@@ -100,9 +109,7 @@ TEST_F(AnimateDialogTest, EachSpeedSetsItsPeriodAndTheNextDialogShowsIt) {
 // Nothing is locked during a run: Cancel leaves it going, and Okay restarts it with the new
 // parameters, counting its frames from 0 again.
 TEST_F(AnimateDialogTest, OkayDuringARunRestartsItAndCancelLeavesItAlone) {
-    AnimateDialog* dialog = openDialog();
-    retype(dialog->TextField1(), QStringLiteral("10"));
-    retype(dialog->TextField2(), QStringLiteral("5"));
+    AnimateDialog* dialog = simpleShearRun("10", "5");
     dialog->PushButton1()->click();
     EXPECT_EQ(runTicks(3), 3);
 
@@ -132,9 +139,7 @@ TEST_F(AnimateDialogTest, OkayDuringARunRestartsItAndCancelLeavesItAlone) {
 // stretch by 1e8 again, would grow the model past the coordinate limit, but the frames do not
 // stretch and the run goes on to its end.
 TEST_F(AnimateDialogTest, AfterAGeneralShearDuringARunTheFramesTakenAreTheFramesChecked) {
-    AnimateDialog* dialog = openDialog();
-    retype(dialog->TextField1(), QStringLiteral("5"));
-    retype(dialog->TextField2(), QStringLiteral("10"));
+    AnimateDialog* dialog = simpleShearRun("5", "10");
     dialog->PushButton1()->click();
     EXPECT_EQ(runTicks(1), 1);
 
@@ -209,9 +214,7 @@ TEST_F(AnimateDialogTest, ARunEndedByANewModelIsLogged) {
 }
 
 TEST_F(AnimateDialogTest, AMousePressEndsASimpleShearRunAtTheNextTick) {
-    AnimateDialog* dialog = openDialog();
-    retype(dialog->TextField1(), QStringLiteral("50"));
-    retype(dialog->TextField2(), QStringLiteral("45"));
+    AnimateDialog* dialog = simpleShearRun("50", "45");
     dialog->PushButton1()->click();
     EXPECT_EQ(gam, 0.9999999999995152);
     EXPECT_TRUE(SimpleShear);
@@ -229,9 +232,7 @@ TEST_F(AnimateDialogTest, AMousePressEndsASimpleShearRunAtTheNextTick) {
 // A click that comes and goes between two ticks of a slow run still stops it at the next tick,
 // and a run started afterwards is not stopped by it.
 TEST_F(AnimateDialogTest, AClickBetweenTwoTicksEndsTheRunAtTheNextTick) {
-    AnimateDialog* dialog = openDialog();
-    retype(dialog->TextField1(), QStringLiteral("50"));
-    retype(dialog->TextField2(), QStringLiteral("5"));
+    AnimateDialog* dialog = simpleShearRun("50", "5");
     dialog->RadioButton3()->setChecked(true);
     dialog->PushButton1()->click();
     EXPECT_EQ(runTicks(2), 2);
