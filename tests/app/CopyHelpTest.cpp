@@ -111,10 +111,12 @@ TEST_F(HelpTest, TrustsOnlyTheOpenersAnswerAndNeverWaitsForIt) {
         const QDir dir(bin.path());
         if (c.exit) {
             // Holds until the test lets it go, as an opener that waits for its viewer does.
+            // It names the file asked for by a rename, so the test never reads it half written.
             const QString script = dir.filePath(QStringLiteral("xdg-open"));
             ASSERT_NO_FATAL_FAILURE(
                 writeAll(script, QStringLiteral("#!/bin/sh\nPATH=/usr/bin:/bin\n"
-                                                "echo \"$1\" > '%1/asked'\n"
+                                                "echo \"$1\" > '%1/asking'\n"
+                                                "mv '%1/asking' '%1/asked'\n"
                                                 "while [ ! -e '%1/release' ]; do sleep 0.02; done\n"
                                                 "touch '%1/finished'\n%2\n")
                                      .arg(bin.path(), QString::fromLatin1(c.exit))
