@@ -1,23 +1,21 @@
 // The objects as they were at step 0, drawn faintly beneath the deformed ones.
 #include "model/Module_Globals.h"
 #include "plot/PlotBuilders.h"
+#include "plot/PlotRules.h"
 #include "plot/Shapes.h"
 
 using namespace Module_Globals;
 
 namespace {
 
-constexpr Color kGrayBorder = 0x4C4C4C;
-constexpr Color kGrayFill = 0x999999;
-
 // Every undeformed shape has one opacity and, on request, the two greys instead of its colours.
 void look(scene::Shape& shape, const Style& style, bool closed) {
     shape.borderOpacity = UnDeformedOpacity;
     shape.borderWidth = style.lineWeight;
-    shape.borderColor = undeformedGray ? kGrayBorder : style.lineColor;
+    shape.borderColor = plot::undeformedLineColor(style);
     if (closed) {
         shape.fillOpacity = UnDeformedOpacity;
-        shape.fillColor = undeformedGray ? kGrayFill : style.fillColor;
+        shape.fillColor = plot::undeformedFillColor(style);
     }
 }
 

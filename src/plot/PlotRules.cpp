@@ -34,6 +34,14 @@ Color bisectorStrainColor(int k) {
                        firstTriLength(k), prevTriLength(k));
 }
 
+Color undeformedLineColor(const Style& style) {
+    return undeformedGray ? 0x4C4C4C : style.lineColor;
+}
+
+Color undeformedFillColor(const Style& style) {
+    return undeformedGray ? 0x999999 : style.fillColor;
+}
+
 Vertex lineLabelPoint(std::int64_t i) {
     const Vertex& end1 = LnCoords(i, 1);
     const Vertex& end2 = LnCoords(i, 2);

@@ -19,6 +19,11 @@ Color strainColor(Color own, double L, double L0, double Lp);
 Color lineStrainColor(std::int64_t i);
 Color bisectorStrainColor(int k);
 
+// The colours an undeformed object of the given style is drawn in: its own, or the two greys
+// when the undeformed objects are shown grey.
+Color undeformedLineColor(const Style& style);
+Color undeformedFillColor(const Style& style);
+
 // Where marker line i's number stands: 15 pixels from end 1, beyond it when end 1 is the
 // right-hand end, mirrored in the horizontal through end 1 when it is the left-hand end.
 Vertex lineLabelPoint(std::int64_t i);

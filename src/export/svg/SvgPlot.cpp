@@ -13,10 +13,6 @@ namespace {
 
 using namespace Module_Globals;
 
-// The undeformed objects' colours when they are to be drawn grey.
-constexpr Color kGrayFill = 0x999999;
-constexpr Color kGrayLine = 0x4C4C4C;
-
 // Fills the point buffer with `count` points, point k (1..count) from vertexAt(k), and returns
 // the index of its last value.
 template <typename VertexAt>
@@ -42,8 +38,8 @@ void lineBetween(const Vertex& a, const Vertex& b, Color color, double opacity, 
 
 void writeUndeformedLayer(Array1<double>& points, const plot::Objects& objects) {
     const double opacity = UnDeformedOpacity;
-    auto fill = [](const Style& s) { return undeformedGray ? kGrayFill : s.fillColor; };
-    auto stroke = [](const Style& s) { return undeformedGray ? kGrayLine : s.lineColor; };
+    const auto fill = plot::undeformedFillColor;
+    const auto stroke = plot::undeformedLineColor;
 
     if (objects.box) {
         const auto n = loadPoints(points, 4, [](std::int64_t k) { return InitBoxCoords(k); });
