@@ -17,33 +17,11 @@ plot::PlotMarks Window1::plotMarks() const {
             .hideDeformedObjects = PlotHideDeformedObjects()->isChecked()};
 }
 
-std::shared_ptr<scene::Figure> Window1::GetCircleShape() { return plot::circleShape(); }
-std::shared_ptr<scene::Group> Window1::GetTriShape() { return plot::triShape(); }
-std::shared_ptr<scene::Figure> Window1::GetBoxShape() { return plot::boxShape(); }
-std::shared_ptr<scene::Group> Window1::GetLinesGroup() { return plot::linesGroup(); }
 std::shared_ptr<scene::Group> Window1::GetMyPlot() { return plot::plotScene(plotMarks()); }
 plot::PlotLayers Window1::plotLayers() { return plot::plotLayers(plotMarks()); }
 
-std::shared_ptr<scene::Group> Window1::GetStrainAxesGroup() {
-    return plot::strainAxesGroup(plotMarks());
-}
-
-std::shared_ptr<scene::Group> Window1::GetParticlePathsGroup() {
-    return plot::particlePathsGroup();
-}
-
-std::shared_ptr<scene::Group> Window1::GetInitObjectsGroup() {
-    return plot::initObjectsGroup(plot::undeformedObjects(plotMarks()));
-}
-
 void Window1::GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax) {
     plot::plotExtent(Canvas1()->size(), xMin, yMin, xMax, yMax);
-}
-
-std::shared_ptr<scene::Group> Window1::GetFossilGroup() { return plot::fossilGroup(); }
-
-std::shared_ptr<scene::Figure> Window1::GetFossilshape(std::int64_t f) {
-    return plot::fossilShape(f);
 }
 
 std::shared_ptr<scene::Group> Window1::GetMyMohrCircle() {

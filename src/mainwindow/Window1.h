@@ -178,21 +178,12 @@ public:
 
     // The Plot menu's check marks, as the plot's builders take them.
     plot::PlotMarks plotMarks() const;
-    // The plot's builders (src/plot) on this window's marks and canvases: each forwards to the
-    // free builder of its kind. GetMyPlot is the plot in one scene, plotLayers the same in two
-    // layers; GetMinMax is the plot's extent on the plot canvas.
-    std::shared_ptr<scene::Figure> GetCircleShape();
-    std::shared_ptr<scene::Group> GetTriShape();
-    std::shared_ptr<scene::Figure> GetBoxShape();
-    std::shared_ptr<scene::Group> GetLinesGroup();
+    // The plot's builders (src/plot) on this window's marks and canvases, for its own commands:
+    // GetMyPlot is the plot in one scene, plotLayers the same in two layers; GetMinMax is the
+    // plot's extent on the plot canvas.
     std::shared_ptr<scene::Group> GetMyPlot();
     plot::PlotLayers plotLayers();
-    std::shared_ptr<scene::Group> GetStrainAxesGroup();
-    std::shared_ptr<scene::Group> GetParticlePathsGroup();
-    std::shared_ptr<scene::Group> GetInitObjectsGroup();
     void GetMinMax(double& xMin, double& yMin, double& xMax, double& yMax);
-    std::shared_ptr<scene::Group> GetFossilGroup();
-    std::shared_ptr<scene::Figure> GetFossilshape(std::int64_t f);
     // The Mohr's circle diagram, laid out afresh on the Mohr canvas; the layout is kept in
     // scaleFactor, xOffset, yOffset and MohrCenter for the canvas's read-outs.
     std::shared_ptr<scene::Group> GetMyMohrCircle();
