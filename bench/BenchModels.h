@@ -10,6 +10,7 @@
 #include "mainwindow/Window1.h"
 #include "mainwindow/WindowLayout.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
 #include "support/SilentServices.h"
@@ -71,11 +72,8 @@ inline SilentServices& benchServices() {
 inline void runSteps(std::int64_t steps) {
     using namespace Module_Globals;
     gam = 2.0 / static_cast<double>(steps);
-    SimpleShear = true;
-    for (std::int64_t n = 0; n < steps; ++n) {
-        ++nstep;
-        SimpleT();
-    }
+    for (std::int64_t n = 0; n < steps; ++n)
+        stepModel(StepKind::Simple);
 }
 
 // Places the objects in a reset model, with four lines and the given fossil outlines, and
@@ -181,8 +179,7 @@ private:
 template <typename Then> void oneMoreStep(Then then) {
     using namespace Module_Globals;
     gam = -gam;
-    ++nstep;
-    SimpleT();
+    stepModel(StepKind::Simple);
     then();
     --nstep;
     ListBox* table = Window1::instance()->Listbox1();

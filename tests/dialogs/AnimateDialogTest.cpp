@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "dialogs/deformation/DefineGeneralShear.h"
 #include "dialogs/objects/Window_AddObjects.h"
+#include "model/Steps.h"
 #include "platform/core/NumberText.h"
 #include "support/DeformationFixture.h"
 
@@ -38,10 +39,8 @@ AnimateDialog* simpleShearRun(const char* frames, const char* angle) {
 void threeSteps() {
     ex = 0.1;
     ey = 1 / 1.1 - 1;
-    for (int i = 0; i < 3; ++i) {
-        nstep = nstep + 1;
-        PureT();
-    }
+    for (int i = 0; i < 3; ++i)
+        stepModel(StepKind::Pure);
 }
 
 TEST_F(AnimateDialogTest, OpensOnTheSimpleRowAtMediumSpeedAfterStartUp) {

@@ -1,5 +1,6 @@
 #include "dialogs/objects/RescaleDialog.h"
 #include "app/App.h"
+#include "model/Steps.h"
 #include "support/DeformationFixture.h"
 
 #include <QCheckBox>
@@ -28,8 +29,7 @@ void rescale(const char* percent, bool alsoUndeformed) {
 void pureStep(double extension) {
     ex = extension;
     ey = 1 / (1 + ex) - 1;
-    nstep = nstep + 1;
-    PureT();
+    stepModel(StepKind::Pure);
 }
 
 TEST_F(RescaleDialogTest, HalvingWithTheBoxTickedKeepsLaterExtensionsTrue) {

@@ -1,6 +1,7 @@
 #include "app/MenuBar1.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/ListBox.h"
 #include "support/PlaceModel.h"
@@ -26,8 +27,7 @@ protected:
         for (int i = 0; i < steps; ++i) {
             ex = 0.1;
             ey = 1 / 1.1 - 1;
-            ++nstep;
-            PureT();
+            stepModel(StepKind::Pure);
         }
         return w;
     }
@@ -60,8 +60,7 @@ TEST_F(InfoTabTest, EachStepAddsTheRowOfTheSelectedObject) {
     for (int i = 1; i <= 3; ++i) {
         ex = 0.1;
         ey = 1 / 1.1 - 1;
-        ++nstep;
-        PureT();
+        stepModel(StepKind::Pure);
     }
     ASSERT_EQ(w->Listbox1()->rowCount(), 4);
     for (int n = 0; n <= 3; ++n)

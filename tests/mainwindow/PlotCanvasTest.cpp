@@ -1,6 +1,7 @@
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "mainwindow/Window1.h"
 #include "model/Placement.h"
+#include "model/Steps.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/ListBox.h"
 #include "support/PlaceModel.h"
@@ -164,8 +165,7 @@ TEST_F(PlotCanvasTest, PathsShearedOutAndBackAreDrawn) {
     lineStyle(1).lineWeight = 3;
     for (double g : {1.0, -1.0}) {
         gam = g;
-        nstep = nstep + 1;
-        SimpleT();
+        stepModel(StepKind::Simple);
     }
     PlotParticlePaths()->setChecked(true);
     const QImage image = canvas->grab().toImage();

@@ -1,6 +1,7 @@
 #include "mainwindow/Window1.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "model/StrainEllipse.h"
 #include "platform/core/NumberText.h"
 #include "platform/widgets/ListBox.h"
@@ -59,8 +60,7 @@ protected:
     void shearedModel() {
         placeModel(300, 300, 100, {45});
         gam = 0.5;
-        ++nstep;
-        SimpleT();
+        stepModel(StepKind::Simple);
         LnCoords(1, 1) = {0, 0};
         LnCoords(1, 2) = {30, -40}; // 50 long, rising at 53.13°
         TriCoords(4) = {5, 0};
@@ -269,9 +269,7 @@ TEST_F(StepLogTest, APureShearOfTenPercentLogsItsWorkedNumbers) {
     window->PopupMenu1()->setCurrentIndex(3); // Line 1
     ex = 0.1;
     ey = 1 / 1.1 - 1;
-    pureShear = true;
-    ++nstep;
-    PureT();
+    stepModel(StepKind::Pure);
     window->RecordStep("Single Step");
     EXPECT_EQ(log(), "\n1.  Pure shear:   extension parallel to Horizontal-axis = 10.0 %\n"
                      "\t\t\t\t\t\tLength\t  Stretch\t  Angle\n"
@@ -303,22 +301,18 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     box = triangle = lines = true;
     window->refillLineSelector();
     window->RecordStep("Start of Run");
-    const auto step = [&](bool pure, bool simple, bool general, auto increment) {
-        pureShear = pure;
-        SimpleShear = simple;
-        GeneralShear = general;
-        ++nstep;
-        increment();
+    const auto step = [&](StepKind kind) {
+        stepModel(kind);
         window->RecordStep("Single Step");
     };
     ex = 0.1;
     ey = 1 / 1.1 - 1;
-    step(true, false, false, PureT);
+    step(StepKind::Pure);
     gam = 0.5;
-    step(false, true, false, SimpleT);
+    step(StepKind::Simple);
     ex = 0.2;
     gam = 0.3;
-    step(false, false, true, GeneralT);
+    step(StepKind::General);
     gam = std::tan(10 / kDegreesPerRadian);
     pureShear = false;
     SimpleShear = true;

@@ -1,6 +1,7 @@
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
@@ -29,9 +30,7 @@ protected:
         lines = true;
         ex = 0.1;
         ey = 1 / 1.1 - 1;
-        pureShear = true;
-        ++nstep;
-        PureT();
+        stepModel(StepKind::Pure);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "support/FakeView.h"
 #include "support/ModelFixture.h"
 #include "support/ModelSnapshot.h"
@@ -31,11 +32,9 @@ protected:
 void deform() {
     ex = 0.3;
     ey = -0.2;
-    nstep = nstep + 1;
-    PureT();
+    stepModel(StepKind::Pure);
     gam = 0.4;
-    nstep = nstep + 1;
-    SimpleT();
+    stepModel(StepKind::Simple);
 }
 
 TEST_F(RevertModelTest, RevertingRestoresStepZeroAndCanBeRepeated) {

@@ -2,6 +2,7 @@
 
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "support/FileContents.h"
 #include "support/PlaceModel.h"
 
@@ -17,13 +18,9 @@ inline void buildRichModel() {
     placeModel(400, 300, 120, {30, 120});
     ex = 0.25;
     ey = -0.2;
-    ++nstep;
-    PureT();
+    stepModel(StepKind::Pure);
     gam = 0.4;
-    ++nstep;
-    SimpleT();
-    pureShear = false;
-    SimpleShear = true;
+    stepModel(StepKind::Simple);
 
     FossilEntered = true;
     nFossil = 1;
