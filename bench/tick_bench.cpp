@@ -190,11 +190,12 @@ void BM_PlotBig(benchmark::State& state) {
 BENCHMARK(BM_PlotBig)->Unit(benchmark::kMillisecond);
 
 // The part of BM_PlotBig that the paint handler does on the GUI thread before any drawing: the
-// big model's plot scene built from the model.
+// big model's plot scene built from the model and the Plot menu's marks, without the window.
 void BM_PlotSceneBig(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig, state);
+    const plot::PlotMarks marks = Window1::instance()->plotMarks();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Window1::instance()->GetMyPlot());
+        benchmark::DoNotOptimize(plot::plotScene(marks));
 }
 BENCHMARK(BM_PlotSceneBig)->Unit(benchmark::kMillisecond);
 

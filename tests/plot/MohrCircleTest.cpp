@@ -1,21 +1,36 @@
 #include "mainwindow/Window1.h"
 #include "platform/widgets/CanvasWidget.h"
+#include "plot/PlotBuilders.h"
+#include "support/ModelFixture.h"
 #include "support/PlaceModel.h"
 #include "support/PlotTestSupport.h"
 #include "support/WindowFixture.h"
 
-#include <QAction>
 #include <cmath>
 
 using namespace Module_Globals;
 
 namespace {
 
-class MohrCircleTest : public WindowTest {
+// The diagram on a canvas of the main window's design size.
+constexpr int kWidth = 1247, kHeight = 650;
+
+// A circle of radius 100 made twice as wide and half as high, with two marker lines whose last
+// recorded angles are `a1` and `a2` degrees.
+void stretchedModel(double a1, double a2) {
+    placeModel(600, 325, 100, {a1, a2});
+    for (int i = 1; i <= 72; ++i) {
+        circCoords(i).x = 600 + (circCoords(i).x - 600) * 2;
+        circCoords(i).y = 325 + (circCoords(i).y - 325) * 0.5;
+    }
+    lines = true;
+}
+
+// The builder's tests: the diagram is built from the model and the marks alone, without a window.
+class MohrCircleTest : public ModelTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        window = Window1::instance();
+        ModelTest::SetUp();
         longStyle.lineColor = 0xFF0000;
         lengStyle.lineColor = 0x00FF00;
         shortStyle.lineColor = 0x0000FF;
@@ -23,20 +38,9 @@ protected:
             lineStyle(i).lineColor = 0x000010 * static_cast<Color>(i);
     }
 
-    // A circle of radius 100 made twice as wide and half as high, with two marker lines
-    // whose last recorded angles are `a1` and `a2` degrees.
-    void stretchedModel(double a1, double a2) {
-        placeModel(600, 325, 100, {a1, a2});
-        for (int i = 1; i <= 72; ++i) {
-            circCoords(i).x = 600 + (circCoords(i).x - 600) * 2;
-            circCoords(i).y = 325 + (circCoords(i).y - 325) * 0.5;
-        }
-        lines = true;
-    }
-
     std::shared_ptr<scene::Group> build() {
-        window->MohrCanvas()->resize(1247, 650);
-        return window->GetMyMohrCircle();
+        layout = mohrGeometryOfModel(kWidth, kHeight);
+        return plot::mohrCircle(marks, layout, kHeight);
     }
 
     template <typename T> std::vector<const T*> all(const scene::Group& g, scene::ShapeKind k) {
@@ -64,20 +68,21 @@ protected:
         return out;
     }
 
-    Window1* window = nullptr;
+    plot::PlotMarks marks;
+    MohrGeometry layout;
 };
 
 TEST_F(MohrCircleTest, DiagramOfStretchesTwoAndOneHalf) {
     stretchedModel(0, 45);
-    PlotLines()->setChecked(true);
-    PlotLNFE()->setChecked(true);
+    marks.lines = true;
+    marks.lnfe = true;
     const auto g = build();
 
-    EXPECT_DOUBLE_EQ(window->scaleFactor, 120);
-    EXPECT_DOUBLE_EQ(window->xOffset, 150);
-    EXPECT_DOUBLE_EQ(window->yOffset, 325);
-    EXPECT_NEAR(window->MohrCenter(1), 405, 1e-6);
-    EXPECT_NEAR(window->MohrCenter(2), 325, 1e-6);
+    EXPECT_DOUBLE_EQ(layout.scaleFactor, 120);
+    EXPECT_DOUBLE_EQ(layout.xOffset, 150);
+    EXPECT_DOUBLE_EQ(layout.yOffset, 325);
+    EXPECT_NEAR(layout.centerX, 405, 1e-6);
+    EXPECT_NEAR(layout.centerY, 325, 1e-6);
 
     const auto& axis = as<scene::Segment>(g->items[0]);
     EXPECT_DOUBLE_EQ(axis.x, 100);
@@ -151,8 +156,8 @@ TEST_F(MohrCircleTest, WhichObjectsArePointsFollowsTriangleAndLines) {
         {false, false, {}},
     };
     for (const Case& c : cases) {
-        PlotTriangle()->setChecked(c.triangle);
-        PlotLines()->setChecked(c.lines);
+        marks.triangle = c.triangle;
+        marks.lines = c.lines;
         const auto g = build();
         std::vector<QString> labels;
         for (const auto* t : pointLabels(*g))
@@ -163,7 +168,7 @@ TEST_F(MohrCircleTest, WhichObjectsArePointsFollowsTriangleAndLines) {
 
 TEST_F(MohrCircleTest, ColourClassesOfTheLastStep) {
     stretchedModel(10, 20);
-    PlotLines()->setChecked(true);
+    marks.lines = true;
     struct Case {
         double F, I;
         Color expected;
@@ -186,10 +191,10 @@ TEST_F(MohrCircleTest, ColourClassesOfTheLastStep) {
 TEST_F(MohrCircleTest, UndeformedCircleUsesTheFallbackScale) {
     placeModel(600, 325, 100, {30});
     lines = true;
-    PlotLines()->setChecked(true);
+    marks.lines = true;
     const auto g = build();
-    EXPECT_NEAR(window->scaleFactor, 847, 1e-6);
-    EXPECT_NEAR(window->MohrCenter(1), 997, 1e-3);
+    EXPECT_NEAR(layout.scaleFactor, 847, 1e-6);
+    EXPECT_NEAR(layout.centerX, 997, 1e-3);
     const auto ovals = all<scene::Oval>(*g, scene::ShapeKind::Oval);
     ASSERT_FALSE(ovals.empty());
     EXPECT_NEAR(ovals[0]->width, 0, 1e-3);
@@ -201,12 +206,12 @@ TEST_F(MohrCircleTest, UndeformedCircleUsesTheFallbackScale) {
 TEST_F(MohrCircleTest, RejectedFitGivesAxesOnlyAndFiniteGeometry) {
     placeModel(600, 325, 0, {30}); // a circle of no size cannot be fitted
     lines = true;
-    PlotLines()->setChecked(true);
-    PlotLNFE()->setChecked(true);
+    marks.lines = true;
+    marks.lnfe = true;
     const auto g = build();
     EXPECT_TRUE(all<scene::Oval>(*g, scene::ShapeKind::Oval).empty());
-    for (double v : {window->scaleFactor, window->xOffset, window->yOffset, window->MohrCenter(1),
-                     window->MohrCenter(2)})
+    for (double v :
+         {layout.scaleFactor, layout.xOffset, layout.yOffset, layout.centerX, layout.centerY})
         EXPECT_TRUE(std::isfinite(v));
     for (const auto& s : g->items) {
         EXPECT_TRUE(std::isfinite(s->x) && std::isfinite(s->y));
@@ -214,6 +219,22 @@ TEST_F(MohrCircleTest, RejectedFitGivesAxesOnlyAndFiniteGeometry) {
             EXPECT_TRUE(std::isfinite(as<scene::Segment>(s).x2));
         }
     }
+}
+
+// The Mohr canvas's paint lays the diagram out afresh and keeps the layout in the window, where
+// the canvas's read-outs and a press on the centre marker take it from.
+using MohrCanvasLayoutTest = WindowTest;
+
+TEST_F(MohrCanvasLayoutTest, ThePaintKeepsItsLayoutInTheWindow) {
+    Window1* window = Window1::instance();
+    window->MohrCanvas()->resize(kWidth, kHeight);
+    stretchedModel(0, 45);
+    window->MohrCanvas_Paint();
+    EXPECT_DOUBLE_EQ(window->scaleFactor, 120);
+    EXPECT_DOUBLE_EQ(window->xOffset, 150);
+    EXPECT_DOUBLE_EQ(window->yOffset, 325);
+    EXPECT_NEAR(window->MohrCenter(1), 405, 1e-6);
+    EXPECT_NEAR(window->MohrCenter(2), 325, 1e-6);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "model/PointMaps.h"
+#include "model/Steps.h"
 #include "platform/widgets/CanvasWidget.h"
 #include "plot/MohrGeometry.h"
+#include "plot/PlotBuilders.h"
 #include "support/FakeServices.h"
 #include "support/FileContents.h"
 #include "support/PlaceModel.h"
@@ -45,16 +47,20 @@ void tickAllLayers() {
 }
 
 void pureShear(double exValue, double eyValue) {
-    ++nstep;
     ex = exValue;
     ey = eyValue;
-    PureT();
+    stepModel(StepKind::Pure);
 }
 
 void simpleShear(double gamma) {
-    ++nstep;
     gam = gamma;
-    SimpleT();
+    stepModel(StepKind::Simple);
+}
+
+void generalShear(double exValue, double gamma) {
+    ex = exValue;
+    gam = gamma;
+    stepModel(StepKind::General);
 }
 
 // Three small outlines about the model, entered as an outline import leaves them.
@@ -174,10 +180,7 @@ TEST_F(SvgExportTest, EveryModelStateGivesReadableDocumentsOfBothTabs) {
          [&] {
              place({30, 120});
              tickAllLayers();
-             ++nstep;
-             ex = 0;
-             gam = 0;
-             GeneralT();
+             generalShear(0, 0);
          },
          [] { return std::vector<Probe>{onLine1(Qt::black)}; }},
         {"four lines and three fossils",
@@ -398,13 +401,7 @@ TEST_F(SvgExportTest, ThePlotAndItsDocumentAgreeOnStrainColoursLabelsAndAxes) {
              simpleShear(0.6);
              simpleShear(-0.3);
          }},
-        {"general shear",
-         [] {
-             ++nstep;
-             ex = 0.3;
-             gam = 0.4;
-             GeneralT();
-         }},
+        {"general shear", [] { generalShear(0.3, 0.4); }},
         {"rotated after a pure shear",
          [] {
              pureShear(0.4, -0.2);
@@ -439,12 +436,13 @@ TEST_F(SvgExportTest, ThePlotAndItsDocumentAgreeOnStrainColoursLabelsAndAxes) {
 
         // The plot scene holds the triangle, the lines and, once deformed, the axes; the document
         // the triangle, its three bisectors, each line with its number, then the axes.
-        const auto plot = window->GetMyPlot();
-        ASSERT_EQ(plot->items.size(), nstep >= 1 ? 3u : 2u);
-        const auto& triangle = as<scene::Group>(plot->items[0]).items;
-        const auto& lines = as<scene::Group>(plot->items[1]).items;
+        const auto drawn =
+            plot::plotScene({.triangle = true, .lines = true, .principalAxes = true, .lnfe = true});
+        ASSERT_EQ(drawn->items.size(), nstep >= 1 ? 3u : 2u);
+        const auto& triangle = as<scene::Group>(drawn->items[0]).items;
+        const auto& lines = as<scene::Group>(drawn->items[1]).items;
         const std::vector<scene::ShapePtr> noAxes;
-        const auto& axes = nstep >= 1 ? as<scene::Group>(plot->items[2]).items : noAxes;
+        const auto& axes = nstep >= 1 ? as<scene::Group>(drawn->items[2]).items : noAxes;
         const std::vector<SvgElement> elements = svgElements(exportTab(Window1::kPlotTab));
         ASSERT_EQ(triangle.size(), 4u);
         ASSERT_EQ(elements.size(), 4 + lines.size() + axes.size());
