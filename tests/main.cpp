@@ -23,7 +23,7 @@ void describeScreen(QTemporaryFile& config) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Tests never need a display, also when ctest discovers them at build time.
+    // Tests never need a display, also when ctest lists them just before it runs them.
     QTemporaryFile config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen")

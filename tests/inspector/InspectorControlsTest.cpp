@@ -82,7 +82,8 @@ const ControlCase kControls[] = {
 };
 
 // Each control is edited once with the plot shown and once with the Mohr diagram shown, the
-// canvas that would repaint being the one on screen.
+// canvas that would repaint being the one on screen. An edit repaints the plot canvas alone: the
+// Mohr diagram draws the line and LNFE styles too, and shows their edits at its next paint.
 class InspectorControls : public InspectorTest,
                           public ::testing::WithParamInterface<std::tuple<ControlCase, int>> {};
 
@@ -91,7 +92,7 @@ QPoint indicator(const QWidget* button) { return {8, button->height() / 2}; }
 
 } // namespace
 
-TEST_P(InspectorControls, EditWritesItsOneFieldAndRepaintsThePlotAsSpecified) {
+TEST_P(InspectorControls, EditWritesItsOneFieldAndRepaintsOnlyThePlotCanvas) {
     const ControlCase& c = std::get<0>(GetParam());
     const int tab = std::get<1>(GetParam());
     const auto startingModel = [&] {
@@ -139,7 +140,8 @@ TEST_P(InspectorControls, EditWritesItsOneFieldAndRepaintsThePlotAsSpecified) {
     if (tab == Window1::kPlotTab)
         EXPECT_EQ(paints.paints > 0, c.redrawsPlot) << c.control;
     else
-        EXPECT_EQ(paints.paints, 0) << c.control << ": the Mohr diagram draws no inspector style";
+        EXPECT_EQ(paints.paints, 0)
+            << c.control << ": the inspector repaints the plot canvas alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryControl, InspectorControls,
