@@ -4,8 +4,10 @@
 #include "model/outline/FossilCapacity.h"
 #include "model/outline/OutlineExtent.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/TextLines.h"
 
+#include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
@@ -129,6 +131,14 @@ std::variant<Outlines, QString> parse(const QByteArray& bytes) {
         return true;
     });
     return outlines;
+}
+
+std::variant<Outlines, QString> read(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > kLargestFile)
+        return kTooManyPoints;
+    const std::optional<QByteArray> bytes = readRegularFile(path, kLargestFile);
+    return bytes ? parse(*bytes) : kRefusal;
 }
 
 void store(Outlines&& outlines) {
