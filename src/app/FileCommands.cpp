@@ -7,7 +7,6 @@
 #include "platform/widgets/CanvasWidget.h"
 #include "platform/widgets/Services.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -75,10 +74,7 @@ bool App::_FileImportTextFile_Action() {
         services().chooseOpenFile(FileTypes1::filterFor(QStringLiteral("text/plain")));
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    std::variant<outline_import::Outlines, QString> read = outline_import::kRefusal;
-    if (file.open(QIODevice::ReadOnly))
-        read = outline_import::parse(file.readAll());
+    auto read = outline_import::read(path);
     if (const QString* refusal = std::get_if<QString>(&read)) {
         services().showMessage(*refusal);
         return false;

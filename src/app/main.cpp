@@ -4,8 +4,13 @@
 #include "mainwindow/Window1.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[]) {
+    // Under a file-size limit (ulimit -f) the system ends a program that writes past it, unsaved
+    // model and all. Ignored, the signal leaves a write that fails as on a full disk, which every
+    // save reports while keeping the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // High-resolution displays are supported by Qt 6 without being asked.
     QApplication application(argc, argv);
     FileTypes1::_Initialize();

@@ -126,13 +126,14 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
 }
 
 // Refused too: no delimiter on the first line, fewer than two distinct points, points whose
-// extent or centre overflows a double, and points so close together that no factor could fit
-// them to the plot.
+// extent or centre overflows a double or which are beyond its range, and points so close together
+// that no factor could fit them to the plot.
 TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutMeasurableExtent) {
     for (const char* text :
          {"", "\n1,2\n3,4\n", "12\n3,4\n", "10\t20\n", "10\t20\n10\t20\n\n10\t20.0\n",
           "\xEF\xBB\xBF", "-1e308,0\n1e308,1\n", "0,1e308\n1,-1e308\n", "1e308,0\n1.7e308,1\n",
-          "0,-1e308\n1,-1.7e308\n", "0 0\n1e-307 1e-307\n", "0,0\n0,1e-301\n"}) {
+          "0,-1e308\n1,-1.7e308\n", "0 0\n1e-307 1e-307\n", "0,0\n0,1e-301\n", "1e400,0\n1,1\n",
+          "0,0\n1,-1e400\n"}) {
         SCOPED_TRACE(text);
         const auto got = outline_import::parse(text);
         EXPECT_EQ(std::get_if<QString>(&got) ? *std::get_if<QString>(&got) : QString(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelView.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
 #include "model/outline/FossilCapacity.h"
@@ -67,6 +68,9 @@ QByteArray toBytes();
 // Reads a whole model file's bytes into the model and the view. False, with nothing changed,
 // when the bytes are not a model file this program can hold.
 bool fromBytes(QByteArrayView bytes);
+// The same from an open file, read no further than the header of a file that is none of ours,
+// and for one of ours no further than its counts and the longest log the window holds allow.
+bool fromFile(QIODevice& file);
 
 // Writes the fields into a byte buffer.
 class Writer {
@@ -88,7 +92,10 @@ public:
         for (int shift : {16, 8, 0})
             out.writeInt32(static_cast<std::int32_t>((c >> shift) & 0xFF));
     }
-    void rest(QByteArray& bytes) { out.writeRaw(bytes); }
+    bool rest(QByteArray& bytes) {
+        out.writeRaw(bytes);
+        return true;
+    }
     // The writer trusts the model's own counts, and writes the arrays as the model holds them.
     bool fits(std::int64_t, std::int64_t) { return true; }
     bool check(bool) { return true; }
@@ -103,6 +110,7 @@ public:
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : in(bytes) {}
+    explicit Reader(QIODevice& file) : in(file) {}
 
     bool header() {
         return QString::fromLatin1(in.readShortText())
@@ -129,7 +137,14 @@ public:
         for (int shift : {16, 8, 0})
             c |= (static_cast<Color>(in.readInt32()) & 0xFF) << shift;
     }
-    void rest(QByteArray& bytes) { bytes = in.readRest(); }
+    // The log, in UTF-8, which takes at most three bytes for each UTF-16 unit: more bytes than
+    // three times the capacity are too long a log without reading them.
+    bool rest(QByteArray& bytes) {
+        if (in.remaining() > 3 * kLogCapacity)
+            return false;
+        bytes = in.readRest();
+        return in.ok();
+    }
     // count items of bytesEach bytes still lie ahead (a negative count never does).
     bool fits(std::int64_t count, std::int64_t bytesEach) {
         return in.ok() && count >= 0 && count <= in.remaining() / bytesEach;
@@ -288,8 +303,7 @@ template <typename Io> bool modelFileLayout(Io& io, Image& m) {
     if (!io.check(true))
         return false;
 
-    io.rest(m.log);
-    return true;
+    return io.rest(m.log);
 }
 
 } // namespace model_file

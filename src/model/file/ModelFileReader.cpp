@@ -1,20 +1,18 @@
 #include "model/ModelView.h"
 #include "model/file/ModelFileLayout.h"
+#include "platform/core/RegularFile.h"
 
 #include <QFile>
 
 namespace model_file {
 
+namespace {
+
 // The whole file, the log included, is checked before anything changes, so a damaged or foreign
 // file leaves the model, the window, the log and the check marks as they were.
-bool fromBytes(QByteArrayView bytes) {
+bool read(Reader& reader) {
     Image image = Image::fromModel();
-    Reader reader(bytes);
     if (!modelFileLayout(reader, image))
-        return false;
-    // UTF-8 takes at most three bytes for each UTF-16 unit, so a log of more bytes than three
-    // times the capacity is too long without turning it into text.
-    if (image.log.size() > 3 * kLogCapacity)
         return false;
     const QString log = QString::fromUtf8(image.log);
     if (log.size() > kLogCapacity)
@@ -38,16 +36,25 @@ bool fromBytes(QByteArrayView bytes) {
     return true;
 }
 
+} // namespace
+
+bool fromBytes(QByteArrayView bytes) {
+    Reader reader(bytes);
+    return read(reader);
+}
+
+bool fromFile(QIODevice& file) {
+    Reader reader(file);
+    return read(reader);
+}
+
 } // namespace model_file
 
 namespace Module_Globals {
 
 bool OpenBinaryStream(const QString& path) {
     QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || !model_file::fromBytes(bytes)) {
+    if (!openRegularFile(file) || !model_file::fromFile(file)) {
         modelView().showMessage(QStringLiteral("File is not a Quorvalin 3 binary file."));
         return false;
     }

@@ -4,8 +4,10 @@
 #include "model/outline/FossilCapacity.h"
 #include "model/outline/OutlineExtent.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/TextLines.h"
 
+#include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <optional>
@@ -36,10 +38,11 @@ bool mayBeInNumber(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
-// The number a field of UTF-8 text starts with, as leadingNumber reads it, without making text
-// of the whole field: a line may hold millions of blanks. The blanks before the number are
-// skipped in the bytes; a space beyond ASCII takes two or three of them. Any other character
-// that is not ASCII starts no number.
+// The number a field of UTF-8 text starts with, as a command's field reads it, without making
+// text of the whole field: a line may hold millions of blanks. A number beyond the range of a
+// double reads as infinite, so the import refuses it rather than take it for 0. The blanks before
+// the number are skipped in the bytes; a space beyond ASCII takes two or three of them. Any other
+// character that is not ASCII starts no number.
 double numberAtStart(QByteArrayView field) {
     qsizetype i = 0;
     while (i < field.size()) {
@@ -61,7 +64,7 @@ double numberAtStart(QByteArrayView field) {
     QVarLengthArray<QChar, 64> number;
     for (; i < field.size() && mayBeInNumber(field[i]); ++i)
         number.append(QLatin1Char(field[i]));
-    return leadingNumber(QString::fromRawData(number.data(), number.size()));
+    return fieldNumber(QString::fromRawData(number.data(), number.size()));
 }
 
 // Fields are cut at every delimiter, so two in a row enclose an empty field; a missing or
@@ -129,6 +132,14 @@ std::variant<Outlines, QString> parse(const QByteArray& bytes) {
         return true;
     });
     return outlines;
+}
+
+std::variant<Outlines, QString> read(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile() && file.size() > kLargestFile)
+        return kTooManyPoints;
+    const std::optional<QByteArray> bytes = readRegularFile(path, kLargestFile);
+    return bytes ? parse(*bytes) : kRefusal;
 }
 
 void store(Outlines&& outlines) {

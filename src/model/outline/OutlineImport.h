@@ -19,6 +19,12 @@ inline const QString kRefusal = QStringLiteral(
 inline const QString kTooManyPoints =
     QStringLiteral("This file holds more outline points than Quorvalin can keep.");
 
+// The largest outline file read, set well above the largest one the fossil arrays can hold: a
+// file of short lines at their cap of cells takes about 162 MB, 38 bytes a vertex, and this
+// leaves lines 64 bytes long room. A longer file is refused before it is read, with
+// kTooManyPoints, as it holds more vertices than the arrays take but for some padding.
+inline constexpr qint64 kLargestFile = qint64{256} << 20;
+
 // Outlines as the model keeps them: outline f (from 1) has lengths(f) vertices, which are
 // vertices(f, 1) to vertices(f, lengths(f)). The arrays are sized to the outline count and the
 // longest outline.
@@ -32,6 +38,11 @@ struct Outlines {
 // points lie too far apart to measure; kTooManyPoints when the fossil arrays could not hold them.
 // Beyond the file's bytes, it takes no memory but the outlines it returns.
 std::variant<Outlines, QString> parse(const QByteArray& bytes);
+
+// The outlines of the file at path, parsed as above. A name that is no regular file (a device, a
+// pipe) or cannot be read is refused with kRefusal, a file beyond kLargestFile with
+// kTooManyPoints, both before they are read.
+std::variant<Outlines, QString> read(const QString& path);
 
 // Makes the outlines the fossil arrays and counts of the model (sizing initfossil alike) and sets
 // FossilEntered when some outline has at least four vertices. The arrays are moved, not copied.

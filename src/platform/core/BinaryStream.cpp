@@ -1,6 +1,8 @@
 #include "platform/core/BinaryStream.h"
 
+#include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -24,7 +26,27 @@ void BinaryWriter::writeShortText(QByteArrayView text) {
 
 void BinaryWriter::writeRaw(QByteArrayView bytes) { bytes_.append(bytes); }
 
+qsizetype BinaryReader::remaining() const {
+    if (!ok_)
+        return 0;
+    const qsizetype ahead = bytes_.size() - position_;
+    return file_ ? ahead + std::max<qint64>(file_->size() - file_->pos(), 0) : ahead;
+}
+
+void BinaryReader::readAhead(qsizetype n) {
+    // Fields are a few bytes each, so the file is read in pieces of a size that keeps the calls
+    // few; only the rest of the file is read whole.
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray more = file_->read(std::max(n, kPiece));
+    read_ = position_ == bytes_.size() ? std::move(more)
+                                       : bytes_.sliced(position_).toByteArray() + more;
+    bytes_ = read_;
+    position_ = 0;
+}
+
 const char* BinaryReader::take(qsizetype n) {
+    if (ok_ && file_ && n > bytes_.size() - position_)
+        readAhead(n);
     if (!ok_ || n > bytes_.size() - position_) {
         ok_ = false;
         return nullptr;

@@ -4,9 +4,12 @@
 #include <QByteArrayView>
 #include <cstdint>
 
-// Little-endian binary fields over bytes in memory: 64-bit floats, 32-bit integers, Booleans of
-// one byte, short texts behind a one-byte length, and raw bytes. Files are read whole and written
-// whole, so a reader can check a count against the bytes that remain before it trusts it.
+class QIODevice;
+
+// Little-endian binary fields: 64-bit floats, 32-bit integers, Booleans of one byte, short texts
+// behind a one-byte length, and raw bytes. Files are written whole in memory. They are read from
+// memory or from a file of known size, so a reader can check a count against the bytes that
+// remain before it trusts it.
 
 class BinaryWriter {
 public:
@@ -28,6 +31,9 @@ private:
 class BinaryReader {
 public:
     explicit BinaryReader(QByteArrayView bytes) : bytes_(bytes) {}
+    // Reads an open file only as far as the fields taken need, a little ahead at a time, so what
+    // lies beyond the last field taken is never read.
+    explicit BinaryReader(QIODevice& file) : file_(&file) {}
 
     double readDouble();
     std::int32_t readInt32();
@@ -37,12 +43,16 @@ public:
     QByteArray readRest();
 
     bool ok() const { return ok_; }
-    qsizetype remaining() const { return ok_ ? bytes_.size() - position_ : 0; }
+    qsizetype remaining() const;
 
 private:
     // The next n bytes, or nothing (and the failed state) when fewer remain.
     const char* take(qsizetype n);
+    // Reads from the file until at least n bytes lie ahead, or the file ends.
+    void readAhead(qsizetype n);
 
+    QIODevice* file_ = nullptr;
+    QByteArray read_; // the bytes read from the file and not yet taken
     QByteArrayView bytes_;
     qsizetype position_ = 0;
     bool ok_ = true;

@@ -6,11 +6,13 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -25,6 +27,14 @@ QWidget* dialogParent() {
         if (qobject_cast<QMainWindow*>(window) && window->isVisible())
             return window;
     return nullptr;
+}
+
+// The extension of the file type a save dialog writes: its filter's first pattern's ("*.svg"),
+// or the default name's when it has no filter.
+QString typeExtension(const QString& filter, const QString& defaultName) {
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QFileInfo(defaultName).suffix();
 }
 
 // The services of a running program: Qt's standard dialogs, standing over the window that asked.
@@ -54,8 +64,15 @@ public:
         return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
     }
 
+    // A name typed without an extension gets the file type's, so the file is listed where its
+    // type is looked for; a name with any extension is kept as typed.
     QString chooseSaveFile(const QString& filter, const QString& defaultName) override {
-        return QFileDialog::getSaveFileName(dialogParent(), QString(), defaultName, filter);
+        QFileDialog dialog(dialogParent(), QString(), defaultName, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(typeExtension(filter, defaultName));
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.selectedFiles().value(0);
     }
 
     std::optional<Color> pickColor(Color initial, const QString& prompt) override {
