@@ -118,7 +118,7 @@ int DefinePureShear::chosenRow() const {
 
 void DefinePureShear::linkField(int n) {
     const int chosen = chosenRow();
-    const double v = leadingNumber(field(chosen)->text());
+    const double v = fieldNumber(field(chosen)->text());
     if (n == chosen) {
         for (int column = 1; column <= 6; ++column)
             if (column != n)
