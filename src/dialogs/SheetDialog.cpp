@@ -1,5 +1,6 @@
 #include "dialogs/SheetDialog.h"
 
+#include "dialogs/ReadingOrder.h"
 #include "mainwindow/Window1.h"
 #include "platform/widgets/Services.h"
 #include "platform/widgets/TextFit.h"
@@ -58,6 +59,7 @@ SheetDialog::SheetDialog(const QString& title, QSize contentSize, Frame frame)
 }
 
 void SheetDialog::showAttached() {
+    setReadingTabOrder(this);
     show();
     activateWindow();
 }

@@ -2,6 +2,7 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
+#include "dialogs/ReadingOrder.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
@@ -182,6 +183,7 @@ void Inspector::CreateControls() {
     _CreateControls1();
     _CreateControls2();
     fitTexts(*this);
+    setReadingTabOrder(this);
 }
 
 void Inspector::_CreateControls0() {

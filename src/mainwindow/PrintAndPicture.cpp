@@ -132,7 +132,11 @@ bool Window1::_FilePrint_Action() {
     QPrinter printer(QPrinter::HighResolution);
     if (!services().choosePrinter(printer))
         return true;
-    const auto plot = GetMyPlot();
+    // A printer grays the page itself when gray is chosen, but the PDF writer that a print to a
+    // file goes through has no such setting: the plot is grayed before it is drawn, and the log
+    // is black already.
+    const scene::ShapePtr plot =
+        printer.colorMode() == QPrinter::GrayScale ? scene::grayed(*GetMyPlot()) : GetMyPlot();
     const QString log = TextArea1()->toPlainText();
     bool started = false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

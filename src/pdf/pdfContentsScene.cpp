@@ -22,6 +22,8 @@ class PdfSceneSink : public SceneSink {
 public:
     PdfSceneSink(pdfContentsObject& page, pdfFile& file) : page_(page), file_(file) {}
 
+    double canvasDiagonal() const override { return std::hypot(file_.width(), file_.height()); }
+
     void figure(std::span<const Figure::Line> lines, const Look& look,
                 const Placement& at) override {
         QByteArray path;

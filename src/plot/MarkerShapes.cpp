@@ -50,7 +50,8 @@ std::shared_ptr<scene::Group> fossilGroup() {
 }
 
 std::shared_ptr<scene::Figure> fossilShape(std::int64_t f) {
-    // An outline of no vertices gives the single closing segment from vertex 0 to vertex 1.
+    // An outline of no vertices gives a figure without lines, which no back-end draws; it still
+    // counts as one of the fossils.
     auto figure = closedFigure([f](std::int64_t v) { return fossil(f, v); }, 1, nVertFossil(f));
     applyStyle(*figure, fossilStyle);
     return figure;

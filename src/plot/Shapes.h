@@ -11,10 +11,13 @@
 namespace plot {
 
 // A closed polygon through the points at(first) .. at(last), closed back to at(first) by an
-// explicit last segment. With last < first only that closing segment is made.
+// explicit last segment. With last < first there are no points and the figure has no lines, so
+// it draws nothing: an outline without vertices must not join whatever its row holds.
 template <typename At>
 std::shared_ptr<scene::Figure> closedFigure(At at, std::int64_t first, std::int64_t last) {
     auto figure = std::make_shared<scene::Figure>();
+    if (last < first)
+        return figure;
     figure->lines.reserve(static_cast<std::size_t>(std::max<std::int64_t>(last - first + 1, 1)));
     auto add = [&figure](const Vertex& p, const Vertex& q) {
         figure->addLine(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x),

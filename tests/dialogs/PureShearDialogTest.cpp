@@ -69,6 +69,19 @@ TEST_F(PureShearDialogTest, EveryRowLinksTheOthersAndOkayAppliesTheStretch) {
     EXPECT_TRUE(fake->messages.empty());
 }
 
+// A horizontal extension too large for a double shows in the other rows as the stretches it
+// tends to, never as those of no extension; Okay refuses it.
+TEST_F(PureShearDialogTest, ANumberTooLargeShowsItsLimitsInTheOtherRows) {
+    DefinePureShear* dialog = openDialog();
+    radioOf(dialog, 1)->click();
+    retype(fieldOf(dialog, 1), QStringLiteral("1e400"));
+    const char* const others[] = {"-1", "Inf", "0", "Inf", "0"};
+    for (int row = 2; row <= 6; ++row)
+        EXPECT_EQ(fieldOf(dialog, row)->text().toStdString(), others[row - 2]) << "row " << row;
+    dialog->PushButton1()->click();
+    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a smaller number."});
+}
+
 TEST_F(PureShearDialogTest, OpensWithTheModelsExtensionsAndTextsThatReadBackExactly) {
     ex = 0.1;
     ey = 1 / 1.1 - 1;

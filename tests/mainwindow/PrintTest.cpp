@@ -382,6 +382,49 @@ TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution)
     }
 }
 
+// Gray chosen in the print dialog gives a gray page when printing to a PDF file too, with the
+// plot still on it; in colour the same plot prints in colour.
+TEST_F(PrintCommandTest, PrintingToAFileHonoursTheGrayscaleChoice) {
+    App::instance().Event_Open();
+    clearCheckMarks();
+    placeModel(300, 120, 100);
+    circleStyle.lineColor = 0xFF0000;
+    circleStyle.lineOpacity = 100;
+    circleStyle.lineWeight = 6;
+    circleStyle.fillColor = 0x00A000;
+    circleStyle.fillOpacity = 100;
+    Window1* w = Window1::instance();
+    w->PlotCircle()->setChecked(true);
+    w->TextArea1()->setPlainText(QStringLiteral("Start of Run"));
+    ScopedFakeServices services;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    for (const QPrinter::ColorMode mode : {QPrinter::Color, QPrinter::GrayScale}) {
+        SCOPED_TRACE(mode == QPrinter::Color ? "colour" : "gray");
+        services->answerPrinter(true, [&](QPrinter& p) {
+            printToPdf(p, pdf, 18);
+            p.setColorMode(mode);
+        });
+        ASSERT_TRUE(w->_FilePrint_Action());
+        EXPECT_TRUE(services->messages.empty());
+        const QImage page = readPrinted(pdf).page1;
+        int inked = 0, coloured = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                inked += qGray(c.rgb()) < 200;
+                coloured += std::max({c.red(), c.green(), c.blue()}) -
+                                std::min({c.red(), c.green(), c.blue()}) >
+                            8;
+            }
+        EXPECT_GT(inked, 10000); // the filled circle, 544 points across
+        if (mode == QPrinter::Color)
+            EXPECT_GT(coloured, 10000);
+        else
+            EXPECT_EQ(coloured, 0);
+    }
+}
+
 TEST_F(PrintCommandTest, CancelPrintsNothingAndReportsHandled) {
     Window1* w = Window1::instance();
     ScopedFakeServices services;

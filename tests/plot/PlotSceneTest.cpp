@@ -331,7 +331,7 @@ TEST_F(PlotSceneTest, ClosedFiguresAreClosedExplicitly) {
     const auto fossils = plot::fossilGroup();
     ASSERT_EQ(fossils->items.size(), 2u);
     EXPECT_EQ(as<scene::Figure>(fossils->items[0]).lines.size(), 4u);
-    EXPECT_EQ(as<scene::Figure>(fossils->items[1]).lines.size(), 1u); // vertex 0 to vertex 1
+    EXPECT_TRUE(as<scene::Figure>(fossils->items[1]).lines.empty()); // no vertices, nothing drawn
 }
 
 TEST_F(PlotSceneTest, StrainAxesOfATwiceWideHalfHighCircle) {

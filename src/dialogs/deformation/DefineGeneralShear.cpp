@@ -96,13 +96,6 @@ void DefineGeneralShear::_CreateControls0() {
     textField4_ = addField("TextField4", QRect(221, 166, 80, 22));
     radioButton3_->setChecked(true);
 
-    QWidget* keyboardOrder[] = {pushButton1_,  pushButton2_,  radioButton1_, textField1_,
-                                radioButton2_, textField2_,   radioButton5_, radioButton6_,
-                                radioButton7_, radioButton3_, textField3_,   radioButton4_,
-                                textField4_};
-    for (std::size_t i = 1; i < std::size(keyboardOrder); ++i)
-        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
-
     wire(pushButton1_, &QPushButton::clicked, &DefineGeneralShear::PushButton1_Action);
     wire(pushButton2_, &QPushButton::clicked, &DefineGeneralShear::PushButton2_Action);
     wire(textField2_, &QLineEdit::textChanged, &DefineGeneralShear::TextField2_TextChange);

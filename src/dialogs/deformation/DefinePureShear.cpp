@@ -64,21 +64,10 @@ void DefinePureShear::_CreateControls0() {
         {"RadioButton5", "Hz. quadratic elong:", 206, "TextField5", 204},
         {"RadioButton6", "Vt. quadratic elong:", 239, "TextField6", 238},
     };
-    // Created in the keyboard order: the first two radio buttons, then fields and buttons.
-    const auto makeRadio = [&](int i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         radios_[i] = addRadio(rows[i].radioName, QString::fromLatin1(rows[i].caption),
                               QRect(43, rows[i].radioTop, 157, 20), rows_);
-    };
-    const auto makeField = [&](int i) {
         fields_[i] = addField(rows[i].fieldName, QRect(212, rows[i].fieldTop, 80, 22));
-    };
-    makeRadio(0);
-    makeRadio(1);
-    makeField(0);
-    makeField(1);
-    for (int i = 2; i < 6; ++i) {
-        makeField(i);
-        makeRadio(i);
     }
     radios_[0]->setChecked(true);
 
@@ -129,7 +118,7 @@ int DefinePureShear::chosenRow() const {
 
 void DefinePureShear::linkField(int n) {
     const int chosen = chosenRow();
-    const double v = leadingNumber(field(chosen)->text());
+    const double v = fieldNumber(field(chosen)->text());
     if (n == chosen) {
         for (int column = 1; column <= 6; ++column)
             if (column != n)

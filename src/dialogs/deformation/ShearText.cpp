@@ -33,9 +33,9 @@ bool rejectNinety(QLineEdit* angleField) {
 void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
                            QLineEdit* strainField, const QLineEdit* changed) {
     if (!angleRow->isChecked())
-        SheetDialog::setFieldText(angleField, angleText(leadingNumber(strainField->text())));
+        SheetDialog::setFieldText(angleField, angleText(fieldNumber(strainField->text())));
     else if (changed != angleField || !rejectNinety(angleField))
-        SheetDialog::setFieldText(strainField, strainText(leadingNumber(angleField->text())));
+        SheetDialog::setFieldText(strainField, strainText(fieldNumber(angleField->text())));
 }
 
 } // namespace shear_text

@@ -46,23 +46,22 @@ void Window_AddObjects::CreateControls() { _CreateControls0(); }
 void Window_AddObjects::_CreateControls0() {
     addLabel("Label5", QStringLiteral("Select the objects to be drawn and deformed"),
              QRect(20, 6, 256, 33));
-    QCheckBox* box = addCheckBox("CheckBox1", QStringLiteral("Box"), QRect(20, 51, 80, 20));
+    addCheckBox("CheckBox1", QStringLiteral("Box"), QRect(20, 51, 80, 20));
     QCheckBox* circle = addCheckBox("CheckBox2", QStringLiteral("Circle"), QRect(108, 51, 80, 20));
     circle->setChecked(true);
-    QCheckBox* triangle =
-        addCheckBox("CheckBox3", QStringLiteral("Triangle"), QRect(196, 51, 80, 20));
+    addCheckBox("CheckBox3", QStringLiteral("Triangle"), QRect(196, 51, 80, 20));
     QLabel* angle =
         addLabel("Label6", QStringLiteral("angle"), QRect(196, 75, 80, 20), kLeftTop, 11);
     angle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QCheckBox* lines = addCheckBox("CheckBox4", QStringLiteral("Lines"), QRect(20, 97, 80, 20));
+    addCheckBox("CheckBox4", QStringLiteral("Lines"), QRect(20, 97, 80, 20));
     addLabel("Label1", QStringLiteral("line #1:"), QRect(124, 97, 54, 20));
-    QLineEdit* f1 = addField("TextField1", QRect(196, 94, 80, 22));
+    addField("TextField1", QRect(196, 94, 80, 22));
     addLabel("Label2", QStringLiteral("line #2:"), QRect(125, 125, 54, 20));
-    QLineEdit* f2 = addField("TextField2", QRect(196, 124, 80, 22));
+    addField("TextField2", QRect(196, 124, 80, 22));
     addLabel("Label3", QStringLiteral("line #3:"), QRect(124, 155, 54, 20));
-    QLineEdit* f3 = addField("TextField3", QRect(196, 154, 80, 22));
+    addField("TextField3", QRect(196, 154, 80, 22));
     addLabel("Label4", QStringLiteral("line #4:"), QRect(124, 185, 54, 20));
-    QLineEdit* f4 = addField("TextField4", QRect(196, 185, 80, 22));
+    addField("TextField4", QRect(196, 185, 80, 22));
     addLabel("Label7",
              QStringLiteral("after clicking Okay, the program will wait for you to drag the mouse "
                             "across the screen to set the position and size of the objects"),
@@ -71,10 +70,6 @@ void Window_AddObjects::_CreateControls0() {
         addButton("PushButton2", QStringLiteral("Cancel"), QRect(20, 272, 80, 20), kLeftTop, false);
     QPushButton* okay =
         addButton("PushButton1", QStringLiteral("Okay"), QRect(196, 272, 80, 20), kLeftTop, true);
-
-    QWidget* order[] = {okay, cancel, box, circle, triangle, lines, f1, f2, f3, f4};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
 
     wire(okay, &QPushButton::clicked, &Window_AddObjects::PushButton1_Action);
     wire(cancel, &QPushButton::clicked, &Window_AddObjects::PushButton2_Action);

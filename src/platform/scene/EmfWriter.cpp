@@ -36,6 +36,8 @@ public:
         add(Record(EMR_SETARCDIRECTION).u32(AD_COUNTERCLOCKWISE));
     }
 
+    double canvasDiagonal() const override { return std::hypot(width_, height_); }
+
     void figure(std::span<const Figure::Line> lines, const Look& look,
                 const Placement& at) override {
         Logical L;

@@ -1,5 +1,6 @@
 #include "platform/scene/Scene.h"
 
+#include <QColor>
 #include <cmath>
 
 namespace scene {
@@ -110,6 +111,66 @@ bool numbersFinite(const Shape& s) {
         return std::isfinite(static_cast<const Text&>(s).size);
     }
     return false;
+}
+
+namespace {
+
+Color grayOf(Color c) {
+    const auto g = static_cast<Color>(qGray(static_cast<QRgb>(c)));
+    return (g << 16) | (g << 8) | g;
+}
+
+QImage grayImage(const QImage& image) {
+    QImage gray = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < gray.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(gray.scanLine(y));
+        for (int x = 0; x < gray.width(); ++x) {
+            const int g = qGray(line[x]);
+            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+        }
+    }
+    return gray;
+}
+
+template <typename T> std::shared_ptr<T> grayedAs(const Shape& shape) {
+    auto copy = std::make_shared<T>(static_cast<const T&>(shape));
+    copy->borderColor = grayOf(copy->borderColor);
+    copy->fillColor = grayOf(copy->fillColor);
+    return copy;
+}
+
+} // namespace
+
+ShapePtr grayed(const Shape& shape) {
+    switch (shape.kind()) {
+    case ShapeKind::Group: {
+        auto group = grayedAs<Group>(shape);
+        for (ShapePtr& item : group->items)
+            if (item)
+                item = grayed(*item);
+        return group;
+    }
+    case ShapeKind::Figure:
+        return grayedAs<Figure>(shape);
+    case ShapeKind::Segment:
+        return grayedAs<Segment>(shape);
+    case ShapeKind::Oval:
+        return grayedAs<Oval>(shape);
+    case ShapeKind::Rectangle:
+        return grayedAs<Rectangle>(shape);
+    case ShapeKind::RoundRectangle:
+        return grayedAs<RoundRectangle>(shape);
+    case ShapeKind::Arc:
+        return grayedAs<Arc>(shape);
+    case ShapeKind::Pixmap: {
+        auto pixmap = grayedAs<Pixmap>(shape);
+        pixmap->image = grayImage(pixmap->image);
+        return pixmap;
+    }
+    case ShapeKind::Text:
+        return grayedAs<Text>(shape);
+    }
+    return nullptr;
 }
 
 } // namespace scene

@@ -172,4 +172,8 @@ std::size_t pointCount(const Shape& shape);
 // Whether two trees draw the same: same kinds, positions, looks and contents, member by member.
 bool sameShape(const Shape& a, const Shape& b);
 
+// A copy of the tree in shades of grey: every colour, and every pixel of its images, becomes its
+// grey of the same lightness. The tree itself is left as it is.
+ShapePtr grayed(const Shape& shape);
+
 } // namespace scene

@@ -54,6 +54,15 @@ public:
         updateMergeDistance();
     }
 
+    // The painter's window is the device in the painter's units before its transform. A
+    // picture that records has no size until it is drawn, and sets no limit.
+    double canvasDiagonal() const override {
+        const QRect window = p_.window();
+        const double diagonal = std::hypot(window.width(), window.height());
+        const double scale = std::sqrt(std::fabs(base_.determinant()));
+        return diagonal > 0 && scale > 0 ? diagonal / scale : SceneSink::canvasDiagonal();
+    }
+
     // Draws what is still pending.
     void finish() { flushSegments(); }
 

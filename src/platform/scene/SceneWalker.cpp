@@ -10,8 +10,10 @@ namespace {
 
 double percent(double opacity) { return std::clamp(opacity, 0.0, 100.0); }
 
-Look lookOf(const Shape& s) {
-    return {{s.borderColor, s.borderWidth, percent(s.borderOpacity)},
+// A pen placed by `at` is drawn at.scale times as wide as it is given.
+Look lookOf(const Shape& s, const Placement& at, double widest) {
+    const double width = std::min(s.borderWidth, widest / std::fabs(at.scale));
+    return {{s.borderColor, width, percent(s.borderOpacity)},
             {s.fillColor, percent(s.fillOpacity)}};
 }
 
@@ -102,7 +104,7 @@ std::size_t sliceGroup(const Group& group, std::size_t points, const Placement& 
 void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
     if (!walkable(shape, at))
         return;
-    const Look look = lookOf(shape);
+    const Look look = lookOf(shape, at, sink.canvasDiagonal());
     const bool marks = look.pen.visible() || look.brush.visible();
     switch (shape.kind()) {
     case ShapeKind::Group: {

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct Look {
 class SceneSink {
 public:
     virtual ~SceneSink() = default;
+    // The diagonal of the canvas the back-end draws on, in the coordinates the walk began in. No
+    // pen is drawn wider: a wider one would cover no more of the canvas, and far wider ones break
+    // the back-ends' strokers into wedges across it. Without a canvas there is no limit.
+    virtual double canvasDiagonal() const { return std::numeric_limits<double>::infinity(); }
     // Around a group's members; a back-end that draws runs of shapes together ends its runs
     // here, so they never reach across a group's edge.
     virtual void beginGroup() {}

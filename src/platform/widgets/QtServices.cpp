@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -76,7 +77,12 @@ public:
     }
 
     std::optional<Color> pickColor(Color initial, const QString& prompt) override {
-        const QColor chosen = QColorDialog::getColor(toQColor(initial), dialogParent(), prompt);
+        // Once the picker closes, the window system hands the activation to the main window
+        // rather than to a tool window that opened it (the Inspector), so it is given back.
+        const QPointer<QWidget> opener = dialogParent();
+        const QColor chosen = QColorDialog::getColor(toQColor(initial), opener, prompt);
+        if (opener)
+            opener->activateWindow();
         if (!chosen.isValid())
             return std::nullopt;
         return fromQColor(chosen);

@@ -4,6 +4,7 @@
 #include "pdf/pdfFile.h"
 #include "platform/scene/EmfWriter.h"
 #include "platform/scene/SceneRenderer.h"
+#include "support/EmfReader.h"
 #include "support/ExternalTool.h"
 #include "support/FileContents.h"
 #include "support/PdfCheck.h"
@@ -11,6 +12,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -263,5 +265,75 @@ TEST_P(SceneBackEnds, AllThreeDrawTheSameColoursInTheSamePlaces) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneBackEnds, ::testing::ValuesIn(sceneCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A weight of 1e20 typed in the Inspector: a pen far wider than the canvas is drawn as wide as
+// the canvas's diagonal, inside a group that doubles it too. A segment across the middle becomes
+// a flat-ended band over the whole height between its ends; the outline of a small square in the
+// middle covers the whole canvas. Drawn as given, such pens break into wedges or vanish.
+TEST(SceneBackEndPens, APenIsNeverWiderThanTheCanvassDiagonal) {
+    const double diagonal = std::hypot(kWidth, kHeight);
+    const QColor black(0, 0, 0);
+    struct PenCase {
+        const char* name;
+        std::function<void(Group&, double)> build; // into a group at double size about (50, 60)
+        std::vector<Probe> probes;
+    };
+    const PenCase cases[] = {
+        {"segment",
+         [](Group& doubled, double width) {
+             auto segment = add<Segment>(doubled, 50, 60); // from 50 to 110 at double size
+             segment->x2 = 80;
+             segment->y2 = 60;
+             segment->borderWidth = width;
+         },
+         {{{80, 2}, black},
+          {{80, 117}, black},
+          {{52, 60}, black},
+          {{108, 5}, black},
+          {{45, 60}, white},
+          {{115, 60}, white},
+          {{20, 100}, white},
+          {{180, 10}, white}}},
+        {"square",
+         [](Group& doubled, double width) {
+             auto square = add(doubled, polygon({{75, 55}, {85, 55}, {85, 65}, {75, 65}}));
+             square->fillOpacity = 0;
+             square->borderWidth = width;
+         },
+         {{{1, 1}, black},
+          {{198, 1}, black},
+          {{1, 118}, black},
+          {{198, 118}, black},
+          {{110, 60}, black},
+          {{60, 100}, black}}},
+    };
+    for (const PenCase& c : cases)
+        for (const double width : {1e20, std::numeric_limits<double>::max()}) {
+            SCOPED_TRACE(std::string(c.name) + " " + QString::number(width).toStdString());
+            Group root;
+            auto doubled = add<Group>(root, 50, 60);
+            doubled->scale = 2;
+            c.build(*doubled, width);
+
+            const std::pair<const char*, QImage> drawn[] = {{"screen", onScreen(root)},
+                                                            {"PDF", throughPdf(root)}};
+            for (const auto& [backEnd, image] : drawn) {
+                SCOPED_TRACE(backEnd);
+                for (const Probe& probe : c.probes) {
+                    const QColor seen = image.pixelColor(probe.at);
+                    EXPECT_TRUE(near(seen, probe.colour))
+                        << "at " << probe.at.x() << "," << probe.at.y() << ": "
+                        << seen.name().toStdString();
+                }
+            }
+            // The EMF reader draws every outline one pixel wide; the pen's record says how wide
+            // it is, in sixteenths of a pixel.
+            const EmfFile emf = readEmf(writeEmf(root, kWidth, kHeight));
+            ASSERT_EQ(emf.error, "");
+            const std::vector<EmfRecord> pens = emf.ofType(38); // EMR_CREATEPEN
+            ASSERT_EQ(pens.size(), 1u);
+            EXPECT_NEAR(pens[0].i32(16), diagonal * 16, 1);
+        }
+}
 
 } // namespace

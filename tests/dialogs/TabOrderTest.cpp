@@ -1,0 +1,158 @@
+// Tab walks every dialog's controls in reading order: row by row from the top, each row from the
+// left, with the keys pressed in the window as a user presses them.
+#include "app/App.h"
+#include "dialogs/deformation/AnimateDialog.h"
+#include "dialogs/deformation/DefineGeneralShear.h"
+#include "dialogs/deformation/DefinePureShear.h"
+#include "dialogs/deformation/DefineSimpleShear.h"
+#include "dialogs/objects/RescaleDialog.h"
+#include "dialogs/objects/RotateDialog.h"
+#include "dialogs/objects/Window_AddObjects.h"
+#include "inspector/Inspector.h"
+#include "support/DeformationFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Module_Globals;
+
+namespace {
+
+struct TabCase {
+    const char* name;
+    bool (App::*command)();
+    std::function<QWidget*()> window;
+    // The controls' names, from the first one Tab reaches. Tab stops once in a group of radio
+    // buttons, at the first of them it meets, and leaves the group at the next press.
+    QStringList order;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+template <typename Window> std::function<QWidget*()> existingOf() {
+    return [] { return Window::existing(); };
+}
+
+void pressInWindow(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+
+void typeInWindow(QWidget* window, const char* text) {
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window->windowHandle(), *c);
+}
+
+// The names of the controls the focus visits as Tab is pressed in the window, from the named
+// control until the focus comes back to it (or a generous number of presses).
+QStringList tabWalk(QWidget* window, const QString& first) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    window->findChild<QWidget*>(first)->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 60; ++i) {
+        visited << window->focusWidget()->objectName();
+        pressInWindow(window, Qt::Key_Tab);
+        if (window->focusWidget()->objectName() == first)
+            break;
+    }
+    return visited;
+}
+
+const TabCase kCases[] = {
+    {"AddObjects",
+     &App::_ModelAddObjects_Action,
+     [] { return Window_AddObjects::instance(); }, // the one the command showed
+     {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "TextField1", "TextField2", "TextField3",
+      "TextField4", "PushButton2", "PushButton1"}},
+    {"Rotate",
+     &App::_ModelRotateObjects_Action,
+     existingOf<RotateDialog>(),
+     {"TextField1", "CheckBox1", "PushButton2", "PushButton1"}},
+    {"Rescale",
+     &App::_ModelRescaleObjects_Action,
+     existingOf<RescaleDialog>(),
+     {"TextField1", "CheckBox1", "PushButton2", "PushButton1"}},
+    {"PureShear",
+     &App::_ModelPureShear_Action,
+     existingOf<DefinePureShear>(),
+     {"RadioButton1", "TextField1", "TextField2", "TextField3", "TextField4", "TextField5",
+      "TextField6", "PushButton2", "PushButton1"}},
+    {"SimpleShear",
+     &App::_ModelSimpleShear_Action,
+     existingOf<DefineSimpleShear>(),
+     {"RadioButton1", "TextField1", "TextField2", "PushButton2", "PushButton1"}},
+    {"GeneralShear",
+     &App::_ModelGeneralShear_Action,
+     existingOf<DefineGeneralShear>(),
+     {"RadioButton3", "TextField3", "TextField4", "RadioButton1", "TextField1", "TextField2",
+      "RadioButton5", "PushButton2", "PushButton1"}},
+    {"Animate",
+     &App::_ModelAnnimate_Action,
+     existingOf<AnimateDialog>(),
+     {"RadioButton1", "TextField1", "TextField2", "TextField3", "TextField4", "RadioButton3",
+      "PushButton2", "PushButton1"}},
+};
+
+class TabOrderTest : public DeformationTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrderTest, TabWalksTheControlsInReadingOrder) {
+    const TabCase& c = GetParam();
+    ASSERT_TRUE((App::instance().*c.command)());
+    QWidget* window = c.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(tabWalk(window, c.order.front()).join(' ').toStdString(),
+              c.order.join(' ').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TabOrderTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using AnimateKeysTest = DeformationTest;
+
+// A simple shear run typed as "30 Tab 2 Enter" from the field the dialog opens on runs 30 frames
+// of 2 degrees.
+TEST_F(AnimateKeysTest, FramesTabIncrementEnterRunsThatAnimation) {
+    ASSERT_TRUE(App::instance()._ModelAnnimate_Action());
+    AnimateDialog* dialog = AnimateDialog::existing();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_EQ(dialog->focusWidget(), dialog->TextField1());
+    typeInWindow(dialog, "30");
+    pressInWindow(dialog, Qt::Key_Tab);
+    typeInWindow(dialog, "2");
+    pressInWindow(dialog, Qt::Key_Return);
+    EXPECT_TRUE(fake->messages.empty());
+    EXPECT_TRUE(Window1::instance()->Timer1()->isActive());
+    EXPECT_TRUE(SimpleShear);
+    EXPECT_EQ(nFrames, 30);
+    EXPECT_EQ(runTicks(), 30);
+    EXPECT_NEAR(std::atan(gam) * kDegreesPerRadian, 2, 1e-9);
+}
+
+// Each page of the Inspector, walked from its first field: the page's controls in reading order,
+// then the tab bar above them.
+TEST_F(AnimateKeysTest, InspectorPagesAreWalkedInReadingOrder) {
+    ASSERT_TRUE(App::instance()._WindowsInspector_Action());
+    Inspector* inspector = Inspector::existing();
+    ASSERT_NE(inspector, nullptr);
+    const QString tabBar = QStringLiteral("qt_tabwidget_tabbar");
+    const QStringList pages[] = {
+        {"TextField10", "TextField23", "TextField24", "TextField25", "TextField26", "TextField27",
+         "TextField28", "TextField29", "CheckBox1", "TextField30", tabBar},
+        {"TextField11", "TextField32", "TextField33", "PopupMenu5", "TextField31", "RadioButton2",
+         "TextField14", tabBar},
+        {"TextField19", "TextField20", "TextField22", "TextField21", "PopupMenu2", "PopupMenu3",
+         "PopupMenu4", "CheckBox5", tabBar},
+    };
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        inspector->TabPanel1()->setCurrentIndex(page);
+        EXPECT_EQ(tabWalk(inspector, pages[page].front()).join(' ').toStdString(),
+                  pages[page].join(' ').toStdString());
+    }
+}
+
+} // namespace
