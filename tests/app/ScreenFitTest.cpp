@@ -3,6 +3,7 @@
 // factors, where the window must give way: its controls then scroll, never overlap, and each can
 // be scrolled into view.
 #include "app/About_Window.h"
+#include "dialogs/deformation/AnimateDialog.h"
 #include "dialogs/objects/Window_WaitingForDrag.h"
 #include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -301,6 +303,29 @@ TEST_F(ScreenFitTest, TheWaitingPromptLeavesTheMenusAndTabsFree) {
     EXPECT_FALSE(frame.intersects(onScreen(w->menuBar()))) << describe(frame);
     EXPECT_FALSE(frame.intersects(onScreen(w->TabPanel1()->tabBar()))) << describe(frame);
     EXPECT_TRUE(frame.intersects(onScreen(w->Canvas1()))) << describe(frame);
+}
+
+// A dialog hidden and shown again (the Animate dialog hides when the animation starts, and the
+// Model menu shows it again) comes back where it was, frame and all.
+TEST_F(ScreenFitTest, ADialogShownAgainComesBackToItsPlace) {
+    const auto open = [] {
+        App::instance()._ModelAnnimate_Action();
+        return AnimateDialog::instance();
+    };
+    const auto placeOf = [](QWidget* dialog) {
+        return QGuiApplication::platformName() == QLatin1String("xcb") ? xFrame(dialog->winId())
+                                                                       : dialog->frameGeometry();
+    };
+    QWidget* dialog = open();
+    ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
+    const QRect first = placeOf(dialog);
+    for (int time = 1; time <= 3; ++time) {
+        dialog->findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+        ASSERT_EQ(open(), dialog);
+        ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
+        EXPECT_EQ(describe(placeOf(dialog)), describe(first)) << "shown again, time " << time;
+    }
 }
 
 // A dialog of Qt's own that is too large for the screen shows its title bar, so it can be moved.

@@ -5,7 +5,7 @@
 #include "inspector/Inspector.h"
 #include "mainwindow/Window1.h"
 #include "platform/widgets/ListBox.h"
-#include "support/ExternalTool.h"
+#include "support/ActivateWindow.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
@@ -33,27 +33,6 @@ protected:
         w = Window1::instance();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-
-    // Makes window the one that takes the keys. On X the window manager is asked, as a taskbar
-    // or a click on the frame does: Qt activates the window that owns the focused tool window
-    // or dialog by setting the X focus itself, stamped with the last event the program saw,
-    // and the server ignores that when the window manager has moved the focus since. (A tool
-    // window counts as active while the window it belongs to is, so the window's own active
-    // state cannot tell.)
-    static void activate(QWidget* window) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            // The window manager takes requests only for windows it has put on the screen.
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-            ASSERT_EQ(runTool(QStringLiteral("xdotool"),
-                              {QStringLiteral("windowactivate"), QString::number(window->winId())})
-                          .problem,
-                      "");
-        } else {
-            window->activateWindow();
-        }
-        ASSERT_TRUE(QTest::qWaitFor(
-            [window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
     }
 
     // A click in control, as the user gives it the focus.
@@ -197,7 +176,7 @@ TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
     App::instance()._WindowsInspector_Action();
     Inspector* inspector = Inspector::instance();
     // Shown active: its activation must not arrive after the main window's.
-    ASSERT_NO_FATAL_FAILURE(activate(inspector));
+    ASSERT_NO_FATAL_FAILURE(activateWindow(inspector));
     struct Case {
         QWidget* control;
         int page;
@@ -216,7 +195,7 @@ TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         ASSERT_FALSE(c.selected.isEmpty());
         w->TabPanel1()->setCurrentIndex(c.page);
-        ASSERT_NO_FATAL_FAILURE(activate(c.control->window()));
+        ASSERT_NO_FATAL_FAILURE(activateWindow(c.control->window()));
         ASSERT_NO_FATAL_FAILURE(clickIn(c.control));
         c.select();
 
@@ -237,7 +216,7 @@ TEST_F(KeyFocusTest, KeysStayWithTheDialogWhenTheInspectorIsClicked) {
     placeModel(300, 300, 60);
     App::instance()._WindowsInspector_Action();
     Inspector* inspector = Inspector::instance();
-    ASSERT_NO_FATAL_FAILURE(activate(inspector));
+    ASSERT_NO_FATAL_FAILURE(activateWindow(inspector));
     ASSERT_TRUE(App::instance()._ModelPureShear_Action());
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);

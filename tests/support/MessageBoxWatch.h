@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 // Stands in for the person in front of the program's real message boxes: while it lives, every
@@ -20,7 +22,7 @@ public:
     MessageBoxWatch() {
         timer_.callOnTimeout([this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            if (!box || !box->isVisible() || !shownInItsPlace(box))
                 return;
             seen.push_back({box->text(), box->parentWidget(), box->frameGeometry()});
             box->done(QMessageBox::Ok);
@@ -31,5 +33,14 @@ public:
     std::vector<Seen> seen;
 
 private:
+    // Whether the box is on the screen where it stays: under a window manager, which puts a
+    // window in its frame some time after it shows (and may move it then), once it is framed.
+    static bool shownInItsPlace(const QMessageBox* box) {
+        if (!box->windowHandle() || !box->windowHandle()->isExposed())
+            return false;
+        return QGuiApplication::platformName() != QLatin1String("xcb") ||
+               box->frameGeometry() != box->geometry();
+    }
+
     QTimer timer_;
 };

@@ -14,30 +14,42 @@ server="" wm=""
 trap 'kill $wm $server 2>/dev/null || true; rm -rf "$work"' EXIT
 # The server picks a display no other server holds and writes its number once it takes
 # clients: choosing a number beforehand races with any other server starting on the machine.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+# Without -noreset the server would start over each time its last client leaves, as the check
+# below does before the window manager comes.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  2>"$work/server.log" &
 server=$!
 for i in $(seq 300); do
   [ -s "$work/display" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.1
 done
-if [ ! -s "$work/display" ]; then
-  echo "The X server did not start:" >&2
-  cat "$work/server.log" >&2
+# Whatever stops the start shows what the server and the window manager said.
+fail() {
+  echo "$1" >&2
+  for log in "$work/server.log" "$work/wm.log"; do
+    [ -s "$log" ] && sed "s|^|$(basename "$log" .log): |" "$log" >&2
+  done
   exit 1
-fi
+}
+[ -s "$work/display" ] || fail "The X server did not start."
 export DISPLAY=":$(cat "$work/display")"
+# The server has taken a client once a property of its root window can be read.
+i=0
+until xprop -root >/dev/null 2>&1; do
+  kill -0 "$server" 2>/dev/null || fail "The X server stopped after it reported display $DISPLAY."
+  [ "$i" -lt 600 ] || fail "The X server on $DISPLAY took no client within a minute."
+  i=$((i + 1))
+  sleep 0.1
+done
 
 openbox >"$work/wm.log" 2>&1 &
 wm=$!
 # The window manager is up once it has announced itself on the root window.
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-  if ! kill -0 "$wm" 2>/dev/null || [ "$i" -ge 600 ]; then
-    echo "The window manager did not start:" >&2
-    cat "$work/wm.log" >&2
-    exit 1
-  fi
+  kill -0 "$wm" 2>/dev/null || fail "The window manager did not start on $DISPLAY."
+  [ "$i" -lt 600 ] || fail "The window manager on $DISPLAY did not announce itself within a minute."
   i=$((i + 1))
   sleep 0.1
 done

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -113,19 +114,27 @@ protected:
         const bool shown = type == QEvent::Show;
         const bool exposed = type == QEvent::Expose;
         if (!shown && !exposed && type != QEvent::Move && type != QEvent::Resize &&
-            type != QEvent::Paint)
+            type != QEvent::Paint && type != QEvent::Hide)
             return false;
         QWidget* window = exposed                   ? exposedWindow(watched)
                           : watched->isWidgetType() ? static_cast<QWidget*>(watched)
                                                     : nullptr;
         if (!window || !window->isWindow() || !isFramedWindow(*window))
             return false;
+        if (type == QEvent::Hide) {
+            window->setProperty(kPlace, window->pos());
+            return false;
+        }
         const QVariant fittedFrame = window->property(kFittedFrame);
-        if (shown && !fittedFrame.isValid())
+        if (shown && !fittedFrame.isValid()) {
             fit(*window);
-        else if (!shown && fittedFrame.isValid() &&
-                 (fittedFrame.toSize() != frameExtent(*window) ||
-                  (type == QEvent::Resize && largerThanScreen(*window)))) {
+            return false;
+        }
+        takeFrame(*window);
+        if (exposed && window->isVisible())
+            returnToPlace(*window);
+        if (fittedFrame.isValid() && (fittedFrame.toSize() != frameExtent(*window) ||
+                                      (type == QEvent::Resize && largerThanScreen(*window)))) {
             // A window system that answers an earlier size after the fit's own resize has
             // made the window too large again: that is looked at on every change of size.
             if (exposed)
@@ -143,6 +152,8 @@ protected:
 
 private:
     static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
+    // Where the frame's corner was when the window was last hidden.
+    static constexpr const char* kPlace = "quorvalinPlace";
 
     // The window of the program that exposed stands for in the window system, if any.
     static QWidget* exposedWindow(QObject* exposed) {
@@ -168,6 +179,36 @@ private:
         const QSize outer = window.frameGeometry().size();
         const QSize room = window.screen()->availableGeometry().size();
         return outer.width() > room.width() || outer.height() > room.height();
+    }
+
+    // A window shown again comes back where it was hidden, once it is shown in its frame. A
+    // dialog centres itself over its parent again as it is shown, and the window manager may
+    // place a window anew: a little away from where it stood each time, and for a window
+    // manager that takes the place Qt hands it, that of the window's contents, for its frame's,
+    // lower by the title bar.
+    static void returnToPlace(QWidget& window) {
+        const QVariant place = window.property(kPlace);
+        if (!place.isValid())
+            return;
+        window.setProperty(kPlace, QVariant());
+        if (place.toPoint() == window.pos())
+            return;
+        const bool placed = window.testAttribute(Qt::WA_Moved);
+        window.move(place.toPoint());
+        window.setAttribute(Qt::WA_Moved, placed);
+    }
+
+    // Brings the frame the widget knows up to date with the one the window system reports. Qt
+    // looks at the frame only when the window moves or changes size; a window manager frames a
+    // window after it shows, often without moving it, so the widget could keep for good the frame
+    // of the moment it was shown: none at all, or one the window manager was still building (a
+    // frame of no size). Every size and place the fit works out rests on that frame.
+    static void takeFrame(QWidget& window) {
+        QWindow* handle = window.windowHandle();
+        if (!handle || !handle->isExposed() || window.frameGeometry() == handle->frameGeometry())
+            return;
+        QMoveEvent update(handle->position(), handle->position());
+        QCoreApplication::sendEvent(handle, &update);
     }
 
     static void fit(QWidget& window) {

@@ -17,5 +17,6 @@ void fitToScreen(QWidget& window, QSize wanted);
 
 // From now on every window and dialog of the program is fitted when it is first shown, and
 // again once the window system has put its frame round it (under X11 that comes after the
-// window is shown). Installing it more than once changes nothing.
+// window is shown); a window hidden and shown again comes back where it was. Installing it more
+// than once changes nothing.
 void fitWindowsWhenShown();

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "inspector/Inspector.h"
 #include "platform/widgets/Services.h"
+#include "support/ActivateWindow.h"
 #include "support/MessageBoxWatch.h"
 #include "support/WindowFixture.h"
 
@@ -38,8 +39,7 @@ TEST_F(QtServicesTest, AMessageStandsOverTheWindowThatAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.active) {
-            c.active->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(c.active));
+            ASSERT_NO_FATAL_FAILURE(activateWindow(c.active));
         } else {
             QApplication::setActiveWindow(nullptr);
         }
