@@ -1,59 +1,15 @@
 #include "mainwindow/InfoLog.h"
 
+#include "mainwindow/InfoLogLayout.h"
 #include "mainwindow/LogTabStops.h"
-#include "mainwindow/StepLogText.h"
-#include "model/ModelView.h"
 
-#include <QFontMetricsF>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
 namespace {
-
-// Gives the blocks from position `from` to position `to` the log's tab stops, and each Start of
-// Run list among them stops of its own that space its entries evenly. The log's stops are set on
-// the whole range at once: block by block, a long log read back would be laid out again for each.
-void setTabStops(QTextDocument& log, int from, int to) {
-    QTextCursor range(&log);
-    range.setPosition(from);
-    range.setPosition(to, QTextCursor::KeepAnchor);
-    QTextBlockFormat stops;
-    stops.setTabPositions(log.defaultTextOption().tabs());
-    range.mergeBlockFormat(stops);
-    const QFontMetricsF metrics(log.defaultFont());
-    for (QTextBlock block = log.findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        const QString text = block.text();
-        const qsizetype first = startOfRunListEntry(text);
-        if (first < 0)
-            continue;
-        stops.setTabPositions(listTabStops(metrics.horizontalAdvance(text.left(first)), 1));
-        QTextCursor(block).mergeBlockFormat(stops);
-    }
-}
-
-// Drops the log's oldest whole lines, as few as it must, so that with a note on top that says so
-// it holds at most kLogCapacity characters.
-void keepWithinCapacity(QTextDocument& log) {
-    const qsizetype length = log.characterCount() - 1; // without the document's closing break
-    if (length <= kLogCapacity)
-        return;
-    const QString note = QStringLiteral("Earlier entries of this log were removed.\n");
-    const qsizetype excess = length - kLogCapacity + note.size();
-    QTextBlock block = log.begin();
-    while (block.isValid() && block.position() < excess)
-        block = block.next();
-    // A single line longer than the whole log can hold loses its start as well.
-    const qsizetype cut = block.isValid() ? block.position() : excess;
-    QTextCursor top(&log);
-    top.setPosition(static_cast<int>(cut), QTextCursor::KeepAnchor);
-    top.insertText(note, QTextCharFormat());
-    // The first line kept took the format of the line that stood first.
-    const int kept = log.begin().next().position();
-    setTabStops(log, kept, kept);
-}
 
 // Runs edit as the program's own change of the log, with the document's history off, so Undo
 // cannot take it back. That forgets what the user typed before it (whose positions would no
@@ -64,31 +20,66 @@ template <typename Edit> void programEdit(QTextDocument& log, Edit edit) {
     log.setUndoRedoEnabled(true);
 }
 
+// Drops the log's oldest whole lines, as few as it must, so that with a note on top that says so
+// it holds at most capacity characters once `appending` more are appended. When every line must go
+// and the text to be appended holds the first line kept, the log is emptied without the note and
+// false returned: the caller appends the text and drops again with `dropped` set, which puts the
+// note on top however little then has to go.
+bool dropOldestLines(QPlainTextEdit& area, qsizetype capacity, qsizetype appending,
+                     bool dropped = false) {
+    QTextDocument& log = *area.document();
+    const qsizetype length = log.characterCount() - 1; // without the document's closing break
+    const QString note = QStringLiteral("Earlier entries of this log were removed.\n");
+    // How many characters must go, from the start, for the note and all the rest to fit.
+    const qsizetype excess = length + appending - capacity + note.size();
+    if (excess <= note.size() && !dropped)
+        return true;
+    // The first line kept is the first to start at or after excess; a single line longer than
+    // the whole log can hold loses its start as well, but never half of a character.
+    QTextCursor top(&log);
+    int cut = static_cast<int>(std::max<qsizetype>(excess, 0));
+    if (log.lastBlock().position() >= cut) {
+        const QTextBlock holding = log.findBlock(cut);
+        if (holding.position() != cut)
+            cut = holding.next().position();
+    } else if (appending > 0) {
+        top.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        top.removeSelectedText();
+        return false;
+    } else if (log.characterAt(cut).isLowSurrogate()) {
+        ++cut;
+    }
+    // A view scrolled back keeps showing the lines it showed.
+    QScrollBar* bar = area.verticalScrollBar();
+    const int linesBefore = log.lineCount();
+    const bool following = bar->value() == bar->maximum();
+    top.setPosition(cut, QTextCursor::KeepAnchor);
+    top.insertText(note, QTextCharFormat());
+    if (!following)
+        bar->setValue(bar->value() - (linesBefore - log.lineCount()));
+    return true;
+}
+
 } // namespace
 
 InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
-    : QTextEdit(parent), designWidth_(designWidth) {
-    setAcceptRichText(false);
+    : QPlainTextEdit(parent), designWidth_(designWidth) {
+    auto* log = new QTextDocument(this);
+    log->setDocumentLayout(new InfoLogLayout(log));
+    log->setDefaultFont(font());
+    setDocument(log);
     setTabChangesFocus(false);
-    setLineWrapMode(FixedPixelWidth);
-    setLineWrapColumnOrWidth(designWidth); // until the area is laid out
+    setWordWrapMode(QTextOption::WrapAnywhere); // the layout wraps short lines at words
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // A document lays each block out with the tab positions of its own format, so the log's
-    // first block carries them and every block appended after it inherits them.
-    QTextDocument* log = document();
     QTextOption logOption = log->defaultTextOption();
     applyLogTabStops(logOption, 1); // pixels on the screen
     log->setDefaultTextOption(logOption);
-    QTextBlockFormat logStops;
-    logStops.setTabPositions(logOption.tabs());
-    QTextCursor(log).setBlockFormat(logStops);
-    log->clearUndoRedoStacks();
-    // What the user pastes is held to the capacity as well, once the paste is done.
+    // What the user pastes or types is held to the capacity as well, once the edit is done.
     connect(
         log, &QTextDocument::contentsChanged, this,
-        [log] {
-            if (log->characterCount() - 1 > kLogCapacity)
-                programEdit(*log, [log] { keepWithinCapacity(*log); });
+        [this] {
+            if (document()->characterCount() - 1 > capacity_)
+                programEdit(*document(), [this] { keepWithinCapacity(); });
         },
         Qt::QueuedConnection);
 }
@@ -96,20 +87,28 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
 void InfoLogArea::resizeEvent(QResizeEvent* event) {
     // What the frame and the scroll bar take of the area's width is the same at any size.
     const int textWidth = viewport()->width();
-    const int wrapWidth = std::max(textWidth, designWidth_ - (width() - textWidth));
-    if (wrapWidth != lineWrapColumnOrWidth())
-        setLineWrapColumnOrWidth(wrapWidth);
-    QTextEdit::resizeEvent(event);
+    const LineWrapMode wrap =
+        textWidth >= designWidth_ - (width() - textWidth) ? WidgetWidth : NoWrap;
+    if (wrap != lineWrapMode())
+        setLineWrapMode(wrap);
+    QPlainTextEdit::resizeEvent(event);
 }
 
-void appendToInfoLog(QTextDocument& log, const QString& text, const QTextCharFormat& style) {
-    programEdit(log, [&] {
+void InfoLogArea::keepWithinCapacity() { dropOldestLines(*this, capacity_, 0); }
+
+void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {
+    QScrollBar* bar = verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
+    programEdit(*document(), [&] {
+        // The oldest lines go before the text comes, so the document never holds more than the
+        // capacity and a long text read back never has the document hold two logs.
+        const bool noted = dropOldestLines(*this, capacity_, text.size());
         // Through a cursor of its own, so the user's caret and selection stay where they are.
-        QTextCursor end(&log);
+        QTextCursor end(document());
         end.movePosition(QTextCursor::End);
-        const int start = end.position();
         end.insertText(text, style);
-        setTabStops(log, start, end.position());
-        keepWithinCapacity(log);
+        dropOldestLines(*this, capacity_, 0, !noted);
     });
+    if (following)
+        bar->setValue(bar->maximum());
 }

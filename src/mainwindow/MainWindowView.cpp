@@ -8,8 +8,6 @@
 #include "platform/widgets/Services.h"
 
 #include <QAction>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <algorithm>
 #include <cstdint>
 

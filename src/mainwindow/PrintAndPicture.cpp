@@ -15,7 +15,8 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
-#include <QTextEdit>
+#include <QProgressDialog>
+#include <QStringTokenizer>
 #include <QTextLayout>
 #include <cmath>
 
@@ -61,7 +62,7 @@ void showMessage(const QString& text) { services().showMessage(text); }
 } // namespace
 
 bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const PlotExtent& extent,
-                     const QString& log) {
+                     const QString& log, const std::function<bool(qsizetype printed)>& goOn) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -98,13 +99,14 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
         // A plot reaching the page's foot sends the log to the next page.
         double y = lowestPrintedPoint(plot, toPage) + kLogGap * k;
         painter.setPen(Qt::black);
-        for (const QString& paragraph : log.split(QLatin1Char('\n'))) {
-            QTextLayout layout(paragraph, font, &printer);
+        qsizetype printed = 0;
+        for (const QStringView paragraph : QStringTokenizer(log, u'\n')) {
+            QTextLayout layout(paragraph.toString(), font, &printer);
             // A Start of Run list gets stops of its own from where its label ends, as on the
             // screen, so its entries lie evenly.
             QTextOption paragraphOption = option;
-            if (const qsizetype first = startOfRunListEntry(paragraph); first >= 0) {
-                const double labelPoints = metrics.horizontalAdvance(paragraph.left(first)) / k;
+            if (const qsizetype first = startOfRunListEntry(layout.text()); first >= 0) {
+                const double labelPoints = metrics.horizontalAdvance(layout.text().left(first)) / k;
                 paragraphOption.setTabs(listTabStops(labelPoints * unitsPerPoint, unitsPerPoint));
             }
             layout.setTextOption(paragraphOption);
@@ -115,12 +117,15 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
             for (int i = 0; i < layout.lineCount(); ++i) {
                 const QTextLine line = layout.lineAt(i);
                 if (y + line.height() > page.height() && y > 0) {
+                    if (goOn && !goOn(printed + line.textStart()))
+                        return painter.end();
                     printer.newPage();
                     y = 0;
                 }
                 line.draw(&painter, QPointF(left, y) - line.position());
                 y += line.height();
             }
+            printed += paragraph.size() + 1;
         }
     }
     return painter.end();
@@ -138,6 +143,19 @@ bool Window1::_FilePrint_Action() {
     const scene::ShapePtr plot =
         printer.colorMode() == QPrinter::GrayScale ? scene::grayed(*GetMyPlot()) : GetMyPlot();
     const QString log = TextArea1()->toPlainText();
+    // A long log takes many pages: the window says how far printing has come, and Cancel stops
+    // it (a printer's job is aborted, a file is not written).
+    QProgressDialog progress(QStringLiteral("Printing the Info log…"), QStringLiteral("Cancel"), 0,
+                             static_cast<int>(log.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0); // its clock starts here
+    const auto goOn = [&](qsizetype printed) {
+        progress.setValue(static_cast<int>(printed));
+        if (progress.wasCanceled() && printer.printerState() == QPrinter::Active)
+            printer.abort();
+        return !progress.wasCanceled();
+    };
     bool started = false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printing to a file is a save like any other: the document is made in memory and takes
@@ -150,11 +168,11 @@ bool Window1::_FilePrint_Action() {
         pdf.setPdfVersion(printer.pdfVersion());
         pdf.setTitle(printer.docName());
         pdf.setCreator(printer.creator());
-        started = printPlotAndLog(pdf, *plot, extent, log);
-        if (started)
+        started = printPlotAndLog(pdf, *plot, extent, log, goOn);
+        if (started && !progress.wasCanceled())
             saveReplacing(printer.outputFileName(), document.data(), showMessage);
     } else {
-        started = printPlotAndLog(printer, *plot, extent, log);
+        started = printPlotAndLog(printer, *plot, extent, log, goOn);
     }
     if (!started)
         services().showMessage(QStringLiteral("The printer could not be started."));

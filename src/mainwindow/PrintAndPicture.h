@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 
@@ -22,6 +23,9 @@ struct PlotExtent {
 // canvas's top to its top. A printable area narrower than 544 points shrinks the plot to its
 // width. The log follows in 9-point type, with the screen log's tab stops in points, 50 points
 // under the lowest point the plot marks and 10 points from the left edge, and continues on
-// further pages as long as it needs. False when the printer could not be started.
+// further pages as long as it needs. Before each new page it calls goOn, when given, with how
+// many of the log's characters are printed, and stops printing when that returns false. False
+// when the printer could not be started.
 bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const PlotExtent& extent,
-                     const QString& log);
+                     const QString& log,
+                     const std::function<bool(qsizetype printed)>& goOn = nullptr);

@@ -1,11 +1,9 @@
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 
-#include "mainwindow/InfoLog.h"
 #include "platform/widgets/Services.h"
 
 #include <QLineEdit>
-#include <QTextEdit>
 
 void Window1::RecordStep(const QString& kind) {
     const auto is = [&kind](const char* name) {
@@ -39,5 +37,5 @@ void Window1::RecordStep(const QString& kind) {
 }
 
 void Window1::appendToLog(const QString& text, const QTextCharFormat& style) {
-    appendToInfoLog(*TextArea1()->document(), text, style);
+    TextArea1()->appendReport(text, style);
 }

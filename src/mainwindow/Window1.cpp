@@ -2,7 +2,6 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
-#include "mainwindow/InfoLog.h"
 #include "mainwindow/MainWindowView.h"
 #include "mainwindow/WindowLayout.h"
 #include "platform/widgets/AnchoredPanel.h"
@@ -19,7 +18,6 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/InfoLog.h"
 #include "platform/core/Array.h"
 #include "platform/scene/CanvasFrame.h"
 #include "platform/scene/Scene.h"
@@ -21,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPainter;
 class QTabWidget;
-class QTextEdit;
 class QTimer;
 
 // The program's one main window: the tab panel with the Plot, Mohrs Circle and Info pages, the
@@ -65,7 +65,7 @@ public:
     QLineEdit* TextField1() const { return textField1_; }
     QLineEdit* TextField2() const { return textField2_; }
     CanvasWidget* Canvas1() const { return canvas1_; }
-    QTextEdit* TextArea1() const { return textArea1_; }
+    InfoLogArea* TextArea1() const { return textArea1_; }
     QLineEdit* TextField3() const { return textField3_; }
     ListBox* Listbox1() const { return listbox1_; }
     QComboBox* PopupMenu1() const { return popupMenu1_; }
@@ -191,9 +191,8 @@ public:
     // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
     // Info log; other kinds log nothing.
     void RecordStep(const QString& kind);
-    // Appends text at the end of the log in style, without moving the user's caret or selection,
-    // and gives each Start of Run list in it tab stops of its own, so that its entries lie a column
-    // apart however long its label is.
+    // Appends text at the end of the log in style as the program's own report, without moving
+    // the user's caret or selection.
     void appendToLog(const QString& text, const QTextCharFormat& style = {});
     void DoSavePlotAsPDF();
 
@@ -214,7 +213,7 @@ private:
     QLineEdit* textField1_ = nullptr;
     QLineEdit* textField2_ = nullptr;
     CanvasWidget* canvas1_ = nullptr;
-    QTextEdit* textArea1_ = nullptr;
+    InfoLogArea* textArea1_ = nullptr;
     QLineEdit* textField3_ = nullptr;
     ListBox* listbox1_ = nullptr;
     QComboBox* popupMenu1_ = nullptr;

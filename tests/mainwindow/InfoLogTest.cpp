@@ -8,12 +8,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QTextBlock>
 #include <QWindow>
+#include <functional>
 
 using namespace Module_Globals;
 
@@ -37,15 +38,17 @@ protected:
     ScopedFakeServices fake;
     QTemporaryDir dir;
 
-    static QString log() { return Window1::instance()->TextArea1()->toPlainText(); }
+    static InfoLogArea* area() { return Window1::instance()->TextArea1(); }
+    static QString log() { return area()->toPlainText(); }
     static std::string logText() { return log().toStdString(); }
 };
 
 // Read-back logs appended one after another: the log grows to its capacity, then loses its
 // oldest whole lines, never more than it must, under one note that says so.
 TEST_F(InfoLogTest, AppendingPastTheCapacityDropsTheOldestLinesUnderOneNote) {
-    Window1::instance();
-    constexpr int kLines = 1 << 16; // 4 Mi characters a time
+    constexpr int kLines = 16;
+    constexpr qsizetype kCapacity = 4 * kLines * 64;
+    area()->setCapacity(kCapacity);
     int next = 0;
     for (int round = 1; round <= 6; ++round) {
         SCOPED_TRACE(round);
@@ -57,8 +60,8 @@ TEST_F(InfoLogTest, AppendingPastTheCapacityDropsTheOldestLinesUnderOneNote) {
             EXPECT_EQ(text.size(), qsizetype{round} * kLines * 64);
             continue;
         }
-        EXPECT_LE(text.size(), kLogCapacity);
-        EXPECT_GT(text.size() + 64, kLogCapacity) << "one line more would not have fitted";
+        EXPECT_LE(text.size(), kCapacity);
+        EXPECT_GT(text.size() + 64, kCapacity) << "one line more would not have fitted";
         const qsizetype firstEntry = kNote.size() + 1;
         EXPECT_TRUE(text.startsWith(kNote + u'\n'));
         EXPECT_EQ(text.count(kNote), 1);
@@ -67,19 +70,43 @@ TEST_F(InfoLogTest, AppendingPastTheCapacityDropsTheOldestLinesUnderOneNote) {
     }
 }
 
+// A single line longer than the whole log loses its start as well, and a character written as a
+// surrogate pair where the cut falls goes whole: the log holds no half of a character, and the
+// saved model reads back the very text the log shows.
+TEST_F(InfoLogTest, ACutThroughALongLineNeverSplitsACharacter) {
+    constexpr qsizetype kCapacity = 1000;
+    area()->setCapacity(kCapacity);
+    const QString clef = QStringLiteral("\U0001D11E"); // one character, two UTF-16 units
+    // The log keeps the line's last capacity - note - 1 units: the cut falls between the two.
+    const qsizetype kept = kCapacity - (kNote.size() + 1) - 1;
+    modelView().appendLog(QString(600, u'a') + clef + QString(kept, u'b'));
+    const QString text = log();
+    EXPECT_LE(text.size(), kCapacity);
+    EXPECT_TRUE(text.startsWith(kNote + u'\n'));
+    EXPECT_TRUE(text.endsWith(QString(kept, u'b')));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        ASSERT_EQ(text[i].isLowSurrogate(), i > 0 && text[i - 1].isHighSurrogate()) << i;
+
+    const QString file = dir.filePath(QStringLiteral("cut.qvln"));
+    ASSERT_TRUE(WriteBinaryStream(file));
+    area()->clear();
+    ASSERT_TRUE(OpenBinaryStream(file));
+    EXPECT_EQ(log(), text);
+}
+
 // What the user pastes into a full log is held to the capacity as well.
 TEST_F(InfoLogTest, APasteIsHeldToTheCapacityToo) {
-    QTextEdit* area = Window1::instance()->TextArea1();
-    modelView().appendLog(numberedLines(0, kLogCapacity / 64));
+    area()->setCapacity(64 * 64);
+    modelView().appendLog(numberedLines(0, 64));
     const int pasted = 1 << 20;
-    QApplication::clipboard()->setText(numberedLines(pasted, 100));
-    area->moveCursor(QTextCursor::End);
-    area->paste();
+    QApplication::clipboard()->setText(numberedLines(pasted, 10));
+    area()->moveCursor(QTextCursor::End);
+    area()->paste();
     QApplication::processEvents();
     const QString text = log();
-    EXPECT_LE(text.size(), kLogCapacity);
+    EXPECT_LE(text.size(), 64 * 64);
     EXPECT_TRUE(text.startsWith(kNote + u'\n'));
-    EXPECT_TRUE(text.endsWith(numberedLines(pasted, 100)));
+    EXPECT_TRUE(text.endsWith(numberedLines(pasted, 10)));
 }
 
 // Ctrl+Z as the user presses it, through the window: only what the user typed is taken back,
@@ -89,7 +116,7 @@ TEST_F(InfoLogTest, UndoTakesBackTheUsersTypingButNoReport) {
     w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTextEdit* area = w->TextArea1();
+    InfoLogArea* area = w->TextArea1();
     area->setFocus();
     QWindow* window = w->windowHandle();
     const auto type = [window](const char* text) {
@@ -119,61 +146,129 @@ TEST_F(InfoLogTest, UndoTakesBackTheUsersTypingButNoReport) {
     EXPECT_TRUE(log().endsWith("\nread back\n")) << log().toStdString();
 }
 
-// A log saved and opened again doubles each time. It stays within the capacity, and once it is
-// full a cycle takes about the time the first full one took.
+// A log saved and opened again doubles each time, and stays within the capacity under its note.
 TEST_F(InfoLogTest, SavingAndOpeningOneFileAgainAndAgainStaysBounded) {
-    Window1* w = Window1::instance();
+    constexpr qsizetype kCapacity = 256 * 64;
+    area()->setCapacity(kCapacity);
     const QString file = dir.filePath(QStringLiteral("again.qvln"));
-    modelView().appendLog(numberedLines(0, 1 << 16));
-    double firstFull = 0;
+    modelView().appendLog(numberedLines(0, 64));
     for (int cycle = 1; cycle <= 4; ++cycle) {
         SCOPED_TRACE(cycle);
-        QElapsedTimer clock;
-        clock.start();
         ASSERT_TRUE(WriteBinaryStream(file));
         ASSERT_TRUE(OpenBinaryStream(file));
         QApplication::processEvents();
-        const double seconds = clock.elapsed() / 1000.0;
-        const QString text = w->TextArea1()->toPlainText();
-        ASSERT_LE(text.size(), kLogCapacity);
-        if (cycle < 3)
-            continue;
-        EXPECT_TRUE(text.startsWith(kNote));
-        if (cycle == 3)
-            firstFull = seconds;
-        else
-            EXPECT_LT(seconds, 2 * firstFull + 2);
+        const QString text = log();
+        ASSERT_LE(text.size(), kCapacity);
+        EXPECT_TRUE(text.endsWith(numberedLines(63, 1)));
+        EXPECT_EQ(text.startsWith(kNote), cycle >= 3);
     }
 }
 
-// A full stored log opened into the window, its memory measured in a child process of its own.
-TEST_F(InfoLogTest, OpeningAFullStoredLogTakesMemoryInProportion) {
+// A full stored log opened twice into the shown Info tab, the second time dropping the oldest
+// lines, its memory measured in a child process of its own: a few times the log's own size, not
+// the many times that laying the whole text out took, and within seconds.
+TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
     Window1* w = Window1::instance();
     w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
     const QString file = dir.filePath(QStringLiteral("full.qvln"));
     modelView().appendLog(numberedLines(0, kLogCapacity / 64));
     ASSERT_TRUE(WriteBinaryStream(file));
-    const qint64 fileBytes = QFileInfo(file).size();
-    w->TextArea1()->clear();
+    area()->clear();
     QApplication::processEvents();
 
-    // The child lays the log out but paints nothing: painting waits on threads of the parent
-    // that a child does not have.
+    // The child lays out what the view shows but paints nothing: painting waits on threads of
+    // the parent that a child does not have.
+    QElapsedTimer clock;
+    clock.start();
     const PeakRise rise = peakRiseInChild([&] {
-        const bool read = OpenBinaryStream(file);
-        QTextDocument* log = w->TextArea1()->document();
-        return read && log->documentLayout()->documentSize().height() > 0 &&
-               log->characterCount() - 1 == kLogCapacity;
+        bool read = true;
+        for (int open = 1; open <= 2; ++open) {
+            read = read && OpenBinaryStream(file);
+            QTextDocument* log = area()->document();
+            read = read && log->documentLayout()->blockBoundingRect(log->lastBlock()).isValid();
+        }
+        const QString text = log();
+        return read && text.size() <= kLogCapacity && text.startsWith(kNote) &&
+               text.endsWith(numberedLines(kLogCapacity / 64 - 1, 1));
     });
     ASSERT_TRUE(rise.ran);
     EXPECT_TRUE(rise.reported);
-    RecordProperty("fileMiB", static_cast<int>(fileBytes >> 20));
+    const qint64 logBytes = kLogCapacity * 2;
     RecordProperty("peakRiseMiB", static_cast<int>(rise.bytes >> 20));
-    // The file, the log's text at two bytes a character, the document's text and its blocks'
-    // layouts, with the sanitizers' bookkeeping of all of them (which varies from run to run):
-    // about 13 to 16 times the file here; a log held twice over, or laid out line by line again,
-    // goes past the bound.
-    EXPECT_LT(rise.bytes, 24 * fileBytes) << "peak rise of " << (rise.bytes >> 20) << " MiB";
+    // The file's bytes, the text read from them, the document's text (two bytes a character)
+    // and its blocks, with the sanitizers' bookkeeping, which keeps freed memory a while: about
+    // ten times the log's UTF-16 size here. Laying the whole log out took several times more.
+    EXPECT_LT(rise.bytes, 12 * logBytes) << "peak rise of " << (rise.bytes >> 20) << " MiB";
+    EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
+}
+
+// Lines of millions of characters without a blank, pasted or read back with a model, show at once
+// on the Info tab and stay in the log character for character.
+TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QString line(2'000'000, u'w');
+    for (qsizetype i = 0; i < line.size(); i += 997)
+        line[i] = QChar(static_cast<char16_t>(u'0' + i % 10));
+    const QString file = dir.filePath(QStringLiteral("long.qvln"));
+    const struct {
+        const char* road;
+        std::function<void()> give;
+    } roads[] = {
+        {"pasted",
+         [&] {
+             QApplication::clipboard()->setText(line);
+             area()->paste();
+         }},
+        {"read back", [&] { ASSERT_TRUE(OpenBinaryStream(file)); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        area()->clear();
+        QElapsedTimer clock;
+        clock.start();
+        road.give();
+        area()->viewport()->repaint();
+        QApplication::processEvents();
+        EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
+        EXPECT_TRUE(log() == line);
+        ASSERT_TRUE(WriteBinaryStream(file));
+    }
+}
+
+// Clicked into, the log follows what is appended while its view stands at the end, as a terminal
+// does; scrolled back, the view stays on the lines it shows, even as the oldest lines go.
+TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    area()->setCapacity(420 * 64);
+    modelView().appendLog(numberedLines(0, 200));
+    QTest::mouseClick(area()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QApplication::processEvents();
+    QScrollBar* bar = area()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    // The lines at the view's top and at its foot.
+    const auto lineAt = [](int y) { return area()->cursorForPosition(QPoint(20, y)).block(); };
+    const auto foot = [&] { return lineAt(area()->viewport()->height() - 1); };
+
+    modelView().appendLog(numberedLines(200, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(foot().previous().text() + u'\n', numberedLines(249, 1));
+
+    bar->setValue(bar->maximum() - 5); // a little way back, beyond the lines that will go
+    QApplication::processEvents();
+    const QString top = lineAt(6).text();
+    for (int next : {250, 400}) { // the second drops the oldest lines
+        SCOPED_TRACE(next);
+        modelView().appendLog(numberedLines(next, 150));
+        QApplication::processEvents();
+        EXPECT_LT(bar->value(), bar->maximum());
+        EXPECT_EQ(lineAt(6).text(), top);
+    }
+    EXPECT_TRUE(log().startsWith(kNote));
 }
 
 } // namespace

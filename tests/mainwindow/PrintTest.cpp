@@ -8,12 +8,16 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextEdit>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -423,6 +427,35 @@ TEST_F(PrintCommandTest, PrintingToAFileHonoursTheGrayscaleChoice) {
         else
             EXPECT_EQ(coloured, 0);
     }
+}
+
+// A log of hundreds of pages: while it prints, the window shows how far it has come, and Cancel
+// there stops the print, which then writes no file.
+TEST_F(PrintCommandTest, ALongLogShowsItsProgressAndCancelStopsIt) {
+    Window1* w = Window1::instance();
+    QString log;
+    for (int i = 0; i < 20'000; ++i)
+        log += QStringLiteral("entry %1 of a long log\n").arg(i);
+    w->TextArea1()->setPlainText(log);
+    ScopedFakeServices services;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, pdf, 18); });
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(top);
+                progress && progress->isVisible() && !shown) {
+                shown = true;
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+    });
+    watch.start(20);
+    EXPECT_TRUE(w->_FilePrint_Action());
+    EXPECT_TRUE(shown) << "no progress was shown";
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "a cancelled print writes no file";
+    EXPECT_TRUE(services->messages.empty());
 }
 
 TEST_F(PrintCommandTest, CancelPrintsNothingAndReportsHandled) {

@@ -9,6 +9,7 @@
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +20,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -112,7 +112,7 @@ TEST_F(StepLogTest, StartOfRunListsTheStoredFirstLengthsAndAngles) {
 // The header run is bold, underlined and red wherever the user left the caret, and appending
 // leaves the caret where it was.
 TEST_F(StepLogTest, TheHeaderIsStyledWhereverTheCaretIs) {
-    QTextEdit* area = Window1::instance()->TextArea1();
+    InfoLogArea* area = Window1::instance()->TextArea1();
     area->setPlainText("earlier notes");
     QTextCursor caret = area->textCursor();
     caret.setPosition(0);
@@ -293,7 +293,7 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     Window1* window = Window1::instance();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-    QTextEdit* area = window->TextArea1();
+    InfoLogArea* area = window->TextArea1();
     if (qEnvironmentVariableIsSet("QUORVALIN_TEST_SCREEN")) {
         EXPECT_LT(area->width(), 683) << "the small screen's window is narrower than its layout";
     }
@@ -325,27 +325,32 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     QApplication::processEvents();
 
     const QTextDocument* document = window->TextArea1()->document();
+    // The block laid out as the view lays out what it shows.
+    const auto line = [document](const QTextBlock& block) {
+        document->documentLayout()->blockBoundingRect(block);
+        return block.layout()->lineAt(0);
+    };
     // The x at which each of the last three tabs of a line ends: where its columns start.
-    const auto columns = [](const QTextBlock& block) {
+    const auto columns = [line](const QTextBlock& block) {
         const QString text = block.text();
         QList<qreal> starts;
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text[i] == u'\t')
-                starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
+                starts << line(block).cursorToX(static_cast<int>(i + 1));
         return starts.mid(starts.size() - 3);
     };
     int tables = 0;
     qreal widest = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLine first = line(block);
         ASSERT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
-        const QTextLine line = block.layout()->lineAt(0);
-        widest = std::max(widest, line.naturalTextWidth());
+        widest = std::max(widest, first.naturalTextWidth());
         // A tab that ends a value moves the next one on, never into it.
         const QString text = block.text();
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text[i] == u'\t' && i > 0 && text[i - 1] != u'\t') {
-                EXPECT_GE(line.cursorToX(static_cast<int>(i + 1)) -
-                              line.cursorToX(static_cast<int>(i)),
+                EXPECT_GE(first.cursorToX(static_cast<int>(i + 1)) -
+                              first.cursorToX(static_cast<int>(i)),
                           4)
                     << text.toStdString();
             }
@@ -375,10 +380,10 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
                 !text.startsWith("Initial line lengths"))
                 continue;
             ++lists;
-            QList<qreal> starts{block.layout()->lineAt(0).cursorToX(static_cast<int>(label + 4))};
+            QList<qreal> starts{line(block).cursorToX(static_cast<int>(label + 4))};
             for (qsizetype i = label; i < text.size(); ++i)
                 if (text[i] == u'\t')
-                    starts << block.layout()->lineAt(0).cursorToX(static_cast<int>(i + 1));
+                    starts << line(block).cursorToX(static_cast<int>(i + 1));
             ASSERT_GE(starts.size(), 3) << text.toStdString();
             const qreal apart = starts.back() - starts[starts.size() - 2];
             EXPECT_NEAR(starts[1] - starts[0], apart, 1) << text.toStdString();

@@ -1,0 +1,190 @@
+// What the Info log costs the user on the big model with the window shown: each road timed once
+// with an empty log and once with a log at its capacity, in the same run, and given as the ratio
+// full / empty. A log that costs the same at any size gives ratios near 1.
+#include "BenchModels.h"
+#include "mainwindow/PrintAndPicture.h"
+#include "model/ModelView.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+using namespace Module_Globals;
+
+namespace {
+
+// A log of lines of 64 characters, the newline included, `characters` long.
+QString logOf(qsizetype characters) {
+    QString text;
+    text.reserve(characters);
+    for (qsizetype i = 0; text.size() + 64 <= characters; ++i) {
+        const QString number = QStringLiteral("entry %1 ").arg(i, 8, 10, QLatin1Char('0'));
+        text += number + QString(63 - number.size(), u'.') + u'\n';
+    }
+    return text;
+}
+
+// A figure in kB from /proc/self/status: the resident memory VmRSS or its peak VmHWM.
+long long statusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stoll(line.substr(field.size() + 1));
+    return -1;
+}
+
+void settle() { QApplication::processEvents(); }
+
+void fillLog(qsizetype characters) {
+    Window1::instance()->TextArea1()->clear();
+    if (characters > 0)
+        modelView().appendLog(logOf(characters));
+    settle();
+}
+
+// Times `road` after `prepare` (untimed), `rounds` times with each log, and reports the mean of
+// each and their ratio. The benchmark's own time is the full log's.
+template <typename Prepare, typename Road>
+void emptyAgainstFull(benchmark::State& state, int rounds, Prepare prepare, Road road) {
+    double seconds[2] = {0, 0};
+    for (auto _ : state) {
+        for (const bool full : {false, true}) {
+            for (int round = 0; round < rounds; ++round) {
+                prepare(full);
+                QElapsedTimer clock;
+                clock.start();
+                road(full);
+                seconds[full] += clock.nsecsElapsed() * 1e-9 / rounds;
+            }
+        }
+        state.SetIterationTime(seconds[1]);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["empty_ms"] = seconds[0] * 1e3 / runs;
+    state.counters["full_ms"] = seconds[1] * 1e3 / runs;
+    state.counters["full_per_empty"] = seconds[1] / seconds[0];
+}
+
+// One logged entry: a shear step's report, with the Info tab shown and painted.
+void BM_LogEntry(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    bool filled = false;
+    emptyAgainstFull(
+        state, 20,
+        [&](bool full) {
+            if (full != filled || !full)
+                fillLog(full ? kLogCapacity : 0);
+            filled = full;
+        },
+        [&](bool) {
+            SimpleShear = true;
+            window->RecordStep(QStringLiteral("Single step"));
+            window->TextArea1()->viewport()->repaint();
+            settle();
+        });
+}
+BENCHMARK(BM_LogEntry)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A model file whose stored log is empty, and one whose stored log is full.
+struct StoredLogs {
+    QTemporaryDir dir;
+    QString file[2];
+    StoredLogs() {
+        for (const bool full : {false, true}) {
+            file[full] =
+                dir.filePath(full ? QStringLiteral("full.qvln") : QStringLiteral("e.qvln"));
+            fillLog(full ? kLogCapacity : 0);
+            WriteBinaryStream(file[full]);
+        }
+        fillLog(0);
+    }
+};
+
+// File > Open into an empty log, of a model whose stored log is empty or full.
+void BM_OpenStoredLog(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    const StoredLogs logs;
+    emptyAgainstFull(
+        state, 2, [](bool) { fillLog(0); },
+        [&](bool full) {
+            OpenBinaryStream(logs.file[full]);
+            settle();
+        });
+}
+BENCHMARK(BM_OpenStoredLog)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same open again, right after the first: with a full stored log it drops the oldest lines.
+// The peak and resident memory after all the opens are reported above the empty log's.
+void BM_OpenStoredLogAgain(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    const StoredLogs logs;
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts at the memory held now
+    const long long before = statusKb("VmRSS");
+    emptyAgainstFull(
+        state, 3,
+        [&](bool full) {
+            fillLog(0);
+            OpenBinaryStream(logs.file[full]);
+            settle();
+        },
+        [&](bool full) {
+            OpenBinaryStream(logs.file[full]);
+            settle();
+        });
+    state.counters["peak_rise_MiB"] = static_cast<double>(statusKb("VmHWM") - before) / 1024;
+    state.counters["resident_rise_MiB"] = static_cast<double>(statusKb("VmRSS") - before) / 1024;
+    state.counters["log_MiB"] = static_cast<double>(kLogCapacity * 2) / (1 << 20);
+}
+BENCHMARK(BM_OpenStoredLogAgain)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The Info tab shown for the first time in a fresh window, after the log was filled, and painted.
+void BM_ShowInfoTab(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    emptyAgainstFull(
+        state, 2,
+        [&](bool full) {
+            delete Window1::existing();
+            bench::buildModel(bench::kBig);
+            fillLog(full ? kLogCapacity : 0);
+        },
+        [&](bool) {
+            Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+            Window1::instance()->TextArea1()->viewport()->repaint();
+            settle();
+        });
+}
+BENCHMARK(BM_ShowInfoTab)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// File > Print to a PDF file: the plot and the log laid out on pages in memory.
+void BM_PrintLogToPdf(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1* window = Window1::instance();
+    PlotExtent extent;
+    window->GetMinMax(extent.xMin, extent.yMin, extent.xMax, extent.yMax);
+    const auto plot = window->GetMyPlot();
+    int pages = 1;
+    emptyAgainstFull(
+        state, 1, [](bool full) { fillLog(full ? kLogCapacity : 0); },
+        [&](bool) {
+            QBuffer document;
+            document.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&document);
+            pdf.setResolution(1200);
+            pages = 1;
+            printPlotAndLog(pdf, *plot, extent, window->TextArea1()->toPlainText(),
+                            [&](qsizetype) { return ++pages > 0; });
+        });
+    state.counters["full_pages"] = pages;
+}
+BENCHMARK(BM_PrintLogToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
