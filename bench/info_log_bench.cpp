@@ -4,6 +4,7 @@
 #include "BenchModels.h"
 #include "mainwindow/PrintAndPicture.h"
 #include "model/ModelView.h"
+#include "support/PeakMemory.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <string>
 
 using namespace Module_Globals;
 
@@ -28,16 +28,6 @@ QString logOf(qsizetype characters) {
         text += number + QString(63 - number.size(), u'.') + u'\n';
     }
     return text;
-}
-
-// A figure in kB from /proc/self/status: the resident memory VmRSS or its peak VmHWM.
-long long statusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stoll(line.substr(field.size() + 1));
-    return -1;
 }
 
 void settle() { QApplication::processEvents(); }
@@ -81,7 +71,7 @@ void BM_LogEntry(benchmark::State& state) {
     emptyAgainstFull(
         state, 20,
         [&](bool full) {
-            if (full != filled || !full)
+            if (!full || !filled)
                 fillLog(full ? kLogCapacity : 0);
             filled = full;
         },

@@ -220,6 +220,8 @@ def print_table(results, mpl):
         rows.append(
             (name, f"{ms:.3f} ms", str(b["iterations"]), "" if target is None else f"< {target:g} ms", verdict)
         )
+        if "full_per_empty" in b:  # the Info log's roads: the full log against the empty one
+            rows.append((f"{name}, full / empty log", f"{b['full_per_empty']:.2f} x", "", "", ""))
     steps = sorted((int(n.split("/")[1]), ms) for n, ms in ours.items() if n.startswith("BM_TickSteps/"))
     if len(steps) >= 3:
         slope, offset = np.polyfit([n for n, _ in steps], [ms for _, ms in steps], 1)
