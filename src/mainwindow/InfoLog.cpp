@@ -79,7 +79,7 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
         log, &QTextDocument::contentsChanged, this,
         [this] {
             if (document()->characterCount() - 1 > capacity_)
-                programEdit(*document(), [this] { keepWithinCapacity(); });
+                programEdit(*document(), [this] { dropOldestLines(*this, capacity_, 0); });
         },
         Qt::QueuedConnection);
 }
@@ -93,8 +93,6 @@ void InfoLogArea::resizeEvent(QResizeEvent* event) {
         setLineWrapMode(wrap);
     QPlainTextEdit::resizeEvent(event);
 }
-
-void InfoLogArea::keepWithinCapacity() { dropOldestLines(*this, capacity_, 0); }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {
     QScrollBar* bar = verticalScrollBar();

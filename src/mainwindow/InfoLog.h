@@ -27,10 +27,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Drops the oldest whole lines, as few as it must, so that with a note on top that says so
-    // the log holds at most capacity_ characters.
-    void keepWithinCapacity();
-
     int designWidth_;
     qsizetype capacity_ = kLogCapacity;
 };
