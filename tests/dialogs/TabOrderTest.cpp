@@ -110,11 +110,11 @@ TEST_P(TabOrderTest, TabWalksTheControlsInReadingOrder) {
 INSTANTIATE_TEST_SUITE_P(Dialogs, TabOrderTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using AnimateKeysTest = DeformationTest;
+using TabKeysTest = DeformationTest;
 
 // A simple shear run typed as "30 Tab 2 Enter" from the field the dialog opens on runs 30 frames
 // of 2 degrees.
-TEST_F(AnimateKeysTest, FramesTabIncrementEnterRunsThatAnimation) {
+TEST_F(TabKeysTest, FramesTabIncrementEnterRunsThatAnimation) {
     ASSERT_TRUE(App::instance()._ModelAnnimate_Action());
     AnimateDialog* dialog = AnimateDialog::existing();
     dialog->activateWindow();
@@ -134,7 +134,7 @@ TEST_F(AnimateKeysTest, FramesTabIncrementEnterRunsThatAnimation) {
 
 // Each page of the Inspector, walked from its first field: the page's controls in reading order,
 // then the tab bar above them.
-TEST_F(AnimateKeysTest, InspectorPagesAreWalkedInReadingOrder) {
+TEST_F(TabKeysTest, InspectorPagesAreWalkedInReadingOrder) {
     ASSERT_TRUE(App::instance()._WindowsInspector_Action());
     Inspector* inspector = Inspector::existing();
     ASSERT_NE(inspector, nullptr);
