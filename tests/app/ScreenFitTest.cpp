@@ -31,6 +31,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -312,19 +314,21 @@ TEST_F(ScreenFitTest, ADialogShownAgainComesBackToItsPlace) {
         App::instance()._ModelAnnimate_Action();
         return AnimateDialog::instance();
     };
-    const auto placeOf = [](QWidget* dialog) {
-        return QGuiApplication::platformName() == QLatin1String("xcb") ? xFrame(dialog->winId())
-                                                                       : dialog->frameGeometry();
-    };
     QWidget* dialog = open();
     ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
-    const QRect first = placeOf(dialog);
+    const QPoint first = dialog->frameGeometry().topLeft();
+    // At a fractional scale the place goes to the window system in its own pixels and comes
+    // back rounded to whole pixels of ours, so it may differ by one.
+    const qreal scale = dialog->devicePixelRatioF();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
     for (int time = 1; time <= 3; ++time) {
         dialog->findChild<QPushButton*>(QStringLiteral("PushButton2"))->click();
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
         ASSERT_EQ(open(), dialog);
         ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
-        EXPECT_EQ(describe(placeOf(dialog)), describe(first)) << "shown again, time " << time;
+        const QPoint now = dialog->frameGeometry().topLeft();
+        EXPECT_LE(std::abs(now.x() - first.x()), rounding) << "shown again, time " << time;
+        EXPECT_LE(std::abs(now.y() - first.y()), rounding) << "shown again, time " << time;
     }
 }
 

@@ -126,15 +126,21 @@ protected:
             return false;
         }
         const QVariant fittedFrame = window->property(kFittedFrame);
-        if (shown && !fittedFrame.isValid()) {
-            fit(*window);
+        if (shown) {
+            if (!fittedFrame.isValid())
+                fit(*window);
             return false;
         }
+        // Until the window is on the screen its frame is not known: the window manager may
+        // still be building it, or have let the window go, and Qt may report no frame, one of
+        // no size or one as large as the screen.
+        if (!fittedFrame.isValid() || !onScreen(*window))
+            return false;
         takeFrame(*window);
-        if (exposed && window->isVisible())
+        if (exposed)
             returnToPlace(*window);
-        if (fittedFrame.isValid() && (fittedFrame.toSize() != frameExtent(*window) ||
-                                      (type == QEvent::Resize && largerThanScreen(*window)))) {
+        if (fittedFrame.toSize() != frameExtent(*window) ||
+            (type == QEvent::Resize && largerThanScreen(*window))) {
             // A window system that answers an earlier size after the fit's own resize has
             // made the window too large again: that is looked at on every change of size.
             if (exposed)
@@ -145,7 +151,12 @@ protected:
             else
                 // Refitted once the event is done with, not in the middle of its delivery.
                 QMetaObject::invokeMethod(
-                    window, [window] { fit(*window); }, Qt::QueuedConnection);
+                    window,
+                    [window] {
+                        if (onScreen(*window))
+                            fit(*window);
+                    },
+                    Qt::QueuedConnection);
         }
         return false;
     }
@@ -175,6 +186,10 @@ private:
         }
     }
 
+    static bool onScreen(const QWidget& window) {
+        return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+    }
+
     static bool largerThanScreen(const QWidget& window) {
         const QSize outer = window.frameGeometry().size();
         const QSize room = window.screen()->availableGeometry().size();
@@ -185,17 +200,14 @@ private:
     // dialog centres itself over its parent again as it is shown, and the window manager may
     // place a window anew: a little away from where it stood each time, and for a window
     // manager that takes the place Qt hands it, that of the window's contents, for its frame's,
-    // lower by the title bar.
+    // lower by the title bar. The window manager may report its own placement only after the
+    // window is exposed, so the place is asked for even where the window seems to be there.
     static void returnToPlace(QWidget& window) {
         const QVariant place = window.property(kPlace);
         if (!place.isValid())
             return;
         window.setProperty(kPlace, QVariant());
-        if (place.toPoint() == window.pos())
-            return;
-        const bool placed = window.testAttribute(Qt::WA_Moved);
-        window.move(place.toPoint());
-        window.setAttribute(Qt::WA_Moved, placed);
+        window.windowHandle()->setFramePosition(place.toPoint());
     }
 
     // Brings the frame the widget knows up to date with the one the window system reports. Qt
@@ -205,7 +217,7 @@ private:
     // frame of no size). Every size and place the fit works out rests on that frame.
     static void takeFrame(QWidget& window) {
         QWindow* handle = window.windowHandle();
-        if (!handle || !handle->isExposed() || window.frameGeometry() == handle->frameGeometry())
+        if (window.frameGeometry() == handle->frameGeometry())
             return;
         QMoveEvent update(handle->position(), handle->position());
         QCoreApplication::sendEvent(handle, &update);
