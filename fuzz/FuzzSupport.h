@@ -12,6 +12,7 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
+#include "model/Steps.h"
 #include "pdf/pdfFile.h"
 #include "platform/scene/EmfWriter.h"
 #include "platform/scene/PaintRecording.h"
@@ -26,7 +27,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTextStream>
 #include <cstdint>
 #include <cstdlib>
@@ -136,8 +136,7 @@ inline void useModel() {
     paint(&Window1::MohrCanvas_Paint);
     if (circle || box || lines || triangle || FossilEntered) {
         gam = 0.5;
-        nstep = nstep + 1;
-        SimpleT();
+        stepModel(StepKind::Simple);
         window->RecordStep(QStringLiteral("Single Step"));
         paint(&Window1::Canvas1_Paint);
         paint(&Window1::MohrCanvas_Paint);

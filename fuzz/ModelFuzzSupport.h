@@ -8,6 +8,7 @@
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
 #include "model/PointMaps.h"
+#include "model/Steps.h"
 #include "model/file/ModelFileLayout.h"
 
 #include <QHash>
@@ -64,8 +65,7 @@ inline void useModel() {
     fitEllipse();
     if ((circle || box || lines || triangle || FossilEntered) && simpleStepKeepsModelSound(0.5)) {
         gam = 0.5;
-        nstep = nstep + 1;
-        SimpleT();
+        stepModel(StepKind::Simple);
         fitEllipse();
     }
 

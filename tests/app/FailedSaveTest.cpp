@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <functional>
 #include <optional>
 #include <unistd.h>

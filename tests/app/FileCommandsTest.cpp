@@ -10,7 +10,6 @@
 #include "support/WindowFixture.h"
 
 #include <QFile>
-#include <QTextEdit>
 #include <QTimer>
 #include <cmath>
 #include <numbers>

@@ -7,7 +7,6 @@
 #include "support/WindowFixture.h"
 
 #include <QElapsedTimer>
-#include <QTextEdit>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>

@@ -6,7 +6,6 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 using namespace Module_Globals;
 

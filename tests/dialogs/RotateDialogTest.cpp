@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTextEdit>
 #include <cmath>
 
 using namespace Module_Globals;

@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QtEndian>
 
 using namespace Module_Globals;

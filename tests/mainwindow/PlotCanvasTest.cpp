@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace Module_Globals;
 

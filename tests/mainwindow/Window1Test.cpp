@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
