@@ -30,14 +30,24 @@ QString logOf(qsizetype characters) {
     return text;
 }
 
+// One line `characters` long, of words of 60 letters.
+QString oneLineOf(qsizetype characters) {
+    QString line(characters, u'w');
+    for (qsizetype i = 60; i < characters; i += 61)
+        line[i] = u' ';
+    return line;
+}
+
 void settle() { QApplication::processEvents(); }
 
-void fillLog(qsizetype characters) {
+void fillLog(const QString& text) {
     Window1::instance()->TextArea1()->clear();
-    if (characters > 0)
-        modelView().appendLog(logOf(characters));
+    if (!text.isEmpty())
+        modelView().appendLog(text);
     settle();
 }
+
+void fillLog(qsizetype characters) { fillLog(characters > 0 ? logOf(characters) : QString()); }
 
 // Times `road` after `prepare` (untimed), `rounds` times with each log, and reports the mean of
 // each and their ratio. The benchmark's own time is the full log's.
@@ -84,16 +94,16 @@ void BM_LogEntry(benchmark::State& state) {
 }
 BENCHMARK(BM_LogEntry)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A model file whose stored log is empty, and one whose stored log is full.
+// A model file whose stored log is empty, and one whose stored log is full: of lines, or `full`.
 struct StoredLogs {
     QTemporaryDir dir;
     QString file[2];
-    StoredLogs() {
-        for (const bool full : {false, true}) {
-            file[full] =
-                dir.filePath(full ? QStringLiteral("full.qvln") : QStringLiteral("e.qvln"));
-            fillLog(full ? kLogCapacity : 0);
-            WriteBinaryStream(file[full]);
+    explicit StoredLogs(const QString& full = logOf(kLogCapacity)) {
+        for (const bool isFull : {false, true}) {
+            file[isFull] =
+                dir.filePath(isFull ? QStringLiteral("full.qvln") : QStringLiteral("e.qvln"));
+            fillLog(isFull ? full : QString());
+            WriteBinaryStream(file[isFull]);
         }
         fillLog(0);
     }
@@ -136,6 +146,23 @@ void BM_OpenStoredLogAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoredLogAgain)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// File > Open of a model whose stored log is one line as long as the whole log, into the shown
+// Info tab, painted at the line's end.
+void BM_OpenOneLongLine(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    const StoredLogs logs(oneLineOf(kLogCapacity));
+    emptyAgainstFull(
+        state, 2, [](bool) { fillLog(0); },
+        [&](bool full) {
+            OpenBinaryStream(logs.file[full]);
+            window->TextArea1()->viewport()->repaint();
+            settle();
+        });
+}
+BENCHMARK(BM_OpenOneLongLine)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The Info tab shown for the first time in a fresh window, after the log was filled, and painted.
 void BM_ShowInfoTab(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig, state);
@@ -154,8 +181,9 @@ void BM_ShowInfoTab(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowInfoTab)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// File > Print to a PDF file: the plot and the log laid out on pages in memory.
-void BM_PrintLogToPdf(benchmark::State& state) {
+// File > Print to a PDF file: the plot and the log laid out on pages in memory. The full log is
+// lines, or one line as long.
+void printLogToPdf(benchmark::State& state, const QString& full) {
     const bench::OpenModel model(bench::kBig, state);
     Window1* window = Window1::instance();
     PlotExtent extent;
@@ -163,18 +191,23 @@ void BM_PrintLogToPdf(benchmark::State& state) {
     const auto plot = window->GetMyPlot();
     int pages = 1;
     emptyAgainstFull(
-        state, 1, [](bool full) { fillLog(full ? kLogCapacity : 0); },
+        state, 1, [&](bool isFull) { fillLog(isFull ? full : QString()); },
         [&](bool) {
             QBuffer document;
             document.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&document);
             pdf.setResolution(1200);
             pages = 1;
-            printPlotAndLog(pdf, *plot, extent, window->TextArea1()->toPlainText(),
+            printPlotAndLog(pdf, *plot, extent, window->TextArea1()->logText(),
                             [&](qsizetype) { return ++pages > 0; });
         });
     state.counters["full_pages"] = pages;
 }
+void BM_PrintLogToPdf(benchmark::State& state) { printLogToPdf(state, logOf(kLogCapacity)); }
+void BM_PrintOneLongLineToPdf(benchmark::State& state) {
+    printLogToPdf(state, oneLineOf(kLogCapacity));
+}
 BENCHMARK(BM_PrintLogToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintOneLongLineToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -47,7 +47,7 @@ void MainWindowView::setMark(const QString& item, bool checked) {
     MenuBar1::instance().item(item)->setChecked(checked);
 }
 
-QString MainWindowView::log() const { return window_.TextArea1()->toPlainText(); }
+QString MainWindowView::log() const { return window_.TextArea1()->logText(); }
 
 void MainWindowView::appendLog(const QString& text) { window_.appendToLog(text); }
 

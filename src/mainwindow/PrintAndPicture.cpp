@@ -1,6 +1,7 @@
 #include "mainwindow/PrintAndPicture.h"
 
 #include "mainwindow/LogTabStops.h"
+#include "mainwindow/LongLines.h"
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
 #include "platform/core/SaveFile.h"
@@ -101,29 +102,38 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
         painter.setPen(Qt::black);
         qsizetype printed = 0;
         for (const QStringView paragraph : QStringTokenizer(log, u'\n')) {
-            QTextLayout layout(paragraph.toString(), font, &printer);
-            // A Start of Run list gets stops of its own from where its label ends, as on the
-            // screen, so its entries lie evenly.
-            QTextOption paragraphOption = option;
-            if (const qsizetype first = startOfRunListEntry(layout.text()); first >= 0) {
-                const double labelPoints = metrics.horizontalAdvance(layout.text().left(first)) / k;
-                paragraphOption.setTabs(listTabStops(labelPoints * unitsPerPoint, unitsPerPoint));
-            }
-            layout.setTextOption(paragraphOption);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-                line.setLineWidth(lineWidth);
-            layout.endLayout();
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine line = layout.lineAt(i);
-                if (y + line.height() > page.height() && y > 0) {
-                    if (goOn && !goOn(printed + line.textStart()))
-                        return painter.end();
-                    printer.newPage();
-                    y = 0;
+            // A very long line is printed piece by piece, as the screen shows it.
+            QList<qsizetype> pieceEnds = longLineCuts(paragraph);
+            pieceEnds.append(paragraph.size());
+            qsizetype from = 0;
+            for (const qsizetype end : pieceEnds) {
+                QTextLayout layout(paragraph.sliced(from, end - from).toString(), font, &printer);
+                // A Start of Run list gets stops of its own from where its label ends, as on the
+                // screen, so its entries lie evenly.
+                QTextOption pieceOption = option;
+                if (const qsizetype first = startOfRunListEntry(layout.text()); first >= 0) {
+                    const double labelPoints =
+                        metrics.horizontalAdvance(layout.text().left(first)) / k;
+                    pieceOption.setTabs(listTabStops(labelPoints * unitsPerPoint, unitsPerPoint));
                 }
-                line.draw(&painter, QPointF(left, y) - line.position());
-                y += line.height();
+                layout.setTextOption(pieceOption);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine())
+                    line.setLineWidth(lineWidth);
+                layout.endLayout();
+                for (int i = 0; i < layout.lineCount(); ++i) {
+                    const QTextLine line = layout.lineAt(i);
+                    if (y + line.height() > page.height() && y > 0) {
+                        if (goOn && !goOn(printed + from + line.textStart()))
+                            return painter.end();
+                        printer.newPage();
+                        y = 0;
+                    }
+                    line.draw(&painter, QPointF(left, y) - line.position());
+                    y += line.height();
+                }
+                from = end;
             }
             printed += paragraph.size() + 1;
         }
@@ -142,7 +152,7 @@ bool Window1::_FilePrint_Action() {
     // is black already.
     const scene::ShapePtr plot =
         printer.colorMode() == QPrinter::GrayScale ? scene::grayed(*GetMyPlot()) : GetMyPlot();
-    const QString log = TextArea1()->toPlainText();
+    const QString log = TextArea1()->logText();
     // A long log takes many pages: the window says how far printing has come, and Cancel stops
     // it (a printer's job is aborted, a file is not written).
     QProgressDialog progress(QStringLiteral("Printing the Info log…"), QStringLiteral("Cancel"), 0,

@@ -189,12 +189,12 @@ TEST_F(FileCommandsTest, AnUnreadableFileLeavesTheAnimationRunningAndTheLogAsItW
     QFile damaged(path("run1.qvln"));
     ASSERT_TRUE(damaged.resize(damaged.size() / 2));
     Window1::instance()->Timer1()->start(30);
-    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    const QString log = Window1::instance()->TextArea1()->logText();
     fake->answerOpenFile(path("run1.qvln"));
     EXPECT_FALSE(App::instance()._FileOpen_Action());
     EXPECT_EQ(fake->messages, std::vector<QString>{kNotAModel});
     EXPECT_TRUE(Window1::instance()->Timer1()->isActive());
-    EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(), log);
+    EXPECT_EQ(Window1::instance()->TextArea1()->logText(), log);
 }
 
 TEST_F(FileCommandsTest, DocumentFromTheShellOpensWhateverItsName) {

@@ -142,7 +142,7 @@ TEST_F(ModelCommandsTest, RepeatAppliesTheFirstKindFlaggedAndNothingWithoutOne) 
     EXPECT_EQ(nstep, 1);
     EXPECT_DOUBLE_EQ(BoxCoords(1).x, 600 + 2 * (corner.x - 600)) << "pure shear, not simple";
     EXPECT_DOUBLE_EQ(BoxCoords(1).y, 300 + (corner.y - 300) / 2);
-    EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains("Pure"));
+    EXPECT_TRUE(Window1::instance()->TextArea1()->logText().contains("Pure"));
     expectStepsAndRowsInStep();
     EXPECT_TRUE(fake->messages.empty());
 

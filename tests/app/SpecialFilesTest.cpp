@@ -132,8 +132,7 @@ TEST_F(SpecialFilesTest, EveryOpenRoadRefusesDevicesPipesAndHugeFilesAtOnce) {
                       std::vector<QString>{road.model ? kNotAModel : file.importMessage});
             EXPECT_EQ(modelSnapshot(), model);
             EXPECT_EQ(Window1::instance()->windowTitle(), QStringLiteral("Untitled"));
-            EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(),
-                      QStringLiteral("my own run\n"));
+            EXPECT_EQ(Window1::instance()->TextArea1()->logText(), QStringLiteral("my own run\n"));
         }
 }
 

@@ -39,7 +39,7 @@ protected:
     QTemporaryDir dir;
 
     static InfoLogArea* area() { return Window1::instance()->TextArea1(); }
-    static QString log() { return area()->toPlainText(); }
+    static QString log() { return area()->logText(); }
     static std::string logText() { return log().toStdString(); }
 };
 
@@ -166,51 +166,75 @@ TEST_F(InfoLogTest, SavingAndOpeningOneFileAgainAndAgainStaysBounded) {
 
 // A full stored log opened twice into the shown Info tab, the second time dropping the oldest
 // lines, its memory measured in a child process of its own: a few times the log's own size, not
-// the many times that laying the whole text out took, and within seconds.
+// the many times that laying the whole text out took, and within seconds. The log is either many
+// short lines or one line as long as the whole log.
 TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
     Window1* w = Window1::instance();
     w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-    const QString file = dir.filePath(QStringLiteral("full.qvln"));
-    modelView().appendLog(numberedLines(0, kLogCapacity / 64));
-    ASSERT_TRUE(WriteBinaryStream(file));
-    area()->clear();
-    QApplication::processEvents();
+    const QString lines = numberedLines(0, kLogCapacity / 64);
+    QString oneLine(kLogCapacity, u'w');
+    for (qsizetype i = 0; i < oneLine.size(); i += 61)
+        oneLine[i] = u' ';
+    const struct {
+        const char* name;
+        const QString& stored;
+    } logs[] = {{"lines", lines}, {"oneLine", oneLine}};
+    for (const auto& stored : logs) {
+        SCOPED_TRACE(stored.name);
+        const QString file = dir.filePath(QStringLiteral("full.qvln"));
+        modelView().appendLog(stored.stored);
+        ASSERT_TRUE(WriteBinaryStream(file));
+        area()->clear();
+        QApplication::processEvents();
 
-    // The child lays out what the view shows but paints nothing: painting waits on threads of
-    // the parent that a child does not have.
-    QElapsedTimer clock;
-    clock.start();
-    const PeakRise rise = peakRiseInChild([&] {
-        bool read = true;
-        for (int open = 1; open <= 2; ++open) {
-            read = read && OpenBinaryStream(file);
-            QTextDocument* log = area()->document();
-            read = read && log->documentLayout()->blockBoundingRect(log->lastBlock()).isValid();
-        }
-        const QString text = log();
-        return read && text.size() <= kLogCapacity && text.startsWith(kNote) &&
-               text.endsWith(numberedLines(kLogCapacity / 64 - 1, 1));
-    });
-    ASSERT_TRUE(rise.ran);
-    EXPECT_TRUE(rise.reported);
-    const qint64 logBytes = kLogCapacity * 2;
-    RecordProperty("peakRiseMiB", static_cast<int>(rise.bytes >> 20));
-    // The file's bytes, the text read from them, the document's text (two bytes a character)
-    // and its blocks, with the sanitizers' bookkeeping, which keeps freed memory a while: about
-    // ten times the log's UTF-16 size here. Laying the whole log out took several times more.
-    EXPECT_LT(rise.bytes, 12 * logBytes) << "peak rise of " << (rise.bytes >> 20) << " MiB";
-    EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
+        // The child lays out what the view shows but paints nothing: painting waits on threads
+        // of the parent that a child does not have.
+        QElapsedTimer clock;
+        clock.start();
+        const PeakRise rise = peakRiseInChild([&] {
+            bool read = true;
+            for (int open = 1; open <= 2; ++open) {
+                read = read && OpenBinaryStream(file);
+                QTextDocument* log = area()->document();
+                read = read && log->documentLayout()->blockBoundingRect(log->lastBlock()).isValid();
+            }
+            const QString text = log();
+            return read && text.size() <= kLogCapacity && text.startsWith(kNote) &&
+                   text.endsWith(stored.stored.right(1000));
+        });
+        ASSERT_TRUE(rise.ran);
+        EXPECT_TRUE(rise.reported);
+        const qint64 logBytes = kLogCapacity * 2;
+        RecordProperty(std::string("peakRiseMiB_") + stored.name,
+                       static_cast<int>(rise.bytes >> 20));
+        // The file's bytes, the text read from them, the document's text (two bytes a character)
+        // and its blocks, with the sanitizers' bookkeeping, which keeps freed memory a while:
+        // about ten times the log's UTF-16 size here. Laying the whole log out took several times
+        // more.
+        EXPECT_LT(rise.bytes, 12 * logBytes) << "peak rise of " << (rise.bytes >> 20) << " MiB";
+        EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
+        area()->clear();
+    }
 }
 
-// Lines of millions of characters without a blank, pasted or read back with a model, show at once
-// on the Info tab and stay in the log character for character.
+// A line of millions of characters without a blank: characters of two UTF-16 units, no-break
+// spaces and a line separator, which a plain-text copy of the document turns into spaces and a
+// newline.
+QString longLine() {
+    QString line =
+        (QStringLiteral("w\U0001D11E").repeated(333) + QChar::Nbsp + u'x').repeated(2000);
+    line.insert(1001 * 1000, QChar::LineSeparator);
+    return line;
+}
+
+// Such a line, pasted or read back with a model, shows at once on the Info tab and stays in the
+// log, and in what is copied from it, character for character. No part of it shows half a
+// character.
 TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
     Window1* w = Window1::instance();
     w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QString line(2'000'000, u'w');
-    for (qsizetype i = 0; i < line.size(); i += 997)
-        line[i] = QChar(static_cast<char16_t>(u'0' + i % 10));
+    const QString line = longLine();
     const QString file = dir.filePath(QStringLiteral("long.qvln"));
     const struct {
         const char* road;
@@ -233,8 +257,77 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
         QApplication::processEvents();
         EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
         EXPECT_TRUE(log() == line);
+        for (QTextBlock block = area()->document()->firstBlock(); block.isValid();
+             block = block.next())
+            ASSERT_FALSE(block.text().size() > 0 && block.text().front().isLowSurrogate())
+                << block.blockNumber();
+        area()->selectAll();
+        area()->copy();
+        EXPECT_TRUE(QApplication::clipboard()->text() == line);
         ASSERT_TRUE(WriteBinaryStream(file));
     }
+}
+
+// Keys pressed where the view breaks a long line act on the line's characters: the break is none
+// of them. Undo and Redo bring back the line the user had.
+TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
+    QString line;
+    for (int i = 0; line.size() < 50'000; ++i)
+        line += QString::number(i) + u',';
+    area()->setFocus();
+    const auto keys = [](std::initializer_list<Qt::Key> pressed) {
+        for (const Qt::Key key : pressed)
+            QTest::keyClick(area(), key);
+    };
+    const auto caretAt = [](int position) {
+        QTextCursor caret = area()->textCursor();
+        caret.setPosition(position);
+        area()->setTextCursor(caret);
+    };
+    QApplication::clipboard()->setText(line);
+    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(log() == line);
+    const QTextBlock second = area()->document()->firstBlock().next();
+    ASSERT_TRUE(second.isValid()) << "the line shows in one piece";
+    const int end = second.position() - 1; // where the first piece ends, in the log's text too
+    const int start = second.position();   // where the second begins
+
+    const struct {
+        const char* keys;
+        std::function<void()> press;
+        QString expected;
+    } edits[] = {
+        {"Enter at the first piece's end", [&] { caretAt(end), keys({Qt::Key_Return}); },
+         line.left(end) + u'\n' + line.mid(end)},
+        {"Enter at the second's start", [&] { caretAt(start), keys({Qt::Key_Return}); },
+         line.left(end) + u'\n' + line.mid(end)},
+        {"Backspace at the second's start", [&] { caretAt(start), keys({Qt::Key_Backspace}); },
+         line.left(end - 1) + line.mid(end)},
+        {"Delete at the first's end", [&] { caretAt(end), keys({Qt::Key_Delete}); },
+         line.left(end) + line.mid(end + 1)},
+        {"the second piece emptied, then Enter and a letter",
+         [&] {
+             QTextCursor piece = area()->textCursor();
+             piece.setPosition(start);
+             piece.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+             area()->setTextCursor(piece);
+             keys({Qt::Key_Delete, Qt::Key_Return, Qt::Key_A});
+         },
+         line.left(end) + u'\n' + u'a' + line.mid(end + second.length() - 1)},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.keys);
+        edit.press();
+        EXPECT_TRUE(log() == edit.expected) << log().mid(end - 20, 60).toStdString();
+        while (area()->document()->isUndoAvailable() && log() != line)
+            QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(log() == line);
+    }
+    // The paste itself taken back and done again.
+    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(log().isEmpty());
+    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(log() == line);
 }
 
 // Clicked into, the log follows what is appended while its view stands at the end, as a terminal

@@ -58,7 +58,7 @@ protected:
         for (QLineEdit* field : w->findChildren<QLineEdit*>())
             if (field->objectName().startsWith(QStringLiteral("TextField")))
                 all[field->objectName()] = field->text();
-        all[w->TextArea1()->objectName()] = w->TextArea1()->toPlainText();
+        all[w->TextArea1()->objectName()] = w->TextArea1()->logText();
         all[w->PopupMenu1()->objectName()] = w->PopupMenu1()->currentText();
         return all;
     }

@@ -47,7 +47,7 @@ TEST_F(MainWindowViewTest, AModelFileCarriesTheWindowsPlotSizeMarksAndLog) {
     EXPECT_TRUE(WindowsInfoTab()->isChecked());
     EXPECT_FALSE(PlotCircle()->isChecked());
     EXPECT_EQ(
-        window->TextArea1()->toPlainText(),
+        window->TextArea1()->logText(),
         QStringLiteral("earlier\nStart of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
     EXPECT_EQ(window->TextArea1()->textCursor().position(), 0) << "the caret stays";
     EXPECT_EQ(window->PopupMenu1()->count(), 5);
@@ -68,7 +68,7 @@ TEST_F(MainWindowViewTest, ARevertOrAnImportStartsANewRunInTheWindow) {
     RevertModel();
     EXPECT_EQ(window->Listbox1()->rowCount(), 1);
     EXPECT_EQ(window->PopupMenu1()->currentIndex(), 4) << "the selected line stays";
-    EXPECT_EQ(window->TextArea1()->toPlainText().count(QStringLiteral("Start of Run")), 1);
+    EXPECT_EQ(window->TextArea1()->logText().count(QStringLiteral("Start of Run")), 1);
 
     nFossil = 1;
     nVertFossil(1) = 2;
@@ -87,7 +87,7 @@ TEST_F(MainWindowViewTest, AClosedWindowIsNoLongerTheModelsView) {
     ASSERT_EQ(first->Listbox1()->rowCount(), 1);
     first->close();
     RevertModel(); // the closed window, not yet deleted, is left alone
-    EXPECT_EQ(first->TextArea1()->toPlainText(), QString());
+    EXPECT_EQ(first->TextArea1()->logText(), QString());
     QApplication::processEvents(); // now it is deleted
     RevertModel();                 // and nothing reaches for it, nor makes a new one
     EXPECT_EQ(Window1::existing(), nullptr);

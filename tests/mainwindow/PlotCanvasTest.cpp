@@ -42,7 +42,7 @@ protected:
     }
 
     int startsOfRun() const {
-        return static_cast<int>(window->TextArea1()->toPlainText().count("Start of Run"));
+        return static_cast<int>(window->TextArea1()->logText().count("Start of Run"));
     }
 
     Window1* window = nullptr;

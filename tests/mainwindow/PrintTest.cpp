@@ -112,6 +112,14 @@ std::shared_ptr<scene::Group> cornerSquare(const PlotExtent& extent) {
     return plot;
 }
 
+// Prints log to the PDF file pdf under the corner square of a plot 272 wide and 100 high.
+void printLogUnderSquare(const QString& pdf, const QString& log, double margin) {
+    QPrinter printer(QPrinter::HighResolution);
+    printToPdf(printer, pdf, margin);
+    const PlotExtent extent{0, 0, 272, 100};
+    ASSERT_TRUE(printPlotAndLog(printer, *cornerSquare(extent), extent, log));
+}
+
 struct LayoutCase {
     const char* name;
     PlotExtent extent;
@@ -189,11 +197,8 @@ TEST(PrintLayout, ALongLogRunsOnOverFurtherPagesLineByLine) {
         log += QStringLiteral("Step %1\tlength 100.0, angle 45.0\n").arg(i);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("print.pdf");
-    QPrinter printer(QPrinter::HighResolution);
     const double margin = 36;
-    printToPdf(printer, pdf, margin);
-    const PlotExtent extent{0, 0, 272, 100};
-    ASSERT_TRUE(printPlotAndLog(printer, *cornerSquare(extent), extent, log));
+    printLogUnderSquare(pdf, log, margin);
 
     const Printed printed = readPrinted(pdf);
     // 300 lines of 9-point type need at least four pages of 770 points.
@@ -216,6 +221,23 @@ TEST(PrintLayout, ALongLogRunsOnOverFurtherPagesLineByLine) {
     }
 }
 
+// A line longer than the screen shows in one piece, without a blank, prints every character of it
+// in order.
+TEST(PrintLayout, AVeryLongLinePrintsWhole) {
+    QString line(50'000, u'a');
+    for (qsizetype i = 0; i < line.size(); ++i)
+        line[i] = QChar(u'a' + static_cast<char16_t>(i % 26));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    printLogUnderSquare(pdf, line, 36);
+
+    const ToolRun text = runTool("pdftotext", {pdf, "-"});
+    ASSERT_EQ(text.problem, "");
+    QString printed = QString::fromUtf8(text.out);
+    printed.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(printed == line) << printed.size() << " of " << line.size() << " characters";
+}
+
 // The Start of Run lists on paper as on the screen: the first entry, which starts where its label
 // ends, lies as far from the second as the others lie apart.
 TEST(PrintLayout, TheStartOfRunListsAreEvenlySpaced) {
@@ -225,10 +247,7 @@ TEST(PrintLayout, TheStartOfRunListsAreEvenlySpaced) {
         "32.0\u00B0\t203.0,  -33.0\u00B0\n");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("print.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printToPdf(printer, pdf, 18);
-    const PlotExtent extent{0, 0, 272, 100};
-    ASSERT_TRUE(printPlotAndLog(printer, *cornerSquare(extent), extent, log));
+    printLogUnderSquare(pdf, log, 18);
 
     const Printed printed = readPrinted(pdf);
     // Where each entry of the list whose label ends with labelEnd starts: the words right of the
@@ -332,7 +351,7 @@ TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution)
     for (QAction* item : {w->PlotCircle(), w->PlotTriangle(), w->PlotLines()})
         item->setChecked(true);
     QStringList logLines;
-    for (const QString& line : w->TextArea1()->toPlainText().split(QLatin1Char('\n')))
+    for (const QString& line : w->TextArea1()->logText().split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty())
             logLines << line.simplified();
     ASSERT_TRUE(logLines.contains(QStringLiteral("Length Stretch Angle")));

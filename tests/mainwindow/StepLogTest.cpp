@@ -33,7 +33,7 @@ class StepLogTest : public WindowTest {
 protected:
     ScopedFakeServices fake;
 
-    QString log() { return Window1::instance()->TextArea1()->toPlainText(); }
+    QString log() { return Window1::instance()->TextArea1()->logText(); }
 
     QString header() {
         const QLocale locale;
@@ -391,7 +391,7 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
         EXPECT_EQ(lists, 2);
     };
     expectEvenLists();
-    const QString text = window->TextArea1()->toPlainText();
+    const QString text = window->TextArea1()->logText();
     window->TextArea1()->clear();
     modelView().appendLog(text);
     QApplication::processEvents();

@@ -33,7 +33,7 @@ TEST_F(Window1Test, ANewWindowShowsThePlotPageWithEmptyControls) {
     EXPECT_EQ(w->Listbox1()->horizontalHeaderItem(3)->text(), "Incr. Ext.");
     EXPECT_FALSE(w->Listbox1()->isSortingEnabled());
     EXPECT_EQ(w->Label1()->text(), "Line to display:");
-    EXPECT_TRUE(w->TextArea1()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->TextArea1()->logText().isEmpty());
     EXPECT_TRUE(w->TextField3()->text().isEmpty());
     EXPECT_FALSE(w->Timer1()->isActive());
     EXPECT_EQ(w->Timer1()->interval(), 100);
@@ -62,7 +62,7 @@ TEST_F(Window1Test, ClosingDiscardsTheWindowAndTheNextRequestBuildsAFreshOne) {
     EXPECT_EQ(Window1::existing(), nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Window1* second = Window1::instance();
-    EXPECT_TRUE(second->TextArea1()->toPlainText().isEmpty());
+    EXPECT_TRUE(second->TextArea1()->logText().isEmpty());
 }
 
 // Each control follows the edges it is anchored to.
