@@ -1,6 +1,7 @@
 #include "mainwindow/InfoLogLayout.h"
 
 #include "mainwindow/LogTabStops.h"
+#include "mainwindow/LongLines.h"
 #include "mainwindow/StepLogText.h"
 
 #include <QFontMetricsF>
@@ -10,17 +11,13 @@
 
 namespace {
 
-// The longest block that wraps at word boundaries: at this length even a line without a blank
-// takes a few milliseconds to wrap that way.
-constexpr int kWordWrapLength = 10'000;
-
 // The option block should be laid out with, from the one it was laid out with.
 QTextOption optionFor(const QTextBlock& block, QTextOption option) {
     if (const qsizetype first = startOfRunListEntry(block.text()); first >= 0) {
         const QFontMetricsF metrics(block.document()->defaultFont());
         option.setTabs(listTabStops(metrics.horizontalAdvance(block.text().left(first)), 1));
     }
-    if (option.wrapMode() == QTextOption::WrapAnywhere && block.length() <= kWordWrapLength &&
+    if (option.wrapMode() == QTextOption::WrapAnywhere && block.length() - 1 <= kLongestPiece &&
         block.layout()->lineCount() > 1)
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;

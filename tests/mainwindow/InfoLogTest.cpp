@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 #include <functional>
 
@@ -265,6 +266,27 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
         area()->copy();
         EXPECT_TRUE(QApplication::clipboard()->text() == line);
         ASSERT_TRUE(WriteBinaryStream(file));
+    }
+}
+
+// A long line of words wraps at its blanks wherever the view breaks it into pieces.
+TEST_F(InfoLogTest, ALongLineOfWordsWrapsAtItsBlanks) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QString line;
+    for (int i = 0; line.size() < 50'000; ++i)
+        line += QStringLiteral("word%1 ").arg(i);
+    modelView().appendLog(line);
+    QTextDocument* log = area()->document();
+    ASSERT_GT(log->blockCount(), 1) << "the line shows in one piece";
+    ASSERT_EQ(area()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    for (QTextBlock block = log->firstBlock(); block.isValid(); block = block.next()) {
+        log->documentLayout()->blockBoundingRect(block); // laid out as the view would
+        const QTextLayout* rows = block.layout();
+        for (int row = 1; row < rows->lineCount(); ++row)
+            EXPECT_EQ(block.text()[rows->lineAt(row).textStart() - 1], u' ')
+                << "block " << block.blockNumber() << ", row " << row;
     }
 }
 
