@@ -6,8 +6,8 @@ QList<qsizetype> longLineCuts(QStringView text, qsizetype started) {
     QList<qsizetype> cuts;
     if (text.isEmpty())
         return cuts;
-    qsizetype pieceStart =
-        -started; // where the current piece starts, before text if it began there
+    // Where the current piece starts: before text when text continues it.
+    qsizetype pieceStart = -started;
     while (pieceStart < text.size()) {
         const qsizetype newline = text.indexOf(u'\n', std::max<qsizetype>(pieceStart, 0));
         const qsizetype lineEnd = newline < 0 ? text.size() : newline;

@@ -319,13 +319,29 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
         std::function<void()> press;
         QString expected;
     } edits[] = {
-        {"Enter at the first piece's end", [&] { caretAt(end), keys({Qt::Key_Return}); },
+        {"Enter at the first piece's end",
+         [&] {
+             caretAt(end);
+             keys({Qt::Key_Return});
+         },
          line.left(end) + u'\n' + line.mid(end)},
-        {"Enter at the second's start", [&] { caretAt(start), keys({Qt::Key_Return}); },
+        {"Enter at the second's start",
+         [&] {
+             caretAt(start);
+             keys({Qt::Key_Return});
+         },
          line.left(end) + u'\n' + line.mid(end)},
-        {"Backspace at the second's start", [&] { caretAt(start), keys({Qt::Key_Backspace}); },
+        {"Backspace at the second's start",
+         [&] {
+             caretAt(start);
+             keys({Qt::Key_Backspace});
+         },
          line.left(end - 1) + line.mid(end)},
-        {"Delete at the first's end", [&] { caretAt(end), keys({Qt::Key_Delete}); },
+        {"Delete at the first's end",
+         [&] {
+             caretAt(end);
+             keys({Qt::Key_Delete});
+         },
          line.left(end) + line.mid(end + 1)},
         {"the second piece emptied, then Enter and a letter",
          [&] {
