@@ -234,7 +234,7 @@ TEST_F(FileCommandsTest, ImportFitsTheOutlineToThePlot) {
 // Whatever the import takes, Save Model writes and File > Open reads back; whatever it cannot
 // keep, it refuses with a message and leaves the model as it was.
 TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
-    using outline_import::kRefusal;
+    using outline_import::kNumberTooLarge;
     using outline_import::kTooManyPoints;
     // The largest count of empty outlines after one of 2,047 vertices that the arrays can hold.
     const std::int64_t longest = 2047;
@@ -267,8 +267,8 @@ TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
         {"one outline over the limit", longThenEmptyLines(int(longest), atLimit + 1), 0,
          kTooManyPoints},
         {"a thin outline far from the origin", "1e307,0\n1e307,1\n1e307,2\n", 1, {}},
-        {"an extent that overflows", "-1e308,0\n1e308,1\n", 0, kRefusal},
-        {"a centre that overflows", "1e308,0\n1.7e308,1\n", 0, kRefusal},
+        {"an extent that overflows", "-1e308,0\n1e308,1\n", 0, kNumberTooLarge},
+        {"a centre that overflows", "1e308,0\n1.7e308,1\n", 0, kNumberTooLarge},
     };
 
     const QString text = path("outlines.txt");

@@ -33,7 +33,7 @@ QByteArray repeated(const QByteArray& piece, qsizetype times) {
 
 // Beyond the file's bytes, an import takes little more than the fossil arrays it fills: a
 // refused file none at all, whatever its lines hold. The bounds leave room for the sanitizers'
-// bookkeeping.
+// bookkeeping, which adds about a fifth to the file.
 TEST(OutlineImportMemory, TakesLittleMoreThanTheFileAndTheFossilArrays) {
     constexpr qsizetype kHuge = 100 << 20;
     struct Case {
@@ -46,6 +46,10 @@ TEST(OutlineImportMemory, TakesLittleMoreThanTheFileAndTheFossilArrays) {
         {"a line of commas", "1,2" + QByteArray(kHuge, ','), true},
         {"a line of blanks", "1 2" + QByteArray(kHuge, ' '), true},
         {"blanks before the second number", "1," + QByteArray(kHuge, ' ') + "2", true},
+        // One number as long as the file, beside short lines of the same size (refused as more
+        // points than the arrays take).
+        {"one number filling the file", QByteArray(kHuge, '7') + ",1\n2,3\n", true},
+        {"short lines", repeated("1,2\n", kHuge / 4), true},
         // Two million outlines of one vertex each.
         {"many tiny outlines", repeated("1,2\n\n3,4\n\n", 1'000'000), false},
     };
@@ -60,7 +64,7 @@ TEST(OutlineImportMemory, TakesLittleMoreThanTheFileAndTheFossilArrays) {
         EXPECT_EQ(refused, c.refused);
         const long long needed = c.bytes.size() + (refused ? 0 : rise.reported);
         RecordProperty(std::string(c.name) + " peakRiseMiB", static_cast<int>(rise.bytes >> 20));
-        EXPECT_LT(rise.bytes, c.refused ? 3 * needed : needed * 5 / 4)
+        EXPECT_LT(rise.bytes, c.refused ? needed * 3 / 2 : needed * 5 / 4)
             << "peak rise of " << rise.bytes / (1 << 20) << " MiB";
     }
 }

@@ -46,12 +46,16 @@ bool same(const Listed& a, const Listed& b) {
 
 std::string show(const std::variant<Outlines, QString>& read) {
     if (const QString* refusal = std::get_if<QString>(&read))
-        return "refused: " + refusal->toStdString();
+        return std::string("refused: ").append(refusal->toStdString());
     std::string s;
     for (const auto& outline : listed(std::get<Outlines>(read))) {
         s += "[";
         for (const Vertex& v : outline)
-            s += "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
+            s.append("(")
+                .append(std::to_string(v.x))
+                .append(",")
+                .append(std::to_string(v.y))
+                .append(")");
         s += "]";
     }
     return s;
@@ -90,6 +94,10 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
          {{{1, 1}, {2, 2}}, {}, {}}},
         {"CRLF", "1,1\r\n2,2\r\n\r\n3,3\r\n", {{{1, 1}, {2, 2}}, {{3, 3}}}},
         {"CR", "1,1\r2,2\r\r3,3\r", {{{1, 1}, {2, 2}}, {{3, 3}}}},
+        {"a number as long as can be read, blanks before it not counted",
+         QByteArray(outline_import::kLongestNumber - 1, '0') + "5,\t" +
+             QByteArray(outline_import::kLongestNumber, ' ') + "1\n0,0\n",
+         {{{5, 1}, {0, 0}}}},
         {"points close together are fitted to the plot",
          "0,0\n1e-299,0\n",
          {{{0, 0}, {1e-299, 0}}}},
@@ -125,19 +133,40 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
     }
 }
 
-// Refused too: no delimiter on the first line, fewer than two distinct points, points whose
-// extent or centre overflows a double or which are beyond its range, and points so close together
-// that no factor could fit them to the plot.
-TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrWithoutMeasurableExtent) {
-    for (const char* text :
-         {"", "\n1,2\n3,4\n", "12\n3,4\n", "10\t20\n", "10\t20\n10\t20\n\n10\t20.0\n",
-          "\xEF\xBB\xBF", "-1e308,0\n1e308,1\n", "0,1e308\n1,-1e308\n", "1e308,0\n1.7e308,1\n",
-          "0,-1e308\n1,-1.7e308\n", "0 0\n1e-307 1e-307\n", "0,0\n0,1e-301\n", "1e400,0\n1,1\n",
-          "0,0\n1,-1e400\n"}) {
-        SCOPED_TRACE(text);
-        const auto got = outline_import::parse(text);
-        EXPECT_EQ(std::get_if<QString>(&got) ? *std::get_if<QString>(&got) : QString(),
-                  outline_import::kRefusal);
+// Refused: no delimiter on the first line, fewer than two distinct points and points so close
+// together that no factor could fit them to the plot, with the delimiter message; numbers beyond
+// a double's range, points whose extent or centre overflows one, and numbers longer than any
+// written double, as too large.
+TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrMeasurableExtentOrWithTooLargeNumbers) {
+    using outline_import::kLongestNumber;
+    using outline_import::kNumberTooLarge;
+    using outline_import::kRefusal;
+    const struct {
+        QByteArray text;
+        QString refusal;
+    } cases[] = {
+        {"", kRefusal},
+        {"\n1,2\n3,4\n", kRefusal},
+        {"12\n3,4\n", kRefusal},
+        {"10\t20\n", kRefusal},
+        {"10\t20\n10\t20\n\n10\t20.0\n", kRefusal},
+        {"\xEF\xBB\xBF", kRefusal},
+        {"0 0\n1e-307 1e-307\n", kRefusal},
+        {"0,0\n0,1e-301\n", kRefusal},
+        {"-1e308,0\n1e308,1\n", kNumberTooLarge},
+        {"0,1e308\n1,-1e308\n", kNumberTooLarge},
+        {"1e308,0\n1.7e308,1\n", kNumberTooLarge},
+        {"0,-1e308\n1,-1.7e308\n", kNumberTooLarge},
+        {"1e400,0\n1,1\n", kNumberTooLarge},
+        {"0,0\n1,-1e400\n", kNumberTooLarge},
+        // Leading zeros make a number no larger, only too long to read.
+        {QByteArray(kLongestNumber, '0') + "5,1\n0,0\n", kNumberTooLarge},
+        {"1,2\n3, " + QByteArray(kLongestNumber + 1, '9') + "\n5,6\n", kNumberTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        const auto got = outline_import::parse(c.text);
+        EXPECT_EQ(show(got), "refused: " + c.refusal.toStdString());
     }
 }
 

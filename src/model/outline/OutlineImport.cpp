@@ -40,10 +40,11 @@ bool mayBeInNumber(char c) {
 
 // The number a field of UTF-8 text starts with, as a command's field reads it, without making
 // text of the whole field: a line may hold millions of blanks. A number beyond the range of a
-// double reads as infinite, so the import refuses it rather than take it for 0. The blanks before
-// the number are skipped in the bytes; a space beyond ASCII takes two or three of them. Any other
-// character that is not ASCII starts no number.
-double numberAtStart(QByteArrayView field) {
+// double reads as infinite, so the import refuses it rather than take it for 0; a number longer
+// than kLongestNumber is not read at all (nullopt). The blanks before the number are skipped in
+// the bytes; a space beyond ASCII takes two or three of them. Any other character that is not
+// ASCII starts no number.
+std::optional<double> numberAtStart(QByteArrayView field) {
     qsizetype i = 0;
     while (i < field.size()) {
         const char c = field[i];
@@ -60,33 +61,35 @@ double numberAtStart(QByteArrayView field) {
             return 0;
         i += length;
     }
+    // Only as far as the limit is looked at, so a run of millions of digits is neither copied
+    // nor read to its end.
+    const QByteArrayView rest =
+        field.sliced(i).first(std::min(field.size() - i, kLongestNumber + 1));
+    const qsizetype length =
+        std::find_if_not(rest.begin(), rest.end(), mayBeInNumber) - rest.begin();
+    if (length > kLongestNumber)
+        return std::nullopt;
     // Numbers of a few dozen characters, all a file usually holds, take no allocation.
     QVarLengthArray<QChar, 64> number;
-    for (; i < field.size() && mayBeInNumber(field[i]); ++i)
-        number.append(QLatin1Char(field[i]));
+    for (const char c : rest.first(length))
+        number.append(QLatin1Char(c));
     return fieldNumber(QString::fromRawData(number.data(), number.size()));
 }
 
 // Fields are cut at every delimiter, so two in a row enclose an empty field; a missing or
 // non-numeric field reads as 0. Only the first two fields are looked at. Text made of a whole
-// line would lose a byte-order mark at its start, and so does the line here.
-Vertex vertexOf(QByteArrayView line, char delimiter) {
+// line would lose a byte-order mark at its start, and so does the line here. A line with a number
+// too long to read gives no vertex.
+std::optional<Vertex> vertexOf(QByteArrayView line, char delimiter) {
     line = withoutByteOrderMark(line);
     const qsizetype firstEnd = line.indexOf(delimiter);
-    if (firstEnd < 0)
-        return {numberAtStart(line), 0};
-    const QByteArrayView rest = line.sliced(firstEnd + 1);
+    const QByteArrayView rest = firstEnd < 0 ? QByteArrayView() : line.sliced(firstEnd + 1);
     const qsizetype secondEnd = rest.indexOf(delimiter);
-    return {numberAtStart(line.first(firstEnd)),
-            numberAtStart(secondEnd < 0 ? rest : rest.first(secondEnd))};
-}
-
-// Fewer than two distinct points have nothing to fit to the plot; points near the largest double
-// overflow the measures that fit them, and points closer together than any factor can spread
-// over the plot would stay a dot.
-bool measurable(const OutlineExtent& extent) {
-    return extent.finite() &&
-           std::max(extent.width(), extent.height()) >= OutlineExtent::kSmallestSide;
+    const std::optional<double> x = numberAtStart(firstEnd < 0 ? line : line.first(firstEnd));
+    const std::optional<double> y = numberAtStart(secondEnd < 0 ? rest : rest.first(secondEnd));
+    if (!x || !y)
+        return std::nullopt;
+    return Vertex{*x, *y};
 }
 
 } // namespace
@@ -105,30 +108,40 @@ std::variant<Outlines, QString> parse(const QByteArray& bytes) {
     // nothing to fit is refused before anything is made for it.
     std::int64_t count = 1, longest = 0, current = 0;
     OutlineExtent extent;
-    bool fits = true;
+    std::optional<QString> refusal;
     forEachLine(text, [&](QByteArrayView line) {
         if (line.isEmpty()) {
             ++count; // each further empty line adds an outline without vertices
             current = 0;
-        } else {
+        } else if (const std::optional<Vertex> vertex = vertexOf(line, *delimiter)) {
             longest = std::max(longest, ++current);
-            extent.add(vertexOf(line, *delimiter));
+            extent.add(*vertex);
+        } else {
+            refusal = kNumberTooLarge;
         }
-        fits = Module_Globals::fossilArraysFit(count, longest);
-        return fits;
+        if (!Module_Globals::fossilArraysFit(count, longest))
+            refusal = kTooManyPoints;
+        return !refusal;
     });
-    if (!fits)
-        return kTooManyPoints;
-    if (!measurable(extent))
+    if (refusal)
+        return *refusal;
+    // A number beyond a double reads as infinite, and points near the largest double overflow
+    // the measures that fit them to the plot.
+    if (!extent.finite())
+        return kNumberTooLarge;
+    // Fewer than two distinct points have nothing to fit to the plot, and points closer together
+    // than any factor can spread over the plot would stay a dot.
+    if (std::max(extent.width(), extent.height()) < OutlineExtent::kSmallestSide)
         return kRefusal;
 
+    // Every line gave its vertex in the count above.
     Outlines outlines{Array1<std::int64_t>(count), Array2<Vertex>(count, longest)};
     std::int64_t f = 1;
     forEachLine(text, [&](QByteArrayView line) {
         if (line.isEmpty())
             ++f;
         else
-            outlines.vertices(f, ++outlines.lengths(f)) = vertexOf(line, *delimiter);
+            outlines.vertices(f, ++outlines.lengths(f)) = *vertexOf(line, *delimiter);
         return true;
     });
     return outlines;

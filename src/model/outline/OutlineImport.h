@@ -18,6 +18,14 @@ inline const QString kRefusal = QStringLiteral(
     "delimiter. Can't read this file");
 inline const QString kTooManyPoints =
     QStringLiteral("This file holds more outline points than Quorvalin can keep.");
+inline const QString kNumberTooLarge =
+    QStringLiteral("This file holds a number too large for Quorvalin to use.");
+
+// The longest number read from a field, counted as the run of digits, signs, points and exponent
+// letters it starts with: any double written out in full, digit for digit, takes at most 1,077
+// characters, and this leaves room for padding and an exponent. A longer run is refused with
+// kNumberTooLarge without being copied, so a field of millions of digits costs no memory.
+inline constexpr qsizetype kLongestNumber = 1100;
 
 // The largest outline file read, set well above the largest one the fossil arrays can hold: a
 // file of short lines at their cap of cells takes about 162 MB, 38 bytes a vertex, and this
@@ -34,9 +42,11 @@ struct Outlines {
 };
 
 // The outlines of a file's bytes, or the message that refuses the file: kRefusal when its first
-// line holds no delimiter, when the whole file holds fewer than two distinct points or when its
-// points lie too far apart to measure; kTooManyPoints when the fossil arrays could not hold them.
-// Beyond the file's bytes, it takes no memory but the outlines it returns.
+// line holds no delimiter, when the whole file holds fewer than two distinct points or when they
+// lie too close together to be spread over the plot; kNumberTooLarge when a number is beyond the
+// range of a double, longer than kLongestNumber, or so large that the points' extent or centre
+// overflows; kTooManyPoints when the fossil arrays could not hold them. Beyond the file's bytes,
+// it takes no memory but the outlines it returns.
 std::variant<Outlines, QString> parse(const QByteArray& bytes);
 
 // The outlines of the file at path, parsed as above. A name that is no regular file (a device, a
