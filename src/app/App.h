@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -20,8 +21,12 @@ public:
     void bindMenuHandlers();
 
     void Event_Open();
-    // A model file handed over by the system shell (or on the command line).
-    void Event_OpenDocument(const QString& path);
+    // A model file handed over by the system shell (or on the command line). The window is named
+    // after shownPath, the path the user knows the file by, where it is not path itself.
+    void Event_OpenDocument(const QString& path, const QString& shownPath = {});
+    // The model file the program is started with, named by the bytes the system gives, which is
+    // also how the desktop hands one over: a name in any encoding reaches its file.
+    void openStartingFile(const QByteArray& name);
 
     bool _WindowsAbout_Action();
     bool _ModelAddObjects_Action();

@@ -7,6 +7,13 @@
 #include "platform/widgets/CanvasWidget.h"
 
 #include <QAction>
+#include <QFile>
+#include <QStringList>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace Module_Globals;
 
@@ -31,6 +38,21 @@ void setStrainColor(Style& style, Color line) {
     style.lineColor = line;
     style.lineDash = 0;
 }
+
+#ifdef Q_OS_LINUX
+// Whether Qt can name the file: it takes file names for UTF-8, and what it cannot decode it
+// replaces, which encodes back as other bytes.
+bool qtNames(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
+
+// A name Qt cannot decode as the user would read it: each part of the path in UTF-8 where it is
+// that, else in Latin-1, in which such names were mostly written.
+QString readableName(const QByteArray& name) {
+    QStringList parts;
+    for (const QByteArray& part : name.split('/'))
+        parts.append(qtNames(part) ? QFile::decodeName(part) : QString::fromLatin1(part));
+    return parts.join(u'/');
+}
+#endif
 
 } // namespace
 
@@ -77,4 +99,22 @@ void App::Event_Open() {
     setStrainColor(shortStyle, 0x0000FF);
     setStrainColor(lengStyle, 0x00FF00);
     setStrainColor(longStyle, 0xFF0000);
+}
+
+void App::openStartingFile(const QByteArray& name) {
+#ifdef Q_OS_LINUX
+    // A name Qt cannot decode still reaches its file through a descriptor opened by the name's
+    // own bytes, whose path under /proc Qt can read. The descriptor only points at the file
+    // without opening it for reading, so a named pipe cannot hold up the start; the open road
+    // then checks and reads the file as for any other name.
+    if (!qtNames(name)) {
+        const int file = ::open(name.constData(), O_PATH | O_CLOEXEC);
+        if (file >= 0) {
+            Event_OpenDocument(QStringLiteral("/proc/self/fd/%1").arg(file), readableName(name));
+            ::close(file);
+            return;
+        }
+    }
+#endif
+    Event_OpenDocument(QFile::decodeName(name));
 }

@@ -46,9 +46,9 @@ bool App::_FileOpen_Action() {
     return opened;
 }
 
-void App::Event_OpenDocument(const QString& path) {
+void App::Event_OpenDocument(const QString& path, const QString& shownPath) {
     if (openModelFile(path))
-        nameWindowAfter(path);
+        nameWindowAfter(shownPath.isEmpty() ? path : shownPath);
     Window1::instance()->Canvas1()->refresh();
 }
 

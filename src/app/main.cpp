@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     // A model file handed over by the system shell is opened after the defaults are set, so
     // they cannot wipe it.
     if (argc > 1)
-        app.Event_OpenDocument(QString::fromLocal8Bit(argv[1]));
+        app.openStartingFile(argv[1]);
 
     const int result = application.exec();
     delete Window1::existing();

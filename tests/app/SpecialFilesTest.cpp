@@ -4,16 +4,11 @@
 #include "support/FakeServices.h"
 #include "support/ModelFileFixture.h"
 #include "support/ModelSnapshot.h"
+#include "support/PipeWriter.h"
 #include "support/WindowFixture.h"
 
 #include <QElapsedTimer>
-#include <chrono>
-#include <condition_variable>
-#include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 using namespace Module_Globals;
 
@@ -42,38 +37,10 @@ const Road kRoads[] = {
      },
      false},
     {"the command line or the desktop",
-     [](FakeServices&, const QString& path) { App::instance().Event_OpenDocument(path); }, true},
-};
-
-// Should the program open a named pipe and wait for a writer, this writer comes
-// every half minute, opens it and goes, so the test fails rather than hangs.
-class PipeWriter {
-public:
-    explicit PipeWriter(const QString& path) : path_(QFile::encodeName(path)) {
-        thread_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            while (!done_.wait_for(lock, std::chrono::seconds(30), [this] { return finished_; })) {
-                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        });
-    }
-    ~PipeWriter() {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_one();
-        thread_.join();
-    }
-
-private:
-    QByteArray path_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread thread_;
+     [](FakeServices&, const QString& path) {
+         App::instance().openStartingFile(QFile::encodeName(path));
+     },
+     true},
 };
 
 class SpecialFilesTest : public WindowTest {
@@ -93,7 +60,7 @@ protected:
 TEST_F(SpecialFilesTest, EveryOpenRoadRefusesDevicesPipesAndHugeFilesAtOnce) {
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    PipeWriter writer(pipe);
+    PipeWriter writer(QFile::encodeName(pipe));
     // Sparse files: 4 GB of nothing, and a saved model followed by nearly as
     // much, which the model reader would take for its log.
     const QString huge = dir.filePath(QStringLiteral("huge"));
