@@ -76,7 +76,8 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
         int toPage;
         How how;
     };
-    w->TextArea1()->setPlainText(QStringLiteral("step log"));
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("step log"), {});
     w->TextField3()->setText(QStringLiteral("status line"));
     w->TextField4()->setText(QStringLiteral("mohr read-out"));
     // Where the focus goes on each page: its first control that takes keys.
@@ -171,7 +172,8 @@ TEST_F(KeyFocusTest, MenuShortcutsReachTheirCommandsFromTextControls) {
 // read-out field, the Info log and an Inspector field alike.
 TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
     w->TextField1()->setText(QStringLiteral("x = 12"));
-    w->TextArea1()->setPlainText(QStringLiteral("step log"));
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("step log"), {});
     App::instance()._WindowsInspector_Action();
     Inspector* inspector = Inspector::instance();
     // Shown active: its activation must not arrive after the main window's.
@@ -185,7 +187,7 @@ TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
     const Case cases[] = {
         {w->TextField1(), Window1::kPlotTab, [this] { w->TextField1()->setSelection(4, 2); },
          QStringLiteral("12")},
-        {w->TextArea1(), Window1::kInfoTab, [this] { w->TextArea1()->selectAll(); },
+        {w->TextArea1(), Window1::kInfoTab, [] { type(Qt::Key_A, Qt::ControlModifier); },
          QStringLiteral("step log")},
         {inspector->TextField10(), Window1::kPlotTab,
          [inspector] { inspector->TextField10()->selectAll(); }, inspector->TextField10()->text()},
