@@ -124,12 +124,9 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins({});
     frame->addWidget(editor_);
-    // The editor takes the focus the log is given, and goes by the log's name, so that asking
-    // which control has the focus names the log.
+    // The editor takes the focus the log is given.
     setFocusProxy(editor_);
     setFocusPolicy(editor_->focusPolicy());
-    connect(this, &QObject::objectNameChanged, editor_,
-            [this](const QString& name) { editor_->setObjectName(name); });
 
     auto* log = new QTextDocument(editor_);
     log->setDocumentLayout(new InfoLogLayout(log));
@@ -180,6 +177,15 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
         if (following_)
             bar->setValue(maximum);
+    });
+    // The user's caret sent to the log's end (Ctrl+End, a click there) takes the view there too,
+    // whatever part of the last line the view had scrolled to show.
+    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this, bar] {
+        const QTextCursor caret = editor_->textCursor();
+        if (!programEditing_ && !caret.hasSelection() && caret.atEnd()) {
+            following_ = true;
+            bar->setValue(bar->maximum());
+        }
     });
 }
 

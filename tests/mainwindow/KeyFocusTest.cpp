@@ -118,8 +118,9 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
         }
         ASSERT_EQ(w->TabPanel1()->currentIndex(), c.toPage);
         QWidget* shown = firstControl[c.toPage];
-        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
-                  shown->objectName().toStdString());
+        EXPECT_TRUE(shown->hasFocus())
+            << QApplication::focusWidget()->objectName().toStdString() << " has the focus, not "
+            << shown->objectName().toStdString();
 
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         for (const int key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Backspace, Qt::Key_Backspace,
