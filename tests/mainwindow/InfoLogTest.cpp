@@ -342,6 +342,10 @@ TEST_F(InfoLogTest, KeysWhereALongLineIsBrokenActAsOnTheWholeLine) {
     const QTextBlock second = editor()->document()->firstBlock().next();
     ASSERT_TRUE(second.isValid()) << "the line shows in one piece";
     const int breakAt = second.position() - 1; // the first piece's end, in the log's text too
+    // The log's own positions and length know no break.
+    EXPECT_EQ(area()->logLength(), line.size());
+    EXPECT_TRUE(area()->logText(breakAt - 5, breakAt + 5) == line.mid(breakAt - 5, 10));
+    EXPECT_TRUE(area()->logText(breakAt, line.size()) == line.mid(breakAt));
     // Where the caret stands in the document: before the break, after it, or d characters on.
     const int places[] = {breakAt - 2, breakAt - 1, breakAt, breakAt + 1, breakAt + 2, breakAt + 3};
     for (const auto& key : keys) {
