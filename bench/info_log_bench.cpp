@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -49,10 +50,16 @@ void fillLog(const QString& text) {
 
 void fillLog(qsizetype characters) { fillLog(characters > 0 ? logOf(characters) : QString()); }
 
+// The editor that shows the log, painted as the screen would.
+void paintLog() {
+    Window1::instance()->TextArea1()->findChild<QPlainTextEdit*>()->viewport()->repaint();
+}
+
 // Times `road` after `prepare` (untimed), `rounds` times with each log, and reports the mean of
-// each and their ratio. The benchmark's own time is the full log's.
+// each and their ratio. The benchmark's own time is the full log's, or the second one named.
 template <typename Prepare, typename Road>
-void emptyAgainstFull(benchmark::State& state, int rounds, Prepare prepare, Road road) {
+void emptyAgainstFull(benchmark::State& state, int rounds, Prepare prepare, Road road,
+                      const std::string& first = "empty", const std::string& second = "full") {
     double seconds[2] = {0, 0};
     for (auto _ : state) {
         for (const bool full : {false, true}) {
@@ -67,9 +74,9 @@ void emptyAgainstFull(benchmark::State& state, int rounds, Prepare prepare, Road
         state.SetIterationTime(seconds[1]);
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["empty_ms"] = seconds[0] * 1e3 / runs;
-    state.counters["full_ms"] = seconds[1] * 1e3 / runs;
-    state.counters["full_per_empty"] = seconds[1] / seconds[0];
+    state.counters[first + "_ms"] = seconds[0] * 1e3 / runs;
+    state.counters[second + "_ms"] = seconds[1] * 1e3 / runs;
+    state.counters[second + "_per_" + first] = seconds[1] / seconds[0];
 }
 
 // One logged entry: a shear step's report, with the Info tab shown and painted.
@@ -88,11 +95,47 @@ void BM_LogEntry(benchmark::State& state) {
         [&](bool) {
             SimpleShear = true;
             window->RecordStep(QStringLiteral("Single step"));
-            window->TextArea1()->viewport()->repaint();
+            paintLog();
             settle();
         });
 }
 BENCHMARK(BM_LogEntry)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ten keys typed at the end of a log 1,000 characters short of its capacity, so nothing drops:
+// the log of lines against the log of one line, which the view holds in pieces. The Info tab is
+// shown and painted after each key.
+void BM_TypeTenKeys(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    window->activateWindow();
+    int filled = -1;
+    emptyAgainstFull(
+        state, 5,
+        [&](bool oneLine) {
+            if (filled != oneLine) {
+                const qsizetype length = kLogCapacity - 1000;
+                fillLog(oneLine ? oneLineOf(length) : logOf(length));
+                filled = oneLine;
+            }
+            window->TextArea1()->setFocus();
+            window->TextArea1()->setCaret(window->TextArea1()->logLength());
+            settle();
+        },
+        [&](bool) {
+            for (int i = 0; i < 10; ++i) {
+                const QString letter(QChar(u'a' + i));
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A + i, Qt::NoModifier, letter);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A + i, Qt::NoModifier, letter);
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+                QApplication::sendEvent(QApplication::focusWidget(), &release);
+                paintLog();
+                settle();
+            }
+        },
+        "lines", "one_line");
+}
+BENCHMARK(BM_TypeTenKeys)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A model file whose stored log is empty, and one whose stored log is full: of lines, or `full`.
 struct StoredLogs {
@@ -157,7 +200,7 @@ void BM_OpenOneLongLine(benchmark::State& state) {
         state, 2, [](bool) { fillLog(0); },
         [&](bool full) {
             OpenBinaryStream(logs.file[full]);
-            window->TextArea1()->viewport()->repaint();
+            paintLog();
             settle();
         });
 }
@@ -175,7 +218,7 @@ void BM_ShowInfoTab(benchmark::State& state) {
         },
         [&](bool) {
             Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-            Window1::instance()->TextArea1()->viewport()->repaint();
+            paintLog();
             settle();
         });
 }

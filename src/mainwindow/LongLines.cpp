@@ -2,19 +2,37 @@
 
 #include <algorithm>
 
-QList<qsizetype> longLineCuts(QStringView text, qsizetype started) {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+} // namespace
+
+QList<qsizetype> longLineCuts(QStringView text, QStringView pieceSoFar) {
     QList<qsizetype> cuts;
     if (text.isEmpty())
         return cuts;
-    // Where the current piece starts: before text when text continues it.
-    qsizetype pieceStart = -started;
+    // Positions below 0 reach back into the piece so far.
+    const auto before = [&](qsizetype at) {
+        return at > 0 ? text[at - 1] : pieceSoFar[pieceSoFar.size() + at - 1];
+    };
+    qsizetype pieceStart = -pieceSoFar.size(); // where the current piece starts
     while (pieceStart < text.size()) {
         const qsizetype newline = text.indexOf(u'\n', std::max<qsizetype>(pieceStart, 0));
         const qsizetype lineEnd = newline < 0 ? text.size() : newline;
         while (lineEnd - pieceStart > kLongestPiece) {
-            qsizetype cut = std::max<qsizetype>(pieceStart + kLongestPiece, 0);
-            if (cut > 0 && text[cut].isLowSurrogate() && text[cut - 1].isHighSurrogate())
+            const qsizetype longest = pieceStart + kLongestPiece;
+            // The last blank that leaves a piece at all; the text already in the document cannot
+            // be cut, so no cut falls before the text's start.
+            qsizetype cut = longest;
+            const qsizetype earliest = std::max<qsizetype>(pieceStart + 1, 0);
+            while (cut >= earliest && !isBlank(before(cut)))
                 --cut;
+            if (cut < earliest) {
+                cut = std::max<qsizetype>(longest, 0);
+                if (cut > 0 && text[cut].isLowSurrogate() && text[cut - 1].isHighSurrogate())
+                    --cut;
+            }
             cuts.append(cut);
             pieceStart = cut;
         }

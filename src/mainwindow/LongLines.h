@@ -9,6 +9,7 @@
 constexpr qsizetype kLongestPiece = 10'000;
 
 // Where text must be cut so that no piece of its lines is longer than kLongestPiece; its first line
-// continues a piece that holds `started` characters already. A cut never parts the two halves of
-// a character.
-QList<qsizetype> longLineCuts(QStringView text, qsizetype started = 0);
+// continues a piece that holds pieceSoFar already. A cut falls just after a blank, so that the
+// piece ends where the line could wrap anyway; only a run of more than kLongestPiece characters
+// without a blank is cut inside it, and never between the two halves of a character.
+QList<qsizetype> longLineCuts(QStringView text, QStringView pieceSoFar = {});

@@ -167,7 +167,8 @@ TEST_F(FailedSaveTest, ShowsTheMessageAndLeavesTheFolderAsItWas) {
     window->PlotCircle()->setChecked(true);
     window->PlotLines()->setChecked(true);
     window->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
-    window->TextArea1()->setPlainText(QStringLiteral("Start of Run"));
+    window->TextArea1()->clear();
+    window->TextArea1()->appendReport(QStringLiteral("Start of Run"), {});
     for (const Road& road : kRoads) {
         for (const auto& way : kWays) {
             SCOPED_TRACE(std::string(road.name) + " into " + way.name);

@@ -72,7 +72,8 @@ TEST_F(SpecialFilesTest, EveryOpenRoadRefusesDevicesPipesAndHugeFilesAtOnce) {
     ASSERT_TRUE(QFile::resize(paddedModel, qint64{4} << 30));
     resetToCreation();
     placeModel(300, 250, 100, {30});
-    Window1::instance()->TextArea1()->setPlainText(QStringLiteral("my own run\n"));
+    Window1::instance()->TextArea1()->clear();
+    Window1::instance()->TextArea1()->appendReport(QStringLiteral("my own run\n"), {});
 
     const struct {
         const char* name;

@@ -78,7 +78,7 @@ TEST_F(AnimateDialogTest, APureShearRunOfTenFramesFromStepThreeEndsAtStepThirtee
     EXPECT_EQ(nstep, 13);
     EXPECT_EQ(kFrame, 1);
     expectStepsAndRowsInStep();
-    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    const QString log = Window1::instance()->TextArea1()->logText();
     EXPECT_TRUE(log.contains("Pure shear animation:  10 frames, steps 3 to 13"))
         << log.toStdString();
 }
@@ -126,7 +126,7 @@ TEST_F(AnimateDialogTest, OkayDuringARunRestartsItAndCancelLeavesItAlone) {
     EXPECT_EQ(runTicks(), 4);
     EXPECT_EQ(nstep, 7);
     expectStepsAndRowsInStep();
-    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    const QString log = Window1::instance()->TextArea1()->logText();
     EXPECT_TRUE(log.startsWith("\nPure shear animation:  4 frames, steps 3 to 7;"))
         << log.toStdString();
     EXPECT_EQ(log.count("animation"), 1);
@@ -201,7 +201,7 @@ TEST_F(AnimateDialogTest, ARunEndedByANewModelIsLogged) {
         end();
         EXPECT_FALSE(Window1::instance()->Timer1()->isActive());
         EXPECT_EQ(kFrame, 1);
-        const QString log = Window1::instance()->TextArea1()->toPlainText();
+        const QString log = Window1::instance()->TextArea1()->logText();
         EXPECT_TRUE(
             log.startsWith(QStringLiteral("\nSimple shear animation:  2 frames, steps %1 to "
                                           "%2; increment of angular shear = 5.0\u00B0\n")
@@ -223,7 +223,7 @@ TEST_F(AnimateDialogTest, AMousePressEndsASimpleShearRunAtTheNextTick) {
     EXPECT_EQ(nstep, 4);
     EXPECT_EQ(kFrame, 1);
     expectStepsAndRowsInStep();
-    EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains(
+    EXPECT_TRUE(Window1::instance()->TextArea1()->logText().contains(
         "Simple shear animation:  4 frames, steps 0 to 4"));
 }
 
@@ -237,7 +237,7 @@ TEST_F(AnimateDialogTest, AClickBetweenTwoTicksEndsTheRunAtTheNextTick) {
     QTest::mouseClick(Window1::instance()->TextField3(), Qt::LeftButton);
     ASSERT_FALSE(fake->mouseDown);
     EXPECT_EQ(runTicks(), 1);
-    EXPECT_TRUE(Window1::instance()->TextArea1()->toPlainText().contains(
+    EXPECT_TRUE(Window1::instance()->TextArea1()->logText().contains(
         "Simple shear animation:  3 frames, steps 0 to 3"));
 
     openDialog()->PushButton1()->click();

@@ -76,7 +76,7 @@ protected:
     static QPushButton* button(QDialog* dialog, const char* name) {
         return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    static QString log() { return Window1::instance()->TextArea1()->toPlainText(); }
+    static QString log() { return Window1::instance()->TextArea1()->logText(); }
 };
 
 using CancelTest = DialogTest;

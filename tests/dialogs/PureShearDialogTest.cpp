@@ -115,12 +115,12 @@ TEST_F(PureShearDialogTest, StretchesThatWouldCollapseTheModelAreRefusedAndChang
         radioOf(dialog, c.row)->click();
         retype(fieldOf(dialog, c.row), QString::fromLatin1(c.typed));
         const QByteArray before = modelSnapshot();
-        const QString log = Window1::instance()->TextArea1()->toPlainText();
+        const QString log = Window1::instance()->TextArea1()->logText();
         fake->messages.clear();
         dialog->PushButton1()->click();
         EXPECT_EQ(fake->messages, std::vector<QString>{c.message});
         EXPECT_EQ(modelSnapshot(), before);
-        EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(), log);
+        EXPECT_EQ(Window1::instance()->TextArea1()->logText(), log);
         EXPECT_EQ(DefinePureShear::existing(), dialog) << "the dialog stays open";
         dialog->PushButton2()->click();
     }

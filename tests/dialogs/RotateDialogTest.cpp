@@ -36,7 +36,7 @@ TEST_F(RotateDialogTest, NinetyDegreesTurnsClockwiseOnTheScreen) {
     circCoords(1) = Vertex{610, 300};
     const Vertex path = ParticlePaths(1, 0);
     const std::int64_t step = nstep;
-    const QString log = Window1::instance()->TextArea1()->toPlainText();
+    const QString log = Window1::instance()->TextArea1()->logText();
     rotate("90", true);
     EXPECT_NEAR(circCoords(1).x, 600, 1e-9);
     EXPECT_NEAR(circCoords(1).y, 310, 1e-9);
@@ -47,7 +47,7 @@ TEST_F(RotateDialogTest, NinetyDegreesTurnsClockwiseOnTheScreen) {
     EXPECT_NEAR(ParticlePaths(1, 0).x, 600 - (path.y - 300), 1e-9);
     EXPECT_EQ(BoxCoords(0).x, 600);
     EXPECT_EQ(nstep, step);
-    EXPECT_EQ(Window1::instance()->TextArea1()->toPlainText(), log);
+    EXPECT_EQ(Window1::instance()->TextArea1()->logText(), log);
     EXPECT_EQ(RotateDialog::existing(), nullptr);
 }
 

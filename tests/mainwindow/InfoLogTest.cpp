@@ -1,6 +1,11 @@
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "dialogs/deformation/DefinePureShear.h"
+#include "mainwindow/LongLines.h"
 #include "mainwindow/Window1.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
+#include "support/DeformationFixture.h"
 #include "support/FakeServices.h"
 #include "support/PeakMemory.h"
 #include "support/WindowFixture.h"
@@ -8,6 +13,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +48,8 @@ protected:
     QTemporaryDir dir;
 
     static InfoLogArea* area() { return Window1::instance()->TextArea1(); }
+    // The editor that shows the log, for what only the screen has: its keys, rows and scrolling.
+    static QPlainTextEdit* editor() { return area()->findChild<QPlainTextEdit*>(); }
     static QString log() { return area()->logText(); }
     static std::string logText() { return log().toStdString(); }
 };
@@ -101,8 +111,8 @@ TEST_F(InfoLogTest, APasteIsHeldToTheCapacityToo) {
     modelView().appendLog(numberedLines(0, 64));
     const int pasted = 1 << 20;
     QApplication::clipboard()->setText(numberedLines(pasted, 10));
-    area()->moveCursor(QTextCursor::End);
-    area()->paste();
+    editor()->moveCursor(QTextCursor::End);
+    editor()->paste();
     QApplication::processEvents();
     const QString text = log();
     EXPECT_LE(text.size(), 64 * 64);
@@ -132,7 +142,7 @@ TEST_F(InfoLogTest, UndoTakesBackTheUsersTypingButNoReport) {
     undo();
     EXPECT_EQ(logText(), report);
 
-    area->moveCursor(QTextCursor::End);
+    area->setCaret(area->logLength());
     type("my note");
     ASSERT_EQ(logText(), report + "my note");
     undo();
@@ -196,7 +206,7 @@ TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
             bool read = true;
             for (int open = 1; open <= 2; ++open) {
                 read = read && OpenBinaryStream(file);
-                QTextDocument* log = area()->document();
+                QTextDocument* log = editor()->document();
                 read = read && log->documentLayout()->blockBoundingRect(log->lastBlock()).isValid();
             }
             const QString text = log();
@@ -244,7 +254,7 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
         {"pasted",
          [&] {
              QApplication::clipboard()->setText(line);
-             area()->paste();
+             editor()->paste();
          }},
         {"read back", [&] { ASSERT_TRUE(OpenBinaryStream(file)); }},
     };
@@ -254,36 +264,131 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
         QElapsedTimer clock;
         clock.start();
         road.give();
-        area()->viewport()->repaint();
+        editor()->viewport()->repaint();
         QApplication::processEvents();
         EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
         EXPECT_TRUE(log() == line);
-        for (QTextBlock block = area()->document()->firstBlock(); block.isValid();
+        for (QTextBlock block = editor()->document()->firstBlock(); block.isValid();
              block = block.next())
             ASSERT_FALSE(block.text().size() > 0 && block.text().front().isLowSurrogate())
                 << block.blockNumber();
-        area()->selectAll();
-        area()->copy();
+        editor()->selectAll();
+        editor()->copy();
         EXPECT_TRUE(QApplication::clipboard()->text() == line);
         ASSERT_TRUE(WriteBinaryStream(file));
     }
 }
 
-// A long line of words wraps at its blanks wherever the view breaks it into pieces.
+// A line of words of every length from 1 to 30 letters, at least `length` characters long.
+QString lineOfWords(qsizetype length) {
+    QString line;
+    for (int i = 0; line.size() < length; ++i)
+        line += QString((i * 7) % 30 + 1, QChar(u'a' + i % 26)) + u' ';
+    return line;
+}
+
+// Typing beside a line held in pieces, the log a few characters below its capacity: Ctrl+Z takes
+// the typing back, as no line had to go. At a small capacity and at the real one.
+TEST_F(InfoLogTest, UndoTakesBackTypingBesideALongLineBelowTheCapacity) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QWindow* window = w->windowHandle();
+    const struct {
+        qsizetype capacity, line;
+    } logs[] = {{25'000, 24'996}, {kLogCapacity, kLogCapacity - 1000}};
+    for (const auto& c : logs) {
+        SCOPED_TRACE(c.capacity);
+        area()->setCapacity(c.capacity);
+        area()->clear();
+        const QString line = lineOfWords(c.line).left(c.line);
+        modelView().appendLog(line);
+        area()->setFocus();
+        QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
+        for (const char key : {'x', 'y', 'z'})
+            QTest::keyClick(window, key);
+        QApplication::processEvents();
+        ASSERT_TRUE(log() == line + "xyz");
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(log() == line) << log().right(10).toStdString();
+    }
+}
+
+// Every caret and delete key acts where a long line is broken into pieces as it does on the line
+// whole: at each position around the break, and on either side of it where the caret can stand.
+// A plain editor holding the whole line tells what each key does.
+TEST_F(InfoLogTest, KeysWhereALongLineIsBrokenActAsOnTheWholeLine) {
+    const QString line = lineOfWords(2 * kLongestPiece + 5000);
+    QPlainTextEdit whole;
+    whole.setLineWrapMode(QPlainTextEdit::NoWrap);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Right", Qt::Key_Right, {}},
+        {"Left", Qt::Key_Left, {}},
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier},
+        {"Delete", Qt::Key_Delete, {}},
+        {"Backspace", Qt::Key_Backspace, {}},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier},
+        {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier},
+    };
+    area()->clear();
+    modelView().appendLog(line);
+    const QTextBlock second = editor()->document()->firstBlock().next();
+    ASSERT_TRUE(second.isValid()) << "the line shows in one piece";
+    const int breakAt = second.position() - 1; // the first piece's end, in the log's text too
+    // The log's own positions and length know no break.
+    EXPECT_EQ(area()->logLength(), line.size());
+    EXPECT_TRUE(area()->logText(breakAt - 5, breakAt + 5) == line.mid(breakAt - 5, 10));
+    EXPECT_TRUE(area()->logText(breakAt, line.size()) == line.mid(breakAt));
+    // Where the caret stands in the document: before the break, after it, or d characters on.
+    const int places[] = {breakAt - 2, breakAt - 1, breakAt, breakAt + 1, breakAt + 2, breakAt + 3};
+    for (const auto& key : keys) {
+        for (const int place : places) {
+            const qsizetype at = place <= breakAt ? place : place - 1; // in the log
+            SCOPED_TRACE(std::string(key.name) + " at " + std::to_string(place - breakAt));
+            area()->clear();
+            modelView().appendLog(line);
+            QTextCursor caret = editor()->textCursor();
+            caret.setPosition(place);
+            editor()->setTextCursor(caret);
+            QTest::keyClick(editor(), key.key, key.modifiers);
+
+            whole.setPlainText(line);
+            QTextCursor wholeCaret = whole.textCursor();
+            wholeCaret.setPosition(static_cast<int>(at));
+            whole.setTextCursor(wholeCaret);
+            QTest::keyClick(&whole, key.key, key.modifiers);
+            EXPECT_EQ(area()->caret(), whole.textCursor().position());
+            EXPECT_TRUE(log() == whole.toPlainText())
+                << log().mid(at - 20, 40).toStdString() << " | "
+                << whole.toPlainText().mid(at - 20, 40).toStdString();
+        }
+    }
+}
+
+// A long line of words wraps at its blanks as if it were whole: every row on the screen, the first
+// of each piece too, starts after a blank.
 TEST_F(InfoLogTest, ALongLineOfWordsWrapsAtItsBlanks) {
     Window1* w = Window1::instance();
     w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    QString line;
-    for (int i = 0; line.size() < 50'000; ++i)
-        line += QStringLiteral("word%1 ").arg(i);
-    modelView().appendLog(line);
-    QTextDocument* log = area()->document();
+    modelView().appendLog(lineOfWords(50'000));
+    QTextDocument* log = editor()->document();
     ASSERT_GT(log->blockCount(), 1) << "the line shows in one piece";
-    ASSERT_EQ(area()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    ASSERT_EQ(editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     for (QTextBlock block = log->firstBlock(); block.isValid(); block = block.next()) {
         log->documentLayout()->blockBoundingRect(block); // laid out as the view would
         const QTextLayout* rows = block.layout();
+        if (block.previous().isValid()) {
+            EXPECT_TRUE(block.previous().text().endsWith(u' '))
+                << "piece " << block.blockNumber() << " starts inside a word";
+        }
         for (int row = 1; row < rows->lineCount(); ++row)
             EXPECT_EQ(block.text()[rows->lineAt(row).textStart() - 1], u' ')
                 << "block " << block.blockNumber() << ", row " << row;
@@ -296,20 +401,19 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
     QString line;
     for (int i = 0; line.size() < 50'000; ++i)
         line += QString::number(i) + u',';
-    area()->setFocus();
     const auto keys = [](std::initializer_list<Qt::Key> pressed) {
         for (const Qt::Key key : pressed)
-            QTest::keyClick(area(), key);
+            QTest::keyClick(editor(), key);
     };
     const auto caretAt = [](int position) {
-        QTextCursor caret = area()->textCursor();
+        QTextCursor caret = editor()->textCursor();
         caret.setPosition(position);
-        area()->setTextCursor(caret);
+        editor()->setTextCursor(caret);
     };
     QApplication::clipboard()->setText(line);
-    QTest::keyClick(area(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(log() == line);
-    const QTextBlock second = area()->document()->firstBlock().next();
+    const QTextBlock second = editor()->document()->firstBlock().next();
     ASSERT_TRUE(second.isValid()) << "the line shows in one piece";
     const int end = second.position() - 1; // where the first piece ends, in the log's text too
     const int start = second.position();   // where the second begins
@@ -331,24 +435,12 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
              keys({Qt::Key_Return});
          },
          line.left(end) + u'\n' + line.mid(end)},
-        {"Backspace at the second's start",
-         [&] {
-             caretAt(start);
-             keys({Qt::Key_Backspace});
-         },
-         line.left(end - 1) + line.mid(end)},
-        {"Delete at the first's end",
-         [&] {
-             caretAt(end);
-             keys({Qt::Key_Delete});
-         },
-         line.left(end) + line.mid(end + 1)},
         {"the second piece emptied, then Enter and a letter",
          [&] {
-             QTextCursor piece = area()->textCursor();
+             QTextCursor piece = editor()->textCursor();
              piece.setPosition(start);
              piece.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-             area()->setTextCursor(piece);
+             editor()->setTextCursor(piece);
              keys({Qt::Key_Delete, Qt::Key_Return, Qt::Key_A});
          },
          line.left(end) + u'\n' + u'a' + line.mid(end + second.length() - 1)},
@@ -357,14 +449,14 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
         SCOPED_TRACE(edit.keys);
         edit.press();
         EXPECT_TRUE(log() == edit.expected) << log().mid(end - 20, 60).toStdString();
-        while (area()->document()->isUndoAvailable() && log() != line)
-            QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+        while (editor()->document()->isUndoAvailable() && log() != line)
+            QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(log() == line);
     }
     // The paste itself taken back and done again.
-    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(log().isEmpty());
-    QTest::keyClick(area(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(log() == line);
 }
 
@@ -376,13 +468,13 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     area()->setCapacity(420 * 64);
     modelView().appendLog(numberedLines(0, 200));
-    QTest::mouseClick(area()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QApplication::processEvents();
-    QScrollBar* bar = area()->verticalScrollBar();
+    QScrollBar* bar = editor()->verticalScrollBar();
     bar->setValue(bar->maximum());
     // The lines at the view's top and at its foot.
-    const auto lineAt = [](int y) { return area()->cursorForPosition(QPoint(20, y)).block(); };
-    const auto foot = [&] { return lineAt(area()->viewport()->height() - 1); };
+    const auto lineAt = [](int y) { return editor()->cursorForPosition(QPoint(20, y)).block(); };
+    const auto foot = [&] { return lineAt(editor()->viewport()->height() - 1); };
 
     modelView().appendLog(numberedLines(200, 50));
     QApplication::processEvents();
@@ -391,6 +483,7 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
 
     bar->setValue(bar->maximum() - 5); // a little way back, beyond the lines that will go
     QApplication::processEvents();
+    EXPECT_FALSE(area()->followsEnd());
     const QString top = lineAt(6).text();
     for (int next : {250, 400}) { // the second drops the oldest lines
         SCOPED_TRACE(next);
@@ -400,6 +493,100 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
         EXPECT_EQ(lineAt(6).text(), top);
     }
     EXPECT_TRUE(log().startsWith(kNote));
+}
+
+// Clicked into and sent to its end with Ctrl+End, the log shows the report of a step taken through
+// the Pure Shear dialog, its last line in view: in the window at its own size, where the log
+// wraps, and in a window 800 pixels wide, where it scrolls sideways; with room to spare and at its
+// capacity. On X the view learns of its new lines later than offscreen.
+TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
+    App::instance().bindMenuHandlers();
+    Window1* w = Window1::instance();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QSize ownSize = w->size();
+    const struct {
+        const char* name;
+        int width;
+        qsizetype capacity;
+    } cases[] = {
+        {"own size", ownSize.width(), kLogCapacity},
+        {"800 wide", 800, kLogCapacity},
+        {"own size, full", ownSize.width(), 300 * 64},
+        {"800 wide, full", 800, 300 * 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->resize(c.width, ownSize.height());
+        w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+        QTest::qWait(100); // the window manager's answer to the resize
+        area()->clear();
+        area()->setCapacity(c.capacity);
+        placeModel(600, 300, 100, {30, -45});
+        w->refillLineSelector();
+        w->RecordStep(QStringLiteral("Start of Run"));
+        modelView().appendLog(numberedLines(0, 300));
+        QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(area()->followsEnd());
+
+        menuItem("ModelPureShear")->trigger();
+        DefinePureShear* dialog = DefinePureShear::existing();
+        ASSERT_NE(dialog, nullptr);
+        dialog->RadioButton3()->click();
+        DeformationTest::retype(dialog->TextField3(), QStringLiteral("1.5"));
+        QTest::mouseClick(dialog->PushButton1(), Qt::LeftButton);
+        ASSERT_TRUE(log().endsWith(QStringLiteral("\n"))) << "a step was logged";
+        QTest::qWait(500);
+
+        QTextCursor end(editor()->document());
+        end.movePosition(QTextCursor::End);
+        end.movePosition(QTextCursor::PreviousBlock);
+        const QRect lastLine = editor()->cursorRect(end);
+        EXPECT_GE(lastLine.top(), 0);
+        EXPECT_LE(lastLine.bottom(), editor()->viewport()->height())
+            << "scrolled to " << editor()->verticalScrollBar()->value() << " of "
+            << editor()->verticalScrollBar()->maximum();
+    }
+}
+
+// Text pasted into the log, saved with the model and opened again into an empty log, comes back as
+// it went in; only a break of a line that is no newline (a carriage return alone or before a
+// newline, a paragraph separator) comes back as a newline.
+TEST_F(InfoLogTest, PastedTextComesBackFromTheModelFile) {
+    const QString longest = lineOfWords(20'001);
+    const struct {
+        const char* name;
+        QString pasted, back;
+    } texts[] = {
+        {"carriage return", "one\rtwo", "one\ntwo"},
+        {"CR LF", "one\r\ntwo\r\n", "one\ntwo\n"},
+        {"paragraph separator", QStringLiteral("one\u2029two"), "one\ntwo"},
+        {"line separator", QStringLiteral("one\u2028two"), QStringLiteral("one\u2028two")},
+        {"no-break space", QStringLiteral("one\u00A0two"), QStringLiteral("one\u00A0two")},
+        {"leading byte-order mark", QStringLiteral("\uFEFFone"), QStringLiteral("\uFEFFone")},
+        {"surrogate pairs", QStringLiteral("\U0001D11E a \U0001F600"),
+         QStringLiteral("\U0001D11E a \U0001F600")},
+        {"9,999 characters", longest.left(9'999), longest.left(9'999)},
+        {"10,000 characters", longest.left(10'000), longest.left(10'000)},
+        {"10,001 characters", longest.left(10'001), longest.left(10'001)},
+        {"20,001 characters", longest, longest},
+        {"20,001 without a blank", QString(20'001, u'q'), QString(20'001, u'q')},
+    };
+    const QString file = dir.filePath(QStringLiteral("pasted.qvln"));
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        area()->clear();
+        QApplication::clipboard()->setText(t.pasted);
+        editor()->paste();
+        fake->answerSaveFile(file);
+        ASSERT_TRUE(App::instance()._FileSaveModel_Action());
+        area()->clear();
+        fake->answerOpenFile(file);
+        ASSERT_TRUE(App::instance()._FileOpen_Action());
+        EXPECT_TRUE(log() == t.back) << log().left(40).toStdString();
+    }
 }
 
 } // namespace

@@ -76,7 +76,8 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
         int toPage;
         How how;
     };
-    w->TextArea1()->setPlainText(QStringLiteral("step log"));
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("step log"), {});
     w->TextField3()->setText(QStringLiteral("status line"));
     w->TextField4()->setText(QStringLiteral("mohr read-out"));
     // Where the focus goes on each page: its first control that takes keys.
@@ -117,8 +118,9 @@ TEST_F(KeyFocusTest, KeysAfterAPageChangeNeverReachAHiddenControl) {
         }
         ASSERT_EQ(w->TabPanel1()->currentIndex(), c.toPage);
         QWidget* shown = firstControl[c.toPage];
-        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(),
-                  shown->objectName().toStdString());
+        EXPECT_TRUE(shown->hasFocus())
+            << QApplication::focusWidget()->objectName().toStdString() << " has the focus, not "
+            << shown->objectName().toStdString();
 
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
         for (const int key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Backspace, Qt::Key_Backspace,
@@ -171,7 +173,8 @@ TEST_F(KeyFocusTest, MenuShortcutsReachTheirCommandsFromTextControls) {
 // read-out field, the Info log and an Inspector field alike.
 TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
     w->TextField1()->setText(QStringLiteral("x = 12"));
-    w->TextArea1()->setPlainText(QStringLiteral("step log"));
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("step log"), {});
     App::instance()._WindowsInspector_Action();
     Inspector* inspector = Inspector::instance();
     // Shown active: its activation must not arrive after the main window's.
@@ -185,7 +188,7 @@ TEST_F(KeyFocusTest, CopyWithASelectionCopiesTheSelectedText) {
     const Case cases[] = {
         {w->TextField1(), Window1::kPlotTab, [this] { w->TextField1()->setSelection(4, 2); },
          QStringLiteral("12")},
-        {w->TextArea1(), Window1::kInfoTab, [this] { w->TextArea1()->selectAll(); },
+        {w->TextArea1(), Window1::kInfoTab, [] { type(Qt::Key_A, Qt::ControlModifier); },
          QStringLiteral("step log")},
         {inspector->TextField10(), Window1::kPlotTab,
          [inspector] { inspector->TextField10()->selectAll(); }, inspector->TextField10()->text()},

@@ -6,30 +6,45 @@ namespace {
 
 constexpr qsizetype N = kLongestPiece;
 
-// Where lines are cut into pieces: only past the longest piece, counting what the line already
-// holds, and never between the two halves of a character.
-TEST(LongLines, CutsOnlyPastTheLongestPieceAndNeverThroughACharacter) {
+// Where lines are cut into pieces: only past the longest piece, counting what the line's piece
+// already holds, just after the last blank that leaves a piece, and else never between the two
+// halves of a character.
+TEST(LongLines, CutsOnlyPastTheLongestPieceAfterABlankAndNeverThroughACharacter) {
     const QString clef = QStringLiteral("\U0001D11E");
+    const QString a(N, u'a');
     const struct {
         const char* name;
         QString text;
-        qsizetype started;
+        QString pieceSoFar;
         QList<qsizetype> cuts;
     } cases[] = {
-        {"empty, on a long piece", QString(), 2 * N, {}},
-        {"exactly the longest", QString(N, u'a'), 0, {}},
-        {"one more", QString(N + 1, u'a'), 0, {N}},
-        {"continuing a piece", QString(N, u'a'), 5, {N - 5}},
-        {"continuing a piece longer than the longest", QString(10, u'a'), N + 5, {0}},
-        {"a character across the cut", QString(N - 1, u'a') + clef + u'b', 0, {N - 1}},
+        {"empty, on a long piece", QString(), QString(2 * N, u'a'), {}},
+        {"exactly the longest", a, {}, {}},
+        {"one more", QString(N + 1, u'a'), {}, {N}},
+        {"continuing a piece", a, QString(5, u'a'), {N - 5}},
+        {"continuing a piece longer than the longest",
+         QString(10, u'a'),
+         QString(N + 5, u'a'),
+         {0}},
+        {"a character across the cut", QString(N - 1, u'a') + clef + u'b', {}, {N - 1}},
         {"only long lines",
-         QString(N, u'a') + u'\n' + QString(2 * N + 1, u'b') + u'\n',
-         0,
+         a + u'\n' + QString(2 * N + 1, u'b') + u'\n',
+         {},
          {2 * N + 1, 3 * N + 1}},
+        {"after the last blank", QStringLiteral("ab cd\t") + a, {}, {6}},
+        {"a blank last in the longest", QString(N - 1, u'a') + u' ' + u'b', {}, {N}},
+        {"a blank just past the longest", a + u' ' + u'b', {}, {N}},
+        {"a blank first", u' ' + a, {}, {1}},
+        {"after a blank the piece holds", a, QStringLiteral("x "), {0}},
+        {"a no-break space is no blank", QString(N / 2, u'a') + QChar::Nbsp + a, {}, {N}},
+        {"words over three pieces",
+         (QString(99, u'w') + u' ').repeated(N / 50 + 1),
+         {},
+         {N, 2 * N}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(longLineCuts(c.text, c.started), c.cuts);
+        EXPECT_EQ(longLineCuts(c.text, c.pieceSoFar), c.cuts);
     }
 }
 

@@ -37,8 +37,9 @@ TEST_F(MainWindowViewTest, AModelFileCarriesTheWindowsPlotSizeMarksAndLog) {
 
     resetToCreation();
     clearCheckMarks();
-    window->TextArea1()->setPlainText(QStringLiteral("earlier\n"));
-    window->TextArea1()->moveCursor(QTextCursor::Start);
+    window->TextArea1()->clear();
+    window->TextArea1()->appendReport(QStringLiteral("earlier\n"), {});
+    window->TextArea1()->setCaret(0);
     ASSERT_TRUE(OpenBinaryStream(file));
     EXPECT_TRUE(fake->messages.empty());
 
@@ -49,7 +50,7 @@ TEST_F(MainWindowViewTest, AModelFileCarriesTheWindowsPlotSizeMarksAndLog) {
     EXPECT_EQ(
         window->TextArea1()->logText(),
         QStringLiteral("earlier\nStart of Run\n\u03b3 = 0.4, \u03bb' = 1.2 \u2014 \u00e9tape 2\n"));
-    EXPECT_EQ(window->TextArea1()->textCursor().position(), 0) << "the caret stays";
+    EXPECT_EQ(window->TextArea1()->caret(), 0) << "the caret stays";
     EXPECT_EQ(window->PopupMenu1()->count(), 5);
     EXPECT_EQ(window->PopupMenu1()->itemText(4), QStringLiteral("Line 2"));
     EXPECT_EQ(window->Listbox1()->rowCount(), 3);

@@ -238,6 +238,35 @@ TEST(PrintLayout, AVeryLongLinePrintsWhole) {
     EXPECT_TRUE(printed == line) << printed.size() << " of " << line.size() << " characters";
 }
 
+// A very long line of words wraps at its blanks on paper as if it were whole: every printed row
+// holds whole words, in order, the longest of 59 letters too.
+TEST(PrintLayout, AVeryLongLineOfWordsWrapsAtItsBlanks) {
+    QStringList words;
+    qsizetype length = 0;
+    for (int i = 0; length < 30'000; ++i) {
+        words << QString((i * 7) % 59 + 1, QChar(u'a' + i % 26));
+        length += words.back().size() + 1;
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    printLogUnderSquare(pdf, words.join(u' '), 36);
+
+    const ToolRun text = runTool("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_EQ(text.problem, "");
+    qsizetype next = 0;
+    for (const QString& row : QString::fromUtf8(text.out).split(u'\n')) {
+        for (const QString& word : row.split(u' ', Qt::SkipEmptyParts)) {
+            const QString printed = word.trimmed();
+            if (printed.isEmpty())
+                continue;
+            ASSERT_LT(next, words.size());
+            ASSERT_EQ(printed.toStdString(), words[next].toStdString()) << "word " << next;
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, words.size());
+}
+
 // The Start of Run lists on paper as on the screen: the first entry, which starts where its label
 // ends, lies as far from the second as the others lie apart.
 TEST(PrintLayout, TheStartOfRunListsAreEvenlySpaced) {
@@ -296,7 +325,8 @@ TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
     placeModel(300, 120, 100);
     Window1* w = Window1::instance();
     w->PlotCircle()->setChecked(true);
-    w->TextArea1()->setPlainText(QStringLiteral("Start of Run\nSingle step"));
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("Start of Run\nSingle step"), {});
     ScopedFakeServices services;
     QTemporaryDir dir;
     const QString pdf = dir.filePath("print.pdf");
@@ -418,7 +448,8 @@ TEST_F(PrintCommandTest, PrintingToAFileHonoursTheGrayscaleChoice) {
     circleStyle.fillOpacity = 100;
     Window1* w = Window1::instance();
     w->PlotCircle()->setChecked(true);
-    w->TextArea1()->setPlainText(QStringLiteral("Start of Run"));
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("Start of Run"), {});
     ScopedFakeServices services;
     QTemporaryDir dir;
     const QString pdf = dir.filePath("print.pdf");
@@ -455,7 +486,8 @@ TEST_F(PrintCommandTest, ALongLogShowsItsProgressAndCancelStopsIt) {
     QString log;
     for (int i = 0; i < 20'000; ++i)
         log += QStringLiteral("entry %1 of a long log\n").arg(i);
-    w->TextArea1()->setPlainText(log);
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(log, {});
     ScopedFakeServices services;
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");

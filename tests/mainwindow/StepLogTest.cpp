@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -113,28 +114,22 @@ TEST_F(StepLogTest, StartOfRunListsTheStoredFirstLengthsAndAngles) {
 // leaves the caret where it was.
 TEST_F(StepLogTest, TheHeaderIsStyledWhereverTheCaretIs) {
     InfoLogArea* area = Window1::instance()->TextArea1();
-    area->setPlainText("earlier notes");
-    QTextCursor caret = area->textCursor();
-    caret.setPosition(0);
-    area->setTextCursor(caret);
+    area->clear();
+    area->appendReport("earlier notes", {});
+    area->setCaret(0);
     Window1::instance()->RecordStep("Start of Run");
-    EXPECT_EQ(area->textCursor().position(), 0);
+    EXPECT_EQ(area->caret(), 0);
 
     const int start = static_cast<int>(log().indexOf("Start of Run")) - 32;
     const int length = static_cast<int>(header().size());
-    auto formatAt = [&](int position) {
-        QTextCursor c(area->document());
-        c.setPosition(position + 1); // the format of the character before the position
-        return c.charFormat();
-    };
     for (int p : {start, start + 40, start + length - 1}) {
-        const QTextCharFormat f = formatAt(p);
+        const QTextCharFormat f = area->styleAt(p);
         EXPECT_EQ(f.fontWeight(), QFont::Bold) << p;
         EXPECT_TRUE(f.fontUnderline()) << p;
         EXPECT_EQ(f.foreground().color(), QColor(0xFF, 0x02, 0x02)) << p;
     }
     for (int p : {2, start + length, start + length + 5}) {
-        const QTextCharFormat f = formatAt(p);
+        const QTextCharFormat f = area->styleAt(p);
         EXPECT_NE(f.fontWeight(), QFont::Bold) << p;
         EXPECT_FALSE(f.fontUnderline()) << p;
     }
@@ -324,7 +319,10 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
         window->Timer1_Action();
     QApplication::processEvents();
 
-    const QTextDocument* document = window->TextArea1()->document();
+    // The rows as the screen lays them out, in the editor that shows the log.
+    const auto* view = area->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    const QTextDocument* document = view->document();
     // The block laid out as the view lays out what it shows.
     const auto line = [document](const QTextBlock& block) {
         document->documentLayout()->blockBoundingRect(block);
@@ -365,7 +363,7 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
         }
     }
     EXPECT_EQ(tables, 4);
-    EXPECT_GE(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
+    EXPECT_GE(view->horizontalScrollBar()->maximum() + view->viewport()->width(),
               widest + document->documentMargin())
         << "the widest line can be scrolled into view";
 

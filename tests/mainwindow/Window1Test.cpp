@@ -57,7 +57,8 @@ TEST_F(Window1Test, SelectingATabShowsOnlyThatPagesControls) {
 
 TEST_F(Window1Test, ClosingDiscardsTheWindowAndTheNextRequestBuildsAFreshOne) {
     Window1* first = Window1::instance();
-    first->TextArea1()->setPlainText("old log");
+    first->TextArea1()->clear();
+    first->TextArea1()->appendReport("old log", {});
     first->close();
     EXPECT_EQ(Window1::existing(), nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

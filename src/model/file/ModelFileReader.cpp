@@ -3,6 +3,7 @@
 #include "platform/core/RegularFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace model_file {
 
@@ -14,7 +15,10 @@ bool read(Reader& reader) {
     Image image = Image::fromModel();
     if (!modelFileLayout(reader, image))
         return false;
-    const QString log = QString::fromUtf8(image.log);
+    // A byte-order mark that starts the log is a character the user put there, not a mark of the
+    // file's encoding: it is kept, as the writer wrote it.
+    const QString log =
+        QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(image.log);
     if (log.size() > kLogCapacity)
         return false;
     image.log = QByteArray(); // the text is all the window takes
