@@ -51,7 +51,11 @@ std::string show(const std::variant<Outlines, QString>& read) {
     for (const auto& outline : listed(std::get<Outlines>(read))) {
         s += "[";
         for (const Vertex& v : outline)
-            s += "(" + std::to_string(v.x) + "," + std::to_string(v.y) + ")";
+            s.append("(")
+                .append(std::to_string(v.x))
+                .append(",")
+                .append(std::to_string(v.y))
+                .append(")");
         s += "]";
     }
     return s;
