@@ -71,11 +71,14 @@ mkdir "$work/bin"
 printf '#!/bin/sh\necho "launched: $1" >"%s/launched.txt"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 PATH="$prefix/bin:$work/bin:$PATH" QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" \
-  QT_QPA_GENERIC_PLUGINS=quorvalinprobe timeout 120 "${command[@]}" >"$work/seen.txt" 2>"$work/stderr.txt" ||
+  QT_QPA_GENERIC_PLUGINS=quorvalinprobe QUORVALIN_PROBE_ITEMS="HelpQuorvalinHelp WindowsAbout" \
+  timeout 120 "${command[@]}" >"$work/seen.txt" 2>"$work/stderr.txt" ||
   fail "the installed program failed: $(cat "$work/seen.txt" "$work/stderr.txt")"
 
 cat >"$work/expected.txt" <<END
 title: Shear run 1.qvln
+chose: HelpQuorvalinHelp
+chose: WindowsAbout
 logo: 256x151
 type: $type
 END

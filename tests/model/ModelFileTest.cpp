@@ -5,6 +5,8 @@
 #include "support/ModelSnapshot.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <limits>
@@ -422,6 +424,36 @@ TEST_F(ModelFileTest, EveryShortenedFileIsRefusedAndTheFullFieldsAreEnough) {
     EXPECT_EQ(state(), before);
     writeAll(cut, valid);
     EXPECT_TRUE(OpenBinaryStream(cut)); // the log may be empty
+}
+
+// File > Open reads a file a piece of 64 KiB at a time: a fossil outline long enough that the
+// first piece ends inside one of its coordinates comes back whole.
+TEST_F(ModelFileTest, AFieldAcrossTheEndOfAPieceReadComesBackWhole) {
+    buildRichModel();
+    constexpr int kVertices = 4200;
+    fossil.resize(1, kVertices);
+    initfossil.resize(1, kVertices);
+    nVertFossil(1) = kVertices;
+    for (int v = 1; v <= kVertices; ++v) {
+        fossil(1, v) = {300 + v / 64.0, 250 + std::sin(v)};
+        initfossil(1, v) = {290 + v / 64.0, 240 + std::cos(v)};
+    }
+    const QString file = path("long outline.qvln");
+    ASSERT_TRUE(WriteBinaryStream(file));
+    const QByteArray saved = readAll(file);
+    const qsizetype firstVertexAt = 1706, piece = 64 * 1024;
+    ASSERT_EQ(int32At(saved, firstVertexAt - 4), kVertices);
+    ASSERT_GT(firstVertexAt + kVertices * 16, piece);
+    ASSERT_NE((piece - firstVertexAt) % 8, 0) << "the piece ends between two coordinates";
+
+    resetToCreation();
+    view.text.clear();
+    ASSERT_TRUE(OpenBinaryStream(file));
+    ASSERT_TRUE(WriteBinaryStream(file));
+    const QByteArray again = readAll(file);
+    ASSERT_EQ(again.size(), saved.size());
+    const auto differs = std::mismatch(saved.begin(), saved.end(), again.begin()).first;
+    EXPECT_EQ(differs - saved.begin(), saved.size()) << "the first difference";
 }
 
 TEST_F(ModelFileTest, HeaderIsComparedWithoutRegardToCase) {

@@ -35,9 +35,10 @@ qsizetype BinaryReader::remaining() const {
 
 void BinaryReader::readAhead(qsizetype n) {
     // Fields are a few bytes each, so the file is read in pieces of a size that keeps the calls
-    // few; only the rest of the file is read whole.
+    // few, and no larger than what the file still holds; only the rest of the file is read whole.
     constexpr qsizetype kPiece = 64 * 1024;
-    QByteArray more = file_->read(std::max(n, kPiece));
+    const qint64 left = std::max<qint64>(file_->size() - file_->pos(), 0);
+    QByteArray more = file_->read(std::min<qint64>(std::max(n, kPiece), left));
     read_ = position_ == bytes_.size() ? std::move(more)
                                        : bytes_.sliced(position_).toByteArray() + more;
     bytes_ = read_;
