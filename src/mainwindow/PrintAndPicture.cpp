@@ -31,13 +31,29 @@ constexpr double kLogFontSize = 9;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
+// Where the plot lands on the page: drawn by a painter whose transform makes points device pixels,
+// scaled and moved by the placement. The placement is the walk's own, so what reaches the
+// printer is in points, numbers its PDF engine can write whatever the plot's scale.
+struct PlotOnPage {
+    QTransform points;
+    scene::Placement at;
+    void draw(QPainter& painter, const scene::Shape& plot) const {
+        painter.setTransform(points);
+        drawScene(painter, plot, at.x0, at.y0, at.scale);
+        painter.resetTransform();
+    }
+};
+
 // How far below the page's top the plot marks the page, in device pixels; 0 when it marks
 // nothing. The scene is drawn once more into a picture, which keeps the bounds of what it holds.
-double lowestPrintedPoint(const scene::Shape& plot, const QTransform& toPage) {
+// While it records, the picture takes the page's size, so that it is handed only what a page can
+// hold.
+double lowestPrintedPoint(const scene::Shape& plot, const PlotOnPage& onPage, const QRectF& page) {
     QPicture picture;
+    picture.setBoundingRect(QRectF(QPointF(), page.size()).toAlignedRect());
     QPainter recorder(&picture);
-    recorder.setTransform(toPage);
-    drawScene(recorder, plot);
+    onPage.draw(recorder, plot);
+    picture.setBoundingRect(QRect()); // before it ends, which keeps the bounds it has then
     recorder.end();
     const QRect bounds = picture.boundingRect();
     return bounds.isValid() ? std::max(bounds.bottom() + 1, 0) : 0;
@@ -78,12 +94,9 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
     // and the canvas's top to the page's top, so nothing above the extent is lost.
     const double fit = kPlotWidth / (extent.xMax - extent.xMin);
     const double scale = std::isfinite(fit) && fit > 0 ? fit : 1;
-    QTransform toPage;
-    toPage.scale(plotPoint * scale, plotPoint * scale);
-    toPage.translate(-finiteOr(extent.xMin, 0), 0);
-    painter.setTransform(toPage);
-    drawScene(painter, plot);
-    painter.resetTransform();
+    const PlotOnPage onPage{QTransform::fromScale(plotPoint, plotPoint),
+                            {-finiteOr(extent.xMin, 0) * scale, 0, scale}};
+    onPage.draw(painter, plot);
 
     if (!log.isEmpty()) {
         QFont font(QStringLiteral("Helvetica"));
@@ -98,7 +111,7 @@ bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const
         const double lineWidth = std::max(page.width() - 2 * left, 1.0);
 
         // A plot reaching the page's foot sends the log to the next page.
-        double y = lowestPrintedPoint(plot, toPage) + kLogGap * k;
+        double y = lowestPrintedPoint(plot, onPage, page) + kLogGap * k;
         painter.setPen(Qt::black);
         qsizetype printed = 0;
         for (const QStringView paragraph : QStringTokenizer(log, u'\n')) {
@@ -153,20 +166,28 @@ bool Window1::_FilePrint_Action() {
     const scene::ShapePtr plot =
         printer.colorMode() == QPrinter::GrayScale ? scene::grayed(*GetMyPlot()) : GetMyPlot();
     const QString log = TextArea1()->logText();
-    // A long log takes many pages: the window says how far printing has come, and Cancel stops
-    // it (a printer's job is aborted, a file is not written).
-    QProgressDialog progress(QStringLiteral("Printing the Info log…"), QStringLiteral("Cancel"), 0,
-                             static_cast<int>(log.size()), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    progress.setValue(0); // its clock starts here
-    const auto goOn = [&](qsizetype printed) {
-        progress.setValue(static_cast<int>(printed));
-        if (progress.wasCanceled() && printer.printerState() == QPrinter::Active)
-            printer.abort();
-        return !progress.wasCanceled();
+    // A long log takes many pages: a window says how far printing has come, and Cancel stops it
+    // (a printer's job is aborted, a file is not written). The window is gone before any message
+    // of the print shows, so it never stands over one.
+    enum class Outcome { NotStarted, Cancelled, Printed };
+    const auto print = [&](QPagedPaintDevice& device) {
+        QProgressDialog progress(QStringLiteral("Printing the Info log…"), QStringLiteral("Cancel"),
+                                 0, static_cast<int>(log.size()), this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(printProgressDelay);
+        progress.setValue(0); // its clock starts here
+        const auto goOn = [&](qsizetype printed) {
+            progress.setValue(static_cast<int>(printed));
+            if (progress.wasCanceled() && printer.printerState() == QPrinter::Active)
+                printer.abort();
+            return !progress.wasCanceled();
+        };
+        const bool ended = printPlotAndLog(device, *plot, extent, log, goOn);
+        if (progress.wasCanceled())
+            return Outcome::Cancelled;
+        return ended ? Outcome::Printed : Outcome::NotStarted;
     };
-    bool started = false;
+    Outcome outcome = Outcome::NotStarted;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printing to a file is a save like any other: the document is made in memory and takes
         // the old file's place only once every byte of it is written.
@@ -178,13 +199,13 @@ bool Window1::_FilePrint_Action() {
         pdf.setPdfVersion(printer.pdfVersion());
         pdf.setTitle(printer.docName());
         pdf.setCreator(printer.creator());
-        started = printPlotAndLog(pdf, *plot, extent, log, goOn);
-        if (started && !progress.wasCanceled())
+        outcome = print(pdf);
+        if (outcome == Outcome::Printed)
             saveReplacing(printer.outputFileName(), document.data(), showMessage);
     } else {
-        started = printPlotAndLog(printer, *plot, extent, log, goOn);
+        outcome = print(printer);
     }
-    if (!started)
+    if (outcome == Outcome::NotStarted)
         services().showMessage(QStringLiteral("The printer could not be started."));
     return true;
 }

@@ -29,3 +29,7 @@ struct PlotExtent {
 bool printPlotAndLog(QPagedPaintDevice& printer, const scene::Shape& plot, const PlotExtent& extent,
                      const QString& log,
                      const std::function<bool(qsizetype printed)>& goOn = nullptr);
+
+// How long File > Print runs, in milliseconds, before its window shows how far it has come: a
+// short print never flashes one. Tests set 0, so the window shows whatever the machine's speed.
+inline int printProgressDelay = 500;

@@ -22,7 +22,10 @@ class PdfSceneSink : public SceneSink {
 public:
     PdfSceneSink(pdfContentsObject& page, pdfFile& file) : page_(page), file_(file) {}
 
-    double canvasDiagonal() const override { return std::hypot(file_.width(), file_.height()); }
+    // The page, where the walk's y runs down from its top at 0 to its foot at -height.
+    QRectF canvas() const override {
+        return QRectF(0, -file_.height(), file_.width(), file_.height());
+    }
 
     void figure(std::span<const Figure::Line> lines, const Look& look,
                 const Placement& at) override {

@@ -1,8 +1,12 @@
 #include "app/App.h"
+#include "dialogs/deformation/TakeStep.h"
 #include "mainwindow/PrintAndPicture.h"
 #include "mainwindow/Window1.h"
+#include "platform/scene/SceneRenderer.h"
 #include "support/ExternalTool.h"
 #include "support/FakeServices.h"
+#include "support/ImageDifference.h"
+#include "support/MessageBoxWatch.h"
 #include "support/PlaceModel.h"
 #include "support/WindowFixture.h"
 
@@ -10,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -20,7 +26,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 using namespace Module_Globals;
 
@@ -315,7 +323,22 @@ TEST(PrintLayout, TheStartOfRunListsAreEvenlySpaced) {
     }
 }
 
-using PrintCommandTest = WindowTest;
+class PrintCommandTest : public WindowTest {
+protected:
+    // The program's own styles and a model placed about (300, 170) with lines at the given
+    // angles, its circle, triangle and lines plotted.
+    static Window1* plotPlacedModel(const std::vector<double>& angles) {
+        App::instance().Event_Open();
+        clearCheckMarks();
+        placeModel(300, 170, 100, angles);
+        circle = triangle = lines = true;
+        Window1* w = Window1::instance();
+        w->refillLineSelector();
+        for (QAction* item : {w->PlotCircle(), w->PlotTriangle(), w->PlotLines()})
+            item->setChecked(true);
+        return w;
+    }
+};
 
 TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
     // The circle fills the extent: its leftmost point lands on the page's left edge, its
@@ -366,20 +389,13 @@ TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
 // circle, after one step of simple shear, printed by File > Print at Qt's high resolution and
 // at lower ones. A3 paper is wide enough for the log's widest table.
 TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution) {
-    App::instance().Event_Open();
-    clearCheckMarks();
-    placeModel(300, 170, 100, {90, 30});
-    circle = triangle = lines = true;
-    Window1* w = Window1::instance();
-    w->refillLineSelector();
+    Window1* w = plotPlacedModel({90, 30});
     ScopedFakeServices services;
     w->RecordStep(QStringLiteral("Start of Run"));
     gam = 0.5;
     nstep = 1;
     SimpleT();
     w->RecordStep(QStringLiteral("Single step"));
-    for (QAction* item : {w->PlotCircle(), w->PlotTriangle(), w->PlotLines()})
-        item->setChecked(true);
     QStringList logLines;
     for (const QString& line : w->TextArea1()->logText().split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty())
@@ -435,6 +451,43 @@ TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution)
     }
 }
 
+// An ordinary model's page looks as it did when the painter's transform scaled the plot to the
+// page: the plot now reaches the printer placed already, in points.
+TEST_F(PrintCommandTest, AnOrdinaryPlotPrintsAsThePaintersScaleDrewIt) {
+    Window1* w = plotPlacedModel({90, 30});
+    gam = 0.5;
+    nstep = 1;
+    SimpleT();
+    const scene::ShapePtr plot = w->GetMyPlot();
+    PlotExtent extent;
+    w->GetMinMax(extent.xMin, extent.yMin, extent.xMax, extent.yMax);
+    QTemporaryDir dir;
+    const double margin = 18;
+
+    const QString printed = dir.filePath("printed.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printToPdf(printer, printed, margin);
+    ASSERT_TRUE(printPlotAndLog(printer, *plot, extent, QString()));
+
+    const QString scaled = dir.filePath("scaled.pdf");
+    QPrinter scaledPrinter(QPrinter::HighResolution);
+    printToPdf(scaledPrinter, scaled, margin);
+    QPainter painter(&scaledPrinter);
+    const double toPage = scaledPrinter.logicalDpiX() / 72.0 * 544 / (extent.xMax - extent.xMin);
+    painter.scale(toPage, toPage);
+    painter.translate(-extent.xMin, 0);
+    drawScene(painter, *plot);
+    painter.end();
+
+    const QImage page = readPrinted(printed).page1;
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            inked += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(inked, 1000); // the plot's outlines
+    EXPECT_LE(maxDifference(page, readPrinted(scaled).page1), kBandedDifference);
+}
+
 // Gray chosen in the print dialog gives a gray page when printing to a PDF file too, with the
 // plot still on it; in colour the same plot prints in colour.
 TEST_F(PrintCommandTest, PrintingToAFileHonoursTheGrayscaleChoice) {
@@ -479,9 +532,136 @@ TEST_F(PrintCommandTest, PrintingToAFileHonoursTheGrayscaleChoice) {
     }
 }
 
+// Models deformed far, as a student can, printed: the plot's extent is the deformed circle's
+// width. Squeezed across, the circle is a thin upright band that the plot, scaled up to the
+// paper's width, runs thousands of kilometres past the page; sheared far, it is a sliver along the
+// page's top whose plot coordinates are billions of pixels. What reaches the page must be numbers
+// every reader takes, and the page shows what lies on it.
+TEST_F(PrintCommandTest, AFarDeformedModelPrintsAFileEveryReaderTakes) {
+    constexpr double margin = 18;
+    constexpr int verticalExtension = 2;
+    const struct {
+        const char* what;
+        std::function<StepCheck()> step; // checked against the model as it stands
+        StepKind kind;
+        std::vector<QPointF> inked; // points on page 1
+        std::vector<QPointF> blank;
+        int logPage;
+    } cases[] = {
+        {"squeezed across",
+         [] { return checkPureShear(verticalExtension, 1000); },
+         StepKind::Pure,
+         {{margin + 2, margin + 5}, {margin + 2, kPageHeight / 2}, {margin + 2, kPageHeight - 25}},
+         {{kPageWidth / 2, margin + 5}, {kPageWidth / 2, kPageHeight / 2}},
+         2},
+        {"sheared far",
+         [] { return checkSimpleShear(false, 1e9); },
+         StepKind::Simple,
+         {{margin + 272, margin}},
+         {{margin + 272, margin + 10}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window1* w = plotPlacedModel({90, 30, 150});
+        ScopedFakeServices services;
+        w->TextArea1()->clear();
+        w->RecordStep(QStringLiteral("Start of Run"));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(takeCheckedStep(c.step(), c.kind, "Single step"))
+                << services->messages[0].toStdString();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("print.pdf");
+        services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, pdf, margin); });
+        ASSERT_TRUE(w->_FilePrint_Action());
+        EXPECT_TRUE(services->messages.empty());
+
+        const Printed printed = readPrinted(pdf);
+        // Whether anything marks the page within two points of p.
+        const auto marked = [&](QPointF p) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (qGray(printed.page1.pixel(int(p.x()) + dx, int(p.y()) + dy)) < 200)
+                        return true;
+            return false;
+        };
+        for (const QPointF& p : c.inked)
+            EXPECT_TRUE(marked(p)) << p.x() << "," << p.y();
+        for (const QPointF& p : c.blank)
+            EXPECT_FALSE(marked(p)) << p.x() << "," << p.y();
+        ASSERT_EQ(printed.pages.size(), c.logPage);
+        EXPECT_TRUE(printed.pages.last().contains(QLatin1String("Start of Run")));
+    }
+}
+
+// Shows a print's progress as soon as it starts, whatever the machine's speed, while it lives.
+struct ProgressAtOnce {
+    int before = std::exchange(printProgressDelay, 0);
+    ~ProgressAtOnce() { printProgressDelay = before; }
+};
+
+// The windows of the type that are on the screen.
+template <typename Window> std::vector<Window*> windowsShown() {
+    std::vector<Window*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<Window*>(window); w && w->isVisible())
+            shown.push_back(w);
+    return shown;
+}
+
+// A command's progress is gone before any of its messages shows: standing over the message, it
+// would hide its text and take the keyboard, so the first Return would press its Cancel. The
+// messages go through the program's own message box.
+TEST_F(PrintCommandTest, NoProgressStandsOverAMessage) {
+    const ProgressAtOnce atOnce;
+    Window1* w = Window1::instance();
+    w->TextArea1()->clear();
+    w->TextArea1()->appendReport(QStringLiteral("Start of Run"), {});
+    QTemporaryDir dir;
+    const struct {
+        const char* what;
+        QString file; // printed to
+        QString message;
+    } cases[] = {
+        {"a folder that is missing", dir.filePath("missing/print.pdf"),
+         QStringLiteral("you do not have permission to write")},
+        {"no file to print to", QString(), QStringLiteral("The printer could not be started.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedFakeServices services;
+        // The program's own services, which show a real box, take the fake's messages on.
+        std::unique_ptr<Services> fake = setServices(nullptr);
+        ::services();
+        const std::unique_ptr<Services> real = setServices(std::move(fake));
+        services->whileShowingMessage = [&](const QString& text) { real->showMessage(text); };
+        services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, c.file, 18); });
+        bool progressOverMessage = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            const std::vector<QMessageBox*> boxes = windowsShown<QMessageBox>();
+            if (boxes.empty() || windowsShown<QProgressDialog>().empty())
+                return;
+            // The box is closed here, as the watch closes only a box that has the keyboard.
+            progressOverMessage = true;
+            for (QMessageBox* box : boxes)
+                box->done(QMessageBox::Ok);
+        });
+        look.start(0);
+        MessageBoxWatch watch;
+        EXPECT_TRUE(w->_FilePrint_Action());
+        EXPECT_FALSE(progressOverMessage);
+        ASSERT_EQ(watch.seen.size(), 1u);
+        EXPECT_TRUE(watch.seen[0].text.contains(c.message)) << watch.seen[0].text.toStdString();
+    }
+}
+
 // A log of hundreds of pages: while it prints, the window shows how far it has come, and Cancel
-// there stops the print, which then writes no file.
+// there stops the print, which then writes no file. The progress shows from the start rather than
+// after its usual delay, which a fast machine prints the whole log within; Cancel is pressed as
+// soon as the print lets events through.
 TEST_F(PrintCommandTest, ALongLogShowsItsProgressAndCancelStopsIt) {
+    const ProgressAtOnce atOnce;
     Window1* w = Window1::instance();
     QString log;
     for (int i = 0; i < 20'000; ++i)
@@ -502,7 +682,7 @@ TEST_F(PrintCommandTest, ALongLogShowsItsProgressAndCancelStopsIt) {
                 QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
             }
     });
-    watch.start(20);
+    watch.start(0);
     EXPECT_TRUE(w->_FilePrint_Action());
     EXPECT_TRUE(shown) << "no progress was shown";
     EXPECT_FALSE(QFileInfo::exists(pdf)) << "a cancelled print writes no file";

@@ -36,7 +36,7 @@ public:
         add(Record(EMR_SETARCDIRECTION).u32(AD_COUNTERCLOCKWISE));
     }
 
-    double canvasDiagonal() const override { return std::hypot(width_, height_); }
+    QRectF canvas() const override { return QRectF(0, 0, width_, height_); }
 
     void figure(std::span<const Figure::Line> lines, const Look& look,
                 const Placement& at) override {

@@ -46,22 +46,31 @@ Buffers& buffers() {
 constexpr double kMergeDistance = 0.5;
 constexpr double kMergeDeviation = 0.1;
 
+// The painter's window, the device in the painter's units before its transform, where the
+// painter may draw on it: within its clip, when it has one. A picture that records has no size
+// until it is drawn, and only its clip sets a limit.
+QRectF canvasOf(const QPainter& painter) {
+    bool invertible = false;
+    const QTransform toPainter = painter.worldTransform().inverted(&invertible);
+    QRectF canvas;
+    if (invertible && !painter.window().isEmpty())
+        canvas = toPainter.mapRect(QRectF(painter.window()));
+    if (painter.hasClipping()) {
+        const QRectF clip = painter.clipBoundingRect();
+        canvas = canvas.isNull() ? clip : canvas.intersected(clip);
+    }
+    return canvas;
+}
+
 class ScreenSink : public SceneSink {
 public:
     explicit ScreenSink(QPainter& painter)
-        : p_(painter), base_(painter.worldTransform()), b_(buffers()) {
+        : p_(painter), base_(painter.worldTransform()), canvas_(canvasOf(painter)), b_(buffers()) {
         b_.clear();
         updateMergeDistance();
     }
 
-    // The painter's window is the device in the painter's units before its transform. A
-    // picture that records has no size until it is drawn, and sets no limit.
-    double canvasDiagonal() const override {
-        const QRect window = p_.window();
-        const double diagonal = std::hypot(window.width(), window.height());
-        const double scale = std::sqrt(std::fabs(base_.determinant()));
-        return diagonal > 0 && scale > 0 ? diagonal / scale : SceneSink::canvasDiagonal();
-    }
+    QRectF canvas() const override { return canvas_; }
 
     // Draws what is still pending.
     void finish() { flushSegments(); }
@@ -73,28 +82,30 @@ public:
     // where the previous one ended extends a polyline (a particle path), the rest are drawn with
     // one drawLines call. This keeps scenes of tens of thousands of segments fast.
     void segment(QPointF from, QPointF to, const Pen& pen, const Placement& at) override {
-        if (!b_.path.empty() && !(pendingPen_ == pen))
+        const Pen placedPen = placed(pen, at);
+        if (!b_.path.empty() && !(pendingPen_ == placedPen))
             flushSegments();
-        const QPointF offset = place(at);
-        pendingPen_ = pen;
-        const QPointF start = from + offset;
+        unplaced();
+        pendingPen_ = placedPen;
+        const QPointF start = map(at, from);
         if (b_.path.empty() || b_.path.back() != start) {
             b_.runStarts.push_back(b_.path.size());
             b_.path.push_back(start);
         }
-        extendRun(b_.path, b_.runStarts.back(), to + offset);
+        extendRun(b_.path, b_.runStarts.back(), map(at, to));
     }
 
-    void figure(std::span<const Figure::Line> lines, const Look& look,
+    void figure(std::span<const Figure::Line> lines, const Look& given,
                 const Placement& at) override {
-        const QPointF offset = startShape(at);
+        startShape();
+        const Look look = placed(given, at);
         std::vector<QPointF>& points = b_.polygon;
         points.clear();
         for (const Figure::Line& l : lines) {
-            const QPointF start = QPointF(l.x1, l.y1) + offset;
+            const QPointF start = map(at, {l.x1, l.y1});
             if (points.empty() || points.back() != start)
                 points.push_back(start);
-            extendRun(points, 0, QPointF(l.x2, l.y2) + offset);
+            extendRun(points, 0, map(at, {l.x2, l.y2}));
         }
         if (points.size() > 1 && points.back() == points.front())
             points.pop_back(); // the closing line the builder added; the polygon closes itself
@@ -117,49 +128,58 @@ public:
     }
 
     void oval(QPointF centre, QSizeF size, const Look& look, const Placement& at) override {
-        const QPointF offset = startShape(at);
-        useLook(look);
-        p_.drawEllipse(centre + offset, size.width() / 2, size.height() / 2);
+        startShape();
+        useLook(placed(look, at));
+        const double scale = std::fabs(at.scale);
+        p_.drawEllipse(map(at, centre), size.width() * scale / 2, size.height() * scale / 2);
     }
 
     void rectangle(QRectF box, const Look& look, const Placement& at) override {
-        const QPointF offset = startShape(at);
-        useLook(look);
-        p_.drawRect(box.translated(offset).normalized());
+        startShape();
+        useLook(placed(look, at));
+        p_.drawRect(map(at, box));
     }
 
     // The corner sizes are the width and height of the ellipse that rounds each corner.
     void roundRectangle(QRectF box, QSizeF corner, const Look& look, const Placement& at) override {
-        const QPointF offset = startShape(at);
-        useLook(look);
-        p_.drawRoundedRect(box.translated(offset).normalized(), std::fabs(corner.width()) / 2,
-                           std::fabs(corner.height()) / 2);
+        startShape();
+        useLook(placed(look, at));
+        const double scale = std::fabs(at.scale);
+        p_.drawRoundedRect(map(at, box), std::fabs(corner.width()) * scale / 2,
+                           std::fabs(corner.height()) * scale / 2);
     }
 
-    void arc(QPointF centre, QSizeF size, double start, double sweep, const Look& look,
+    void arc(QPointF centre, QSizeF size, double start, double sweep, const Look& given,
              const Placement& at) override {
-        const QPointF offset = startShape(at);
-        const QRectF bounds(centre + offset - QPointF(size.width() / 2, size.height() / 2), size);
+        startShape();
+        const Look look = placed(given, at);
+        const QRectF bounds =
+            map(at, QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size));
+        // A negative scale turns the arc half round about its centre.
+        if (at.scale < 0)
+            start += 180;
         const int from = static_cast<int>(std::lround(std::fmod(start, 360.0) * 16));
         const int span = static_cast<int>(std::lround(sweep * 16));
         if (look.brush.visible()) {
             usePen(noPen);
             useBrush(look.brush);
-            p_.drawPie(bounds.normalized(), from, span);
+            p_.drawPie(bounds, from, span);
         }
         if (look.pen.visible()) {
             usePen(look.pen);
-            p_.drawArc(bounds.normalized(), from, span);
+            p_.drawArc(bounds, from, span);
         }
     }
 
     void pixmap(QPointF topLeft, const QImage& image, const Placement& at) override {
-        p_.drawImage(topLeft + startShape(at), image);
+        startShape();
+        p_.drawImage(topLeft + place(at), image);
     }
 
     void text(const Text& text, const QFont& font, const Brush& colour,
               const Placement& at) override {
-        const QPointF offset = startShape(at);
+        startShape();
+        const QPointF offset = place(at);
         const double width = QFontMetricsF(font).horizontalAdvance(text.text);
         double left = text.x + offset.x();
         if (text.alignment == TextAlign::Center)
@@ -176,9 +196,25 @@ private:
     static constexpr Pen noPen{0, 0, 0};
     static constexpr Brush noBrush{0, 0};
 
-    // Sets the painter up for shapes placed by `at` and returns what to add to their
-    // coordinates. Unscaled shapes are moved by adding; scaled ones are drawn through the
-    // painter's transform, so their lines and text scale as well.
+    // Lines and outlines are handed to the painter placed already, in the coordinates the walk
+    // began in, which the walk keeps within its bound: the painter's transform is left as the
+    // caller set it, and a printer's PDF engine, which writes coordinates as the painter is given
+    // them, writes only numbers it can.
+    static QPointF map(const Placement& at, QPointF p) { return {at.x(p.x()), at.y(p.y())}; }
+    static QRectF map(const Placement& at, const QRectF& box) {
+        return QRectF(map(at, box.topLeft()), map(at, box.bottomRight())).normalized();
+    }
+    static Pen placed(const Pen& pen, const Placement& at) {
+        return {pen.color, pen.width * std::fabs(at.scale), pen.opacity};
+    }
+    static Look placed(const Look& look, const Placement& at) {
+        return {placed(look.pen, at), look.brush};
+    }
+    void unplaced() { place(Placement{}); }
+
+    // Sets the painter up for images and text placed by `at` and returns what to add to their
+    // coordinates. Unscaled ones are moved by adding; scaled ones are drawn through the painter's
+    // transform, so that text and images scale as well.
     QPointF place(const Placement& at) {
         if (at.scale == 1) {
             if (placed_.scale != 1)
@@ -201,10 +237,11 @@ private:
         updateMergeDistance();
     }
 
-    // Any shape but a segment ends the pending run of segments, which lies below it.
-    QPointF startShape(const Placement& at) {
+    // Any shape but a segment ends the pending run of segments, which lies below it; lines and
+    // outlines are drawn under the caller's transform.
+    void startShape() {
         flushSegments();
-        return place(at);
+        unplaced();
     }
 
     // The merge distances in the painter's coordinates, which a scaled group or a printer's
@@ -294,7 +331,8 @@ private:
 
     QPainter& p_;
     const QTransform base_; // the painter's transform for unscaled shapes
-    Placement placed_;      // what the painter's transform places, beyond base_
+    const QRectF canvas_;
+    Placement placed_; // what the painter's transform places, beyond base_
     std::optional<Pen> pen_;
     std::optional<Brush> brush_;
     Pen pendingPen_{};
@@ -315,8 +353,8 @@ template <typename Walk> void drawWith(QPainter& painter, Walk walk) {
 
 } // namespace
 
-void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y) {
-    drawWith(painter, [&](ScreenSink& sink) { walkScene(shape, sink, {x, y, 1}); });
+void drawScene(QPainter& painter, const scene::Shape& shape, double x, double y, double scale) {
+    drawWith(painter, [&](ScreenSink& sink) { walkScene(shape, sink, {x, y, scale}); });
 }
 
 void drawSlice(QPainter& painter, const scene::Slice& slice) {

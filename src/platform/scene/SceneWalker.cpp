@@ -1,14 +1,65 @@
 #include "platform/scene/SceneWalker.h"
 
+#include "platform/scene/SceneClip.h"
+
 #include <QFont>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace scene {
 
 namespace {
 
 double percent(double opacity) { return std::clamp(opacity, 0.0, 100.0); }
+
+// How far beyond the canvas the bound lies, in canvas diagonals. No pen is wider than one
+// diagonal, and a mitred corner reaches at most five pen widths from its point (the PDF writer's
+// miter limit is 10), so outlines along the bound, where cut shapes get new sides, stay off the
+// canvas.
+constexpr double kBoundDiagonals = 8;
+// How closely a cut oval's curve follows the oval, in canvas diagonals: far under a pixel.
+constexpr double kCurveTolerance = 1e-5;
+
+// What the walk keeps the shapes it hands the sink within, in the coordinates it began in.
+struct Limits {
+    double widest = std::numeric_limits<double>::infinity(); // pen
+    QRectF bound;                                            // null: none
+    double tolerance = 0;                                    // of a cut curve
+};
+
+Limits limitsOf(const SceneSink& sink) {
+    const QRectF canvas = sink.canvas();
+    if (!canvas.isValid())
+        return {};
+    const double diagonal = std::hypot(canvas.width(), canvas.height());
+    const double margin = kBoundDiagonals * diagonal;
+    return {diagonal, canvas.adjusted(-margin, -margin, margin, margin),
+            kCurveTolerance * diagonal};
+}
+
+// The bound in the coordinates of shapes placed by `at`; null when there is none, or when the
+// placement squeezes every shape into its origin, which is inside the bound or the shape is left
+// out anyway.
+QRectF boundAt(const Limits& limits, const Placement& at) {
+    if (limits.bound.isNull() || at.scale == 0)
+        return {};
+    const QRectF& b = limits.bound;
+    return QRectF(QPointF((b.left() - at.x0) / at.scale, (b.top() - at.y0) / at.scale),
+                  QPointF((b.right() - at.x0) / at.scale, (b.bottom() - at.y0) / at.scale))
+        .normalized();
+}
+
+// Whether the box (normalized; it may have no width or height) lies inside the bound, and
+// whether it meets it at all.
+bool inside(const QRectF& bound, const QRectF& box) {
+    return box.left() >= bound.left() && box.right() <= bound.right() && box.top() >= bound.top() &&
+           box.bottom() <= bound.bottom();
+}
+bool meets(const QRectF& bound, const QRectF& box) {
+    return box.left() <= bound.right() && box.right() >= bound.left() &&
+           box.top() <= bound.bottom() && box.bottom() >= bound.top();
+}
 
 // A pen placed by `at` is drawn at.scale times as wide as it is given.
 Look lookOf(const Shape& s, const Placement& at, double widest) {
@@ -41,14 +92,82 @@ Placement membersAt(const Group& group, const Placement& at) {
     return {at.x(group.x * keep), at.y(group.y * keep), at.scale * group.scale};
 }
 
+void walk(const Shape& shape, SceneSink& sink, const Placement& at, const Limits& limits);
+
 void walkMembers(const Group& group, std::size_t first, std::size_t last, SceneSink& sink,
-                 const Placement& at) {
+                 const Placement& at, const Limits& limits) {
     const Placement inner = membersAt(group, at);
     sink.beginGroup();
     for (std::size_t i = first; i < last; ++i)
         if (const ShapePtr& item = group.items[i])
-            walkScene(*item, sink, inner);
+            walk(*item, sink, inner, limits);
     sink.endGroup();
+}
+
+void walkSegment(const Segment& segment, const Pen& pen, SceneSink& sink, const Placement& at,
+                 const Limits& limits) {
+    QPointF from(segment.x, segment.y), to(segment.x2, segment.y2);
+    const QRectF bound = boundAt(limits, at);
+    if (!bound.isNull() && !(bound.contains(from) && bound.contains(to))) {
+        const std::optional<QLineF> cut = clipSegment(from, to, bound);
+        if (!cut)
+            return;
+        from = cut->p1();
+        to = cut->p2();
+    }
+    sink.segment(from, to, pen, at);
+}
+
+void walkFigure(const Figure& figure, const Look& look, SceneSink& sink, const Placement& at,
+                const Limits& limits) {
+    const Placement placed{at.x(figure.x), at.y(figure.y), at.scale};
+    const QRectF bound = boundAt(limits, placed);
+    if (bound.isNull() || figureWithin(figure.lines, bound)) {
+        sink.figure(figure.lines, look, placed);
+        return;
+    }
+    const std::vector<Figure::Line> cut = clipFigure(figure.lines, bound);
+    if (!cut.empty())
+        sink.figure(cut, look, placed);
+}
+
+// An oval reaching beyond the bound arrives as the figure of its part inside it.
+void walkOval(const Oval& oval, const Look& look, SceneSink& sink, const Placement& at,
+              const Limits& limits) {
+    const QPointF centre(oval.x, oval.y);
+    const QSizeF size(oval.width, oval.height);
+    const QRectF bound = boundAt(limits, at);
+    if (bound.isNull() ||
+        inside(bound,
+               QRectF(centre - QPointF(size.width(), size.height()) / 2, size).normalized())) {
+        sink.oval(centre, size, look, at);
+        return;
+    }
+    const std::vector<QPointF> cut =
+        clipEllipse(centre, size, bound, limits.tolerance / std::fabs(at.scale));
+    if (!cut.empty())
+        sink.figure(closedLines(cut), look, at);
+}
+
+// A rectangle reaching beyond the bound arrives as its part inside it.
+void walkRectangle(const Rectangle& rect, const Look& look, SceneSink& sink, const Placement& at,
+                   const Limits& limits) {
+    QRectF box = QRectF(rect.x, rect.y, rect.width, rect.height).normalized();
+    const QRectF bound = boundAt(limits, at);
+    if (!bound.isNull() && !inside(bound, box)) {
+        if (!meets(bound, box))
+            return;
+        box = QRectF(
+            QPointF(std::max(box.left(), bound.left()), std::max(box.top(), bound.top())),
+            QPointF(std::min(box.right(), bound.right()), std::min(box.bottom(), bound.bottom())));
+    }
+    sink.rectangle(box, look, at);
+}
+
+// Whether a shape that stays within the box (normalized) can be seen at all.
+bool withinReach(const QRectF& box, const Limits& limits, const Placement& at) {
+    const QRectF bound = boundAt(limits, at);
+    return bound.isNull() || meets(bound, box);
 }
 
 // Appends the slices of the group's members, and returns how many points they hold.
@@ -99,70 +218,79 @@ std::size_t sliceGroup(const Group& group, std::size_t points, const Placement& 
     return total;
 }
 
-} // namespace
-
-void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
+void walk(const Shape& shape, SceneSink& sink, const Placement& at, const Limits& limits) {
     if (!walkable(shape, at))
         return;
-    const Look look = lookOf(shape, at, sink.canvasDiagonal());
+    const Look look = lookOf(shape, at, limits.widest);
     const bool marks = look.pen.visible() || look.brush.visible();
     switch (shape.kind()) {
     case ShapeKind::Group: {
         const auto& group = static_cast<const Group&>(shape);
-        walkMembers(group, 0, group.items.size(), sink, at);
+        walkMembers(group, 0, group.items.size(), sink, at, limits);
         break;
     }
     case ShapeKind::Figure: {
         const auto& figure = static_cast<const Figure&>(shape);
         if (marks && !figure.lines.empty())
-            sink.figure(figure.lines, look, {at.x(figure.x), at.y(figure.y), at.scale});
+            walkFigure(figure, look, sink, at, limits);
         break;
     }
-    case ShapeKind::Segment: {
-        const auto& segment = static_cast<const Segment&>(shape);
+    case ShapeKind::Segment:
         if (look.pen.visible())
-            sink.segment({segment.x, segment.y}, {segment.x2, segment.y2}, look.pen, at);
+            walkSegment(static_cast<const Segment&>(shape), look.pen, sink, at, limits);
         break;
-    }
-    case ShapeKind::Oval: {
-        const auto& oval = static_cast<const Oval&>(shape);
+    case ShapeKind::Oval:
         if (marks)
-            sink.oval({oval.x, oval.y}, {oval.width, oval.height}, look, at);
+            walkOval(static_cast<const Oval&>(shape), look, sink, at, limits);
         break;
-    }
-    case ShapeKind::Rectangle: {
-        const auto& rect = static_cast<const Rectangle&>(shape);
+    case ShapeKind::Rectangle:
         if (marks)
-            sink.rectangle({rect.x, rect.y, rect.width, rect.height}, look, at);
+            walkRectangle(static_cast<const Rectangle&>(shape), look, sink, at, limits);
         break;
-    }
+    // The program's plots make neither of the next two: one wholly beyond the bound is left out,
+    // and one reaching into it is handed on as it is.
     case ShapeKind::RoundRectangle: {
         const auto& rect = static_cast<const RoundRectangle&>(shape);
-        if (marks)
-            sink.roundRectangle({rect.x, rect.y, rect.width, rect.height},
-                                {rect.cornerWidth, rect.cornerHeight}, look, at);
+        const QRectF box(rect.x, rect.y, rect.width, rect.height);
+        if (marks && withinReach(box.normalized(), limits, at))
+            sink.roundRectangle(box, {rect.cornerWidth, rect.cornerHeight}, look, at);
         break;
     }
     case ShapeKind::Arc: {
         const auto& arc = static_cast<const Arc&>(shape);
-        if (marks)
-            sink.arc({arc.x, arc.y}, {arc.width, arc.height}, arc.startAngle,
-                     std::clamp(arc.arcAngle, -360.0, 360.0), look, at);
+        const QSizeF size(arc.width, arc.height);
+        const QRectF box =
+            QRectF(QPointF(arc.x, arc.y) - QPointF(size.width(), size.height()) / 2, size);
+        if (marks && withinReach(box.normalized(), limits, at))
+            sink.arc({arc.x, arc.y}, size, arc.startAngle, std::clamp(arc.arcAngle, -360.0, 360.0),
+                     look, at);
         break;
     }
     case ShapeKind::Pixmap: {
         const auto& pixmap = static_cast<const Pixmap&>(shape);
-        if (!pixmap.image.isNull())
+        const QRectF box(pixmap.x, pixmap.y, pixmap.image.width(), pixmap.image.height());
+        if (!pixmap.image.isNull() && withinReach(box, limits, at))
             sink.pixmap({pixmap.x, pixmap.y}, pixmap.image, at);
         break;
     }
     case ShapeKind::Text: {
         const auto& text = static_cast<const Text&>(shape);
-        if (text.size > 0 && !text.text.isEmpty() && look.brush.visible())
+        // No character is wider than about its size, nor reaches further than that from the
+        // baseline.
+        const double reach = text.size * double(text.text.size() + 1);
+        const QRectF box(text.x - reach, text.y - reach, 2 * reach, 2 * reach);
+        if (text.size > 0 && !text.text.isEmpty() && look.brush.visible() &&
+            withinReach(box, limits, at))
             sink.text(text, fontOf(text), look.brush, at);
         break;
     }
     }
+}
+
+} // namespace
+
+void walkScene(const Shape& shape, SceneSink& sink, const Placement& at) {
+    walk(shape, sink, at, limitsOf(sink));
 }
 
 std::vector<Slice> sliceScene(const Group& root, std::size_t points) {
@@ -172,7 +300,7 @@ std::vector<Slice> sliceScene(const Group& root, std::size_t points) {
 }
 
 void walkSlice(const Slice& slice, SceneSink& sink) {
-    walkMembers(*slice.group, slice.first, slice.last, sink, slice.at);
+    walkMembers(*slice.group, slice.first, slice.last, sink, slice.at, limitsOf(sink));
 }
 
 Color blendOnWhite(Color c, double opacity) {

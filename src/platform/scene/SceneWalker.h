@@ -5,7 +5,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -52,15 +51,20 @@ struct Look {
 
 // What a back-end does with each shape the walk reaches. Only shapes whose numbers are all
 // finite and that leave a mark arrive here: a closed shape has a visible outline or fill, a
-// segment a visible outline, text a visible colour, some characters and a size. Coordinates are
-// the shape's own, to be placed with `at`.
+// segment a visible outline, text a visible colour, some characters and a size; a figure has
+// lines. Coordinates are the shape's own, to be placed with `at`, and within the bound (see
+// canvas()): a segment, figure, rectangle or oval reaching beyond it arrives cut to it (an oval
+// as a figure), and any shape wholly beyond it is left out.
 class SceneSink {
 public:
     virtual ~SceneSink() = default;
-    // The diagonal of the canvas the back-end draws on, in the coordinates the walk began in. No
-    // pen is drawn wider: a wider one would cover no more of the canvas, and far wider ones break
-    // the back-ends' strokers into wedges across it. Without a canvas there is no limit.
-    virtual double canvasDiagonal() const { return std::numeric_limits<double>::infinity(); }
+    // The canvas the back-end draws on, in the coordinates the walk began in; none (a null
+    // rectangle) for a back-end that sets no limit. The walk keeps what it hands the back-end
+    // within a bound some canvas diagonals beyond it, cutting what reaches further (a line is
+    // shortened, not bent), since no back-end writes coordinates of any size. No pen is drawn
+    // wider than the diagonal either: a wider one would cover no more of the canvas, and far
+    // wider ones break the back-ends' strokers into wedges across it.
+    virtual QRectF canvas() const { return {}; }
     // Around a group's members; a back-end that draws runs of shapes together ends its runs
     // here, so they never reach across a group's edge.
     virtual void beginGroup() {}

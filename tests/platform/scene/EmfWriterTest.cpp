@@ -212,7 +212,8 @@ TEST(EmfWriter, CoordinatesBeyondSixteenBitsUseTheWidePolygon) {
     f->addLine(0, 0, 5000, 0);
     f->addLine(5000, 0, 0, 10);
     f->addLine(0, 10, 0, 0);
-    const EmfFile emf = readEmf(writeEmf(root, 100, 100));
+    // A canvas wide enough that the figure lies within the bound the walk cuts shapes to.
+    const EmfFile emf = readEmf(writeEmf(root, 1000, 100));
     ASSERT_EQ(emf.ofType(POLYGON16).size(), 0u);
     const auto polygons = emf.ofType(POLYGON);
     ASSERT_EQ(polygons.size(), 1u);

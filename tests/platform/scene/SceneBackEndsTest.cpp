@@ -7,10 +7,14 @@
 #include "support/EmfReader.h"
 #include "support/ExternalTool.h"
 #include "support/FileContents.h"
+#include "support/ImageDifference.h"
 #include "support/PdfCheck.h"
 #include "support/TestShapes.h"
 
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -211,6 +215,29 @@ QImage throughPdf(const Shape& scene) {
     return checkPdf(pdf.data()).page1;
 }
 
+// The scene printed: drawn on a page of the canvas's size by Qt's PDF engine, which File > Print
+// draws with, and read back by qpdf and pdftoppm.
+QImage throughPrint(const Shape& scene) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&document);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(kWidth, kHeight), QPageSize::Point),
+                                      QPageLayout::Portrait, QMarginsF()));
+        pdf.setResolution(72);
+        QPainter painter(&pdf);
+        drawScene(painter, scene);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("print.pdf");
+    writeAll(path, document.data());
+    EXPECT_EQ(runTool("qpdf", {"--check", path}).problem, "");
+    EXPECT_EQ(runTool("pdftoppm", {"-r", "72", "-png", "-singlefile", path, dir.filePath("page")})
+                  .problem,
+              "");
+    return QImage(dir.filePath("page.png"));
+}
+
 bool near(const QColor& a, const QColor& b) {
     constexpr int tolerance = 8;
     return std::abs(a.red() - b.red()) <= tolerance &&
@@ -334,6 +361,57 @@ TEST(SceneBackEndPens, APenIsNeverWiderThanTheCanvassDiagonal) {
             ASSERT_EQ(pens.size(), 1u);
             EXPECT_NEAR(pens[0].i32(16), diagonal * 16, 1);
         }
+}
+
+// Shapes reaching a trillion pixels past the canvas, as a far-deformed model's lines do, drawn by
+// every back-end: what each writes is read without complaint, and each draws the canvas as it
+// draws the same shapes ending just past it. So a shape is cut, not bent: a far end moved to the
+// edge of what a back-end can hold would tilt the line, and one left out would leave a gap.
+TEST(SceneBackEndExtremes, ShapesFarBeyondTheCanvasAreCutNotBent) {
+    const auto build = [](Group& root, double reach) {
+        auto line = add<Segment>(root, 10, 10);
+        line->x2 = 10 + reach;
+        line->y2 = 10 + 0.4 * reach;
+        line->borderWidth = 3;
+        line->borderColor = 0x0000FF;
+        fill(*add(root, polygon({{10, 100},
+                                 {60, 100},
+                                 {60 + reach, 100 - 0.3 * reach},
+                                 {10 + reach, 100 - 0.3 * reach}})),
+             0xFF0000);
+        auto block = rectangle(root, 150, 70, reach, reach);
+        fill(*block, 0x00AA00);
+        block->borderOpacity = 100;
+        block->borderWidth = 2;
+        // A circle whose top crosses the canvas at y = 112: straight there, within far less than
+        // a pixel, once it is this large.
+        auto circle = add<Oval>(root, 100, 112 + 1e12);
+        circle->width = circle->height = 2e12;
+        fill(*circle, 0x800080);
+    };
+    Group far, near;
+    build(far, 1e12);
+    build(near, 1000); // past the canvas, but within what every back-end holds
+    // The PDF reader shades a shape's edges a little differently as the shape's extent changes,
+    // by up to about 20 of 255 along the band's long edge; a shape bent or lost differs by far
+    // more.
+    constexpr int readerShading = 24;
+    const struct {
+        const char* name;
+        std::function<QImage(const Shape&)> draw;
+        int difference;
+    } backEnds[] = {{"screen", onScreen, kBandedDifference},
+                    {"EMF", throughEmf, kBandedDifference},
+                    {"PDF", throughPdf, readerShading},
+                    {"print", throughPrint, readerShading}};
+    for (const auto& backEnd : backEnds) {
+        SCOPED_TRACE(backEnd.name);
+        const QImage drawnFar = backEnd.draw(far);
+        const QImage drawnNear = backEnd.draw(near);
+        ASSERT_EQ(drawnFar.size(), drawnNear.size());
+        EXPECT_LE(maxDifference(drawnFar, drawnNear), backEnd.difference);
+        EXPECT_TRUE(::near(drawnFar.pixelColor(100, 116), QColor(128, 0, 128)));
+    }
 }
 
 } // namespace

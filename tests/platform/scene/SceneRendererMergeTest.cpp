@@ -77,17 +77,18 @@ QPolygonF fineOutline() {
     return points;
 }
 
+// Every point drawn, placed by the group's scale as the renderer places them, in device pixels.
 QImage drawnByQPainter(const QPolygonF& points, double scale, bool closed) {
     QImage image = blank();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(scale, scale);
-    painter.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setPen(QPen(Qt::black, 1.5 * scale, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(closed ? QBrush(QColor(0, 0, 255, 128)) : QBrush(Qt::NoBrush));
+    const QPolygonF placed = QTransform::fromScale(scale, scale).map(points);
     if (closed)
-        painter.drawPolygon(points);
+        painter.drawPolygon(placed);
     else
-        painter.drawPolyline(points);
+        painter.drawPolyline(placed);
     return image;
 }
 
