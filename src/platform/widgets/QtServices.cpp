@@ -85,9 +85,9 @@ public:
         return fromQColor(chosen);
     }
 
-    // The dialog comes back as the last print left it: printing to the file printed to then,
-    // or, after a print on paper, to the system's default printer. Qt shows a file name only
-    // with printing to a file chosen.
+    // After a print to a file the dialog comes back printing to that file. Qt's dialog shows a
+    // file name only with printing to a file chosen, so after a print on paper it opens as it
+    // always does, on the default printer: a print meant for paper never goes to a file unseen.
     bool choosePrinter(QPrinter& printer) override {
         if (!lastPrintFile_.isEmpty())
             printer.setOutputFileName(lastPrintFile_);
