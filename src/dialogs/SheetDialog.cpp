@@ -1,7 +1,7 @@
 #include "dialogs/SheetDialog.h"
 
-#include "dialogs/ReadingOrder.h"
 #include "mainwindow/Window1.h"
+#include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/Services.h"
 #include "platform/widgets/TextFit.h"
 

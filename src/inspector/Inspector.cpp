@@ -2,10 +2,10 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
-#include "dialogs/ReadingOrder.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
+#include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "dialogs/ReadingOrder.h"
+#include "platform/widgets/ReadingOrder.h"
 
 #include <QWidget>
 #include <algorithm>
