@@ -104,6 +104,7 @@ QRadioButton* SheetDialog::addRadio(const char* name, const QString& caption, QR
                                     QButtonGroup* group) {
     auto* radio = placed(new QRadioButton(caption, panel_), name, rect, kLeftTop);
     group->addButton(radio);
+    tabStopsAtChosenButton(radio);
     return radio;
 }
 

@@ -91,7 +91,9 @@ QCheckBox* checkBox(const Place& at, const char* name, QRect rect, const QString
 }
 
 QRadioButton* radioButton(const Place& at, const char* name, QRect rect, const QString& text) {
-    return placed(new QRadioButton(text, at.parent), name, at, rect);
+    auto* radio = placed(new QRadioButton(text, at.parent), name, at, rect);
+    tabStopsAtChosenButton(radio);
+    return radio;
 }
 
 QComboBox* popupMenu(const Place& at, const char* name, QRect rect, const QStringList& rows) {
