@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +153,37 @@ TEST_F(TabKeysTest, InspectorPagesAreWalkedInReadingOrder) {
         inspector->TabPanel1()->setCurrentIndex(page);
         inspector->findChild<QWidget*>(pages[page].front())->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(tabWalk(inspector).join(' ').toStdString(), pages[page].join(' ').toStdString());
+    }
+}
+
+// A page of the Inspector chosen with the mouse takes the focus at its first control, wherever
+// the focus stood on the page left.
+TEST_F(TabKeysTest, AnInspectorPageChosenWithTheMouseStartsAtItsFirstControl) {
+    ASSERT_TRUE(App::instance()._WindowsInspector_Action());
+    Inspector* inspector = Inspector::existing();
+    inspector->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(inspector));
+    QTabBar* tabs = inspector->TabPanel1()->tabBar();
+    const struct {
+        int from;
+        const char* clicked; // a control low on that page
+        int to;
+        const char* first;
+    } moves[] = {
+        {0, "TextField30", 2, "TextField19"},
+        {2, "PopupMenu4", 1, "TextField11"},
+        {1, "TextField14", 0, "TextField10"},
+        {0, "TextField29", 1, "TextField11"},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.clicked);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(move.from).center());
+        auto* control = inspector->findChild<QWidget*>(QString::fromLatin1(move.clicked));
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+        ASSERT_EQ(inspector->focusWidget(), control);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(move.to).center());
+        ASSERT_EQ(inspector->TabPanel1()->currentIndex(), move.to);
+        EXPECT_EQ(inspector->focusWidget()->objectName().toStdString(), move.first);
     }
 }
 
