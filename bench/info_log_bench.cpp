@@ -87,7 +87,7 @@ void BM_LogEntry(benchmark::State& state) {
         },
         [&](bool) {
             SimpleShear = true;
-            window->RecordStep(QStringLiteral("Single step"));
+            window->RecordStep(Window1::StepLog::SingleStep);
             window->TextArea1()->viewport()->repaint();
             settle();
         });

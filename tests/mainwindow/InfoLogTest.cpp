@@ -127,7 +127,7 @@ TEST_F(InfoLogTest, UndoTakesBackTheUsersTypingButNoReport) {
     const auto undo = [window] { QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier); };
 
     circRad = 100;
-    w->RecordStep(QStringLiteral("Start of Run"));
+    w->RecordStep(Window1::StepLog::StartOfRun);
     const std::string report = logText();
     undo();
     EXPECT_EQ(logText(), report);

@@ -343,11 +343,11 @@ TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution)
     Window1* w = Window1::instance();
     w->refillLineSelector();
     ScopedFakeServices services;
-    w->RecordStep(QStringLiteral("Start of Run"));
+    w->RecordStep(Window1::StepLog::StartOfRun);
     gam = 0.5;
     nstep = 1;
     SimpleT();
-    w->RecordStep(QStringLiteral("Single step"));
+    w->RecordStep(Window1::StepLog::SingleStep);
     for (QAction* item : {w->PlotCircle(), w->PlotTriangle(), w->PlotLines()})
         item->setChecked(true);
     QStringList logLines;
