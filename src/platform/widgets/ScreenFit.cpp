@@ -238,6 +238,11 @@ private:
         QWindow* handle = window.windowHandle();
         if (window.frameGeometry() == handle->frameGeometry())
             return;
+        // Qt offers no call for this. That a move event sent to the window, to the place it has
+        // already, makes the widget read its frame again is how Qt's widgets happen to handle
+        // one, not something Qt documents: tried on Qt 6.4.2. Should a later Qt stop doing so,
+        // the window tests under a window manager on X find windows whose frame is never known
+        // (ScreenFitTest, run by tests/CMakeLists.txt under support/under_window_manager.sh).
         QMoveEvent update(handle->position(), handle->position());
         QCoreApplication::sendEvent(handle, &update);
     }
