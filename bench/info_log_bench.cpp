@@ -94,7 +94,7 @@ void BM_LogEntry(benchmark::State& state) {
         },
         [&](bool) {
             SimpleShear = true;
-            window->RecordStep(QStringLiteral("Single step"));
+            window->RecordStep(Window1::StepLog::SingleStep);
             paintLog();
             settle();
         });

@@ -137,7 +137,7 @@ inline void useModel() {
     if (circle || box || lines || triangle || FossilEntered) {
         gam = 0.5;
         stepModel(StepKind::Simple);
-        window->RecordStep(QStringLiteral("Single Step"));
+        window->RecordStep(Window1::StepLog::SingleStep);
         paint(&Window1::Canvas1_Paint);
         paint(&Window1::MohrCanvas_Paint);
     }

@@ -20,6 +20,7 @@ const QString kPlacementPending =
 bool openModelFile(const QString& path) {
     if (!Module_Globals::OpenBinaryStream(path))
         return false;
+    services().fileUsed(path);
     Module_Globals::draggingObjects = false;
     if (Window_WaitingForDrag* prompt = Window_WaitingForDrag::existing())
         prompt->close();
@@ -57,14 +58,15 @@ bool App::_FileSaveModel_Action() {
         services().showMessage(kPlacementPending);
         return false;
     }
+    const FileType& model = *FileTypes1::QuorvalinBinary();
+    const QString extension = model.saveExtension();
     const QString title = Window1::instance()->windowTitle();
-    const QString defaultName = title.endsWith(QStringLiteral(".qvln"), Qt::CaseInsensitive)
-                                    ? title
-                                    : title + QStringLiteral(".qvln");
-    const QString path = services().chooseSaveFile(
-        FileTypes1::filterFor(QStringLiteral("Quorvalin/binary")), defaultName);
+    const QString defaultName =
+        title.endsWith(u'.' + extension, Qt::CaseInsensitive) ? title : title + u'.' + extension;
+    const QString path = services().chooseSaveFile(model.filter(), extension, defaultName);
     if (path.isEmpty() || !Module_Globals::WriteBinaryStream(path))
         return false;
+    services().fileUsed(path);
     nameWindowAfter(path);
     return true;
 }
@@ -83,5 +85,6 @@ bool App::_FileImportTextFile_Action() {
     Window1::instance()->endAnimation();
     outline_import::store(std::get<outline_import::Outlines>(std::move(read)));
     Module_Globals::Rescalefossil();
+    services().fileUsed(path);
     return true;
 }

@@ -36,6 +36,10 @@ QString FileType::filter() const {
     return name + QStringLiteral(" (") + patterns.join(u' ') + QLatin1Char(')');
 }
 
+QString FileType::saveExtension() const {
+    return extensions.section(u';', 0, 0, QString::SectionSkipEmpty).mid(1);
+}
+
 namespace FileTypes1 {
 
 void _Initialize() {

@@ -18,6 +18,8 @@ struct FileType {
 
     // The Qt dialog filter, e.g. "Quorvalin/binary (*.qvln)".
     QString filter() const;
+    // The extension a file saved as this type gets, without its dot: the first one listed.
+    QString saveExtension() const;
 };
 
 // The seven file types the program knows, defined once at start-up.

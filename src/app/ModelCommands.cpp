@@ -91,6 +91,6 @@ bool App::_ModelRepeatwithPreviousParams_Action() {
         services().showMessage(kCannotRepeat);
         return false;
     }
-    takeStep(*kind, QStringLiteral("Single step"));
+    takeStep(*kind);
     return true;
 }

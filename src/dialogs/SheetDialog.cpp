@@ -1,7 +1,7 @@
 #include "dialogs/SheetDialog.h"
 
-#include "dialogs/ReadingOrder.h"
 #include "mainwindow/Window1.h"
+#include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/Services.h"
 #include "platform/widgets/TextFit.h"
 
@@ -104,6 +104,7 @@ QRadioButton* SheetDialog::addRadio(const char* name, const QString& caption, QR
                                     QButtonGroup* group) {
     auto* radio = placed(new QRadioButton(caption, panel_), name, rect, kLeftTop);
     group->addButton(radio);
+    tabStopsAtChosenButton(radio);
     return radio;
 }
 

@@ -2,10 +2,10 @@
 #include "platform/widgets/SingleInstance.h"
 
 #include "app/MenuBar1.h"
-#include "dialogs/ReadingOrder.h"
 #include "mainwindow/Window1.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
+#include "platform/widgets/ReadingOrder.h"
 #include "platform/widgets/TextFit.h"
 
 #include <QAction>
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -91,7 +92,9 @@ QCheckBox* checkBox(const Place& at, const char* name, QRect rect, const QString
 }
 
 QRadioButton* radioButton(const Place& at, const char* name, QRect rect, const QString& text) {
-    return placed(new QRadioButton(text, at.parent), name, at, rect);
+    auto* radio = placed(new QRadioButton(text, at.parent), name, at, rect);
+    tabStopsAtChosenButton(radio);
+    return radio;
 }
 
 QComboBox* popupMenu(const Place& at, const char* name, QRect rect, const QStringList& rows) {
@@ -184,6 +187,24 @@ void Inspector::CreateControls() {
     _CreateControls2();
     fitTexts(*this);
     setReadingTabOrder(this);
+    // Qt hands the focus of a page left to the page shown: to the control that last had it
+    // there, or else to the next control in the Tab order after the one left, which the pages'
+    // overlapping controls make any of the page's. The page shown starts at its first control,
+    // as Tab from the tab bar reaches it; with the focus on the tab bar it stays there.
+    QTabWidget* panel = TabPanel1();
+    connect(panel, &QTabWidget::currentChanged, this, [this, panel] {
+        QWidget* page = panel->currentWidget();
+        QWidget* focus = focusWidget();
+        if (!page || !focus || (focus != page && !page->isAncestorOf(focus)))
+            return;
+        for (QWidget* next = panel->tabBar()->nextInFocusChain(); next != panel->tabBar();
+             next = next->nextInFocusChain())
+            if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+                next->isVisibleTo(page) && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    });
 }
 
 void Inspector::_CreateControls0() {

@@ -16,7 +16,7 @@ void Window1::endAnimation() {
     if (!Timer1()->isActive())
         return;
     Timer1()->stop();
-    RecordStep(QStringLiteral("Animation"));
+    RecordStep(StepLog::Animation);
     kFrame = 1;
 }
 

@@ -23,7 +23,7 @@ void MainWindowView::stepMeasured() { window_.appendStepTableRow(); }
 
 void MainWindowView::tableCleared() { window_.Listbox1()->deleteAllRows(); }
 
-void MainWindowView::runStarted() { window_.RecordStep(QStringLiteral("Start of Run")); }
+void MainWindowView::runStarted() { window_.RecordStep(Window1::StepLog::StartOfRun); }
 
 void MainWindowView::linesChanged() { window_.refillLineSelector(); }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/EmfWriter.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/SaveChosenFile.h"
 #include "platform/widgets/Services.h"
 
 #include <QBuffer>
@@ -212,8 +213,9 @@ bool Window1::_FilePrint_Action() {
 
 bool Window1::_SavePlotPICT_Action() {
     const QByteArray picture = writeEmf(*GetMyPlot(), Canvas1()->width(), Canvas1()->height());
-    const QString path = services().chooseSaveFile(QString(), QStringLiteral("Untitled.emf"));
+    const QString path =
+        services().chooseSaveFile(QString(), QStringLiteral("emf"), QStringLiteral("Untitled.emf"));
     if (path.isEmpty())
         return false;
-    return saveReplacing(path, picture, showMessage);
+    return saveChosenFile(path, picture);
 }

@@ -2,8 +2,8 @@
 #include "export/svg/svg_Module.h"
 #include "mainwindow/Window1.h"
 #include "pdf/pdfFile.h"
-#include "platform/core/SaveFile.h"
 #include "platform/widgets/CanvasWidget.h"
+#include "platform/widgets/SaveChosenFile.h"
 #include "platform/widgets/Services.h"
 
 #include <QTabWidget>
@@ -20,11 +20,12 @@ void Window1::DoSavePlotAsPDF() {
     pdf.foreColor = 0x000000;
     pdf.drawObject(*GetMyPlot(), 0, 0);
 
-    const QString path = services().chooseSaveFile(FileTypes1::Pdf()->filter(),
+    const FileType& type = *FileTypes1::Pdf();
+    const QString path = services().chooseSaveFile(type.filter(), type.saveExtension(),
                                                    QStringLiteral("Quorvalin Plot.pdf"));
     if (path.isEmpty())
         return;
-    saveReplacing(path, pdf.data(), [](const QString& text) { services().showMessage(text); });
+    saveChosenFile(path, pdf.data());
 }
 
 // File > Save Plot > SVG. Handled also when the dialog was cancelled; false when the command was

@@ -5,19 +5,19 @@
 
 #include <QLineEdit>
 
-void Window1::RecordStep(const QString& kind) {
-    const auto is = [&kind](const char* name) {
-        return kind.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-    };
+void Window1::RecordStep(StepLog kind) {
     StepLogEntry log;
-    if (is("Start of Run"))
+    switch (kind) {
+    case StepLog::StartOfRun:
         log = startOfRunEntry(services().now());
-    else if (is("Single step"))
+        break;
+    case StepLog::SingleStep:
         log = singleStepEntry();
-    else if (is("Animation"))
+        break;
+    case StepLog::Animation:
         log = animationEntry();
-    else
-        return;
+        break;
+    }
 
     // Every run is plain but the heading.
     appendToLog(QStringLiteral("\n"));

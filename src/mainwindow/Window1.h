@@ -188,9 +188,10 @@ public:
     // scaleFactor, xOffset, yOffset and MohrCenter for the canvas's read-outs.
     std::shared_ptr<scene::Group> GetMyMohrCircle();
 
-    // Appends the report of kind "Start of Run", "Single step" or "Animation" (any case) to the
-    // Info log; other kinds log nothing.
-    void RecordStep(const QString& kind);
+    // The Info log's reports: the head of a run, one step, and an animation's frames.
+    enum class StepLog { StartOfRun, SingleStep, Animation };
+    // Appends the report of that kind to the Info log.
+    void RecordStep(StepLog kind);
     // Appends text at the end of the log in style as the program's own report, without moving
     // the user's caret or selection.
     void appendToLog(const QString& text, const QTextCharFormat& style = {});

@@ -1,14 +1,11 @@
 #include "app/App.h"
 #include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
+#include "support/DialogWatch.h"
 #include "support/WindowFixture.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -36,28 +33,11 @@ TEST_F(SaveDialogTest, ANameTypedWithoutExtensionGetsTheFileTypes) {
         for (const char* typed : {"lesson", "lesson.v2"}) {
             SCOPED_TRACE(std::string(road.name) + ", typed " + typed);
             QTemporaryDir dir;
-            bool answered = false;
-            QTimer answer;
-            QObject::connect(&answer, &QTimer::timeout, [&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                auto* dialog = qobject_cast<QFileDialog*>(modal);
-                if (modal && (!dialog || answered)) {
-                    ADD_FAILURE() << "unexpected " << modal->metaObject()->className();
-                    modal->close(); // so the test cannot hang
-                }
-                if (!dialog || answered)
-                    return;
-                answered = true;
-                dialog->setDirectory(dir.path());
-                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->selectAll();
-                QTest::keyClicks(name, QString::fromLatin1(typed));
-                QTest::keyClick(name, Qt::Key_Return);
+            DialogWatch<QFileDialog> watch([&](QFileDialog& dialog) {
+                answerFileDialog(dialog, dir.filePath(QString::fromLatin1(typed)));
             });
-            answer.start(20);
             road.run();
-            EXPECT_TRUE(answered);
+            EXPECT_EQ(watch.count, 1);
             const QString expected = QString::fromLatin1(typed).contains(u'.')
                                          ? QString::fromLatin1(typed)
                                          : QString::fromLatin1(typed) + u'.' + road.extension;

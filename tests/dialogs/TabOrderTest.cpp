@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,8 +28,8 @@ struct TabCase {
     const char* name;
     bool (App::*command)();
     std::function<QWidget*()> window;
-    // The controls' names, from the first one Tab reaches. Tab stops once in a group of radio
-    // buttons, at the first of them it meets, and leaves the group at the next press.
+    // The controls' names, from the one the dialog opens on. Tab stops once in a group of radio
+    // buttons, at its chosen one, and leaves the group at the next press.
     QStringList order;
 };
 
@@ -45,12 +46,12 @@ void typeInWindow(QWidget* window, const char* text) {
         QTest::keyClick(window->windowHandle(), *c);
 }
 
-// The names of the controls the focus visits as Tab is pressed in the window, from the named
-// control until the focus comes back to it (or a generous number of presses).
-QStringList tabWalk(QWidget* window, const QString& first) {
+// The names of the controls the focus visits as Tab is pressed in the window, from the control
+// with the focus until the focus comes back to it (or a generous number of presses).
+QStringList tabWalk(QWidget* window) {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    window->findChild<QWidget*>(first)->setFocus(Qt::TabFocusReason);
+    const QString first = window->focusWidget()->objectName();
     QStringList visited;
     for (int i = 0; i < 60; ++i) {
         visited << window->focusWidget()->objectName();
@@ -78,22 +79,22 @@ const TabCase kCases[] = {
     {"PureShear",
      &App::_ModelPureShear_Action,
      existingOf<DefinePureShear>(),
-     {"RadioButton1", "TextField1", "TextField2", "TextField3", "TextField4", "TextField5",
-      "TextField6", "PushButton2", "PushButton1"}},
+     {"TextField1", "TextField2", "TextField3", "TextField4", "TextField5", "TextField6",
+      "PushButton2", "PushButton1", "RadioButton1"}},
     {"SimpleShear",
      &App::_ModelSimpleShear_Action,
      existingOf<DefineSimpleShear>(),
-     {"RadioButton1", "TextField1", "TextField2", "PushButton2", "PushButton1"}},
+     {"TextField1", "TextField2", "PushButton2", "PushButton1", "RadioButton1"}},
     {"GeneralShear",
      &App::_ModelGeneralShear_Action,
      existingOf<DefineGeneralShear>(),
-     {"RadioButton3", "TextField3", "TextField4", "RadioButton1", "TextField1", "TextField2",
-      "RadioButton5", "PushButton2", "PushButton1"}},
+     {"TextField3", "TextField4", "RadioButton1", "TextField1", "TextField2", "RadioButton5",
+      "PushButton2", "PushButton1", "RadioButton3"}},
     {"Animate",
      &App::_ModelAnnimate_Action,
      existingOf<AnimateDialog>(),
-     {"RadioButton1", "TextField1", "TextField2", "TextField3", "TextField4", "RadioButton3",
-      "PushButton2", "PushButton1"}},
+     {"TextField1", "TextField2", "TextField3", "TextField4", "RadioButton4", "PushButton2",
+      "PushButton1", "RadioButton1"}},
 };
 
 class TabOrderTest : public DeformationTest, public ::testing::WithParamInterface<TabCase> {};
@@ -103,8 +104,7 @@ TEST_P(TabOrderTest, TabWalksTheControlsInReadingOrder) {
     ASSERT_TRUE((App::instance().*c.command)());
     QWidget* window = c.window();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(tabWalk(window, c.order.front()).join(' ').toStdString(),
-              c.order.join(' ').toStdString());
+    EXPECT_EQ(tabWalk(window).join(' ').toStdString(), c.order.join(' ').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, TabOrderTest, ::testing::ValuesIn(kCases),
@@ -133,7 +133,8 @@ TEST_F(TabKeysTest, FramesTabIncrementEnterRunsThatAnimation) {
 }
 
 // Each page of the Inspector, walked from its first field: the page's controls in reading order,
-// then the tab bar above them.
+// then the tab bar above them. Of the two radio buttons for the undeformed objects' colours, Tab
+// reaches the chosen one, "use object colors".
 TEST_F(TabKeysTest, InspectorPagesAreWalkedInReadingOrder) {
     ASSERT_TRUE(App::instance()._WindowsInspector_Action());
     Inspector* inspector = Inspector::existing();
@@ -142,7 +143,7 @@ TEST_F(TabKeysTest, InspectorPagesAreWalkedInReadingOrder) {
     const QStringList pages[] = {
         {"TextField10", "TextField23", "TextField24", "TextField25", "TextField26", "TextField27",
          "TextField28", "TextField29", "CheckBox1", "TextField30", tabBar},
-        {"TextField11", "TextField32", "TextField33", "PopupMenu5", "TextField31", "RadioButton2",
+        {"TextField11", "TextField32", "TextField33", "PopupMenu5", "TextField31", "RadioButton1",
          "TextField14", tabBar},
         {"TextField19", "TextField20", "TextField22", "TextField21", "PopupMenu2", "PopupMenu3",
          "PopupMenu4", "CheckBox5", tabBar},
@@ -150,8 +151,39 @@ TEST_F(TabKeysTest, InspectorPagesAreWalkedInReadingOrder) {
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
         inspector->TabPanel1()->setCurrentIndex(page);
-        EXPECT_EQ(tabWalk(inspector, pages[page].front()).join(' ').toStdString(),
-                  pages[page].join(' ').toStdString());
+        inspector->findChild<QWidget*>(pages[page].front())->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(tabWalk(inspector).join(' ').toStdString(), pages[page].join(' ').toStdString());
+    }
+}
+
+// A page of the Inspector chosen with the mouse takes the focus at its first control, wherever
+// the focus stood on the page left.
+TEST_F(TabKeysTest, AnInspectorPageChosenWithTheMouseStartsAtItsFirstControl) {
+    ASSERT_TRUE(App::instance()._WindowsInspector_Action());
+    Inspector* inspector = Inspector::existing();
+    inspector->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(inspector));
+    QTabBar* tabs = inspector->TabPanel1()->tabBar();
+    const struct {
+        int from;
+        const char* clicked; // a control low on that page
+        int to;
+        const char* first;
+    } moves[] = {
+        {0, "TextField30", 2, "TextField19"},
+        {2, "PopupMenu4", 1, "TextField11"},
+        {1, "TextField14", 0, "TextField10"},
+        {0, "TextField29", 1, "TextField11"},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.clicked);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(move.from).center());
+        auto* control = inspector->findChild<QWidget*>(QString::fromLatin1(move.clicked));
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(5, control->height() / 2));
+        ASSERT_EQ(inspector->focusWidget(), control);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(move.to).center());
+        ASSERT_EQ(inspector->TabPanel1()->currentIndex(), move.to);
+        EXPECT_EQ(inspector->focusWidget()->objectName().toStdString(), move.first);
     }
 }
 

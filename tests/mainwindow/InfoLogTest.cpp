@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
 #include "dialogs/deformation/DefinePureShear.h"
 #include "mainwindow/LongLines.h"
@@ -137,7 +138,7 @@ TEST_F(InfoLogTest, UndoTakesBackTheUsersTypingButNoReport) {
     const auto undo = [window] { QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier); };
 
     circRad = 100;
-    w->RecordStep(QStringLiteral("Start of Run"));
+    w->RecordStep(Window1::StepLog::StartOfRun);
     const std::string report = logText();
     undo();
     EXPECT_EQ(logText(), report);
@@ -524,7 +525,7 @@ TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
         area()->setCapacity(c.capacity);
         placeModel(600, 300, 100, {30, -45});
         w->refillLineSelector();
-        w->RecordStep(QStringLiteral("Start of Run"));
+        w->RecordStep(Window1::StepLog::StartOfRun);
         modelView().appendLog(numberedLines(0, 300));
         QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
@@ -575,6 +576,7 @@ TEST_F(InfoLogTest, PastedTextComesBackFromTheModelFile) {
         {"20,001 without a blank", QString(20'001, u'q'), QString(20'001, u'q')},
     };
     const QString file = dir.filePath(QStringLiteral("pasted.qvln"));
+    FileTypes1::_Initialize(); // Save Model offers the model file's type, as the program starts
     for (const auto& t : texts) {
         SCOPED_TRACE(t.name);
         area()->clear();

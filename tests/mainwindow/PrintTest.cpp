@@ -391,11 +391,11 @@ TEST_F(PrintCommandTest, PrintsThePlottedCircleAndTheInfoLog) {
 TEST_F(PrintCommandTest, TheStepLogKeepsItsLinesAndThePlotItsTopAtAnyResolution) {
     Window1* w = plotPlacedModel({90, 30});
     ScopedFakeServices services;
-    w->RecordStep(QStringLiteral("Start of Run"));
+    w->RecordStep(Window1::StepLog::StartOfRun);
     gam = 0.5;
     nstep = 1;
     SimpleT();
-    w->RecordStep(QStringLiteral("Single step"));
+    w->RecordStep(Window1::StepLog::SingleStep);
     QStringList logLines;
     for (const QString& line : w->TextArea1()->logText().split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty())
@@ -566,10 +566,9 @@ TEST_F(PrintCommandTest, AFarDeformedModelPrintsAFileEveryReaderTakes) {
         Window1* w = plotPlacedModel({90, 30, 150});
         ScopedFakeServices services;
         w->TextArea1()->clear();
-        w->RecordStep(QStringLiteral("Start of Run"));
+        w->RecordStep(Window1::StepLog::StartOfRun);
         for (int i = 0; i < 3; ++i)
-            ASSERT_TRUE(takeCheckedStep(c.step(), c.kind, "Single step"))
-                << services->messages[0].toStdString();
+            ASSERT_TRUE(takeCheckedStep(c.step(), c.kind)) << services->messages[0].toStdString();
         QTemporaryDir dir;
         const QString pdf = dir.filePath("print.pdf");
         services->answerPrinter(true, [&](QPrinter& p) { printToPdf(p, pdf, margin); });

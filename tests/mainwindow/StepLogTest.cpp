@@ -1,3 +1,6 @@
+#include "app/App.h"
+#include "dialogs/objects/RescaleDialog.h"
+#include "dialogs/objects/RotateDialog.h"
 #include "mainwindow/Window1.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -77,7 +81,7 @@ protected:
 
 TEST_F(StepLogTest, StartOfRunWithoutTriangleOrLinesIsHeaderAndRadius) {
     circRad = 123.45;
-    Window1::instance()->RecordStep("Start of Run");
+    Window1::instance()->RecordStep(Window1::StepLog::StartOfRun);
     EXPECT_EQ(log(), "\n" + header() + "\ncircle radius = 123.5\n");
 }
 
@@ -103,7 +107,7 @@ TEST_F(StepLogTest, StartOfRunListsTheStoredFirstLengthsAndAngles) {
             firstLength(i) = 199 + i;
             Langle(i) = (i % 2 ? 1 : -1) * (29 + i);
         }
-        Window1::instance()->RecordStep("start of run");
+        Window1::instance()->RecordStep(Window1::StepLog::StartOfRun);
         EXPECT_EQ(log(), "\n" + header() +
                              "\ncircle radius = 100.0\nTriangular bisectors:   150.0\t150.0\t.5\n" +
                              c.expectedLines);
@@ -117,7 +121,7 @@ TEST_F(StepLogTest, TheHeaderIsStyledWhereverTheCaretIs) {
     area->clear();
     area->appendReport("earlier notes", {});
     area->setCaret(0);
-    Window1::instance()->RecordStep("Start of Run");
+    Window1::instance()->RecordStep(Window1::StepLog::StartOfRun);
     EXPECT_EQ(area->caret(), 0);
 
     const int start = static_cast<int>(log().indexOf("Start of Run")) - 32;
@@ -140,7 +144,7 @@ TEST_F(StepLogTest, ASingleStepReportsTheFitTheStatusLineAndTheMeasuredObjects) 
     lines = true;
     triangle = true;
     SimpleShear = true;
-    Window1::instance()->RecordStep("Single Step");
+    Window1::instance()->RecordStep(Window1::StepLog::SingleStep);
     const Fit f = fit();
     const QString expected =
         "\n1.  Simple shear:   incremental psi = 26.6\u00B0;   cumulative psi = 5.7\u00B0\n" +
@@ -179,7 +183,7 @@ TEST_F(StepLogTest, TheStepLineNamesTheFirstKindFlagSet) {
         GeneralShear = c.general;
         lines = false;
         triangle = false;
-        Window1::instance()->RecordStep("Single step");
+        Window1::instance()->RecordStep(Window1::StepLog::SingleStep);
         EXPECT_TRUE(log().startsWith("\n" + c.stepLine + "\n\t\t\t\t\t\tLength"))
             << log().toStdString();
         // Without the lines and triangle flags the report ends with the LNFE line.
@@ -196,7 +200,7 @@ TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
     nlines = 0; // the list title alone
     triangle = false;
     GeneralShear = true; // not looked at: without pure shear it is a simple-shear run
-    Window1::instance()->RecordStep("animation");
+    Window1::instance()->RecordStep(Window1::StepLog::Animation);
     const Fit f = fit();
     const QString expected =
         "\nSimple shear animation:  3 frames, steps 10 to 13; increment of angular shear = "
@@ -215,7 +219,7 @@ TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
     ex = 0.02;
     triangle = true;
     lines = false;
-    Window1::instance()->RecordStep("Animation");
+    Window1::instance()->RecordStep(Window1::StepLog::Animation);
     EXPECT_TRUE(log().startsWith(
         "\nPure shear animation:  3 frames, steps 10 to 13; increment of horiz ext = 2.0 %\n"));
     EXPECT_TRUE(
@@ -228,8 +232,9 @@ TEST_F(StepLogTest, AnAnimationReportsItsFramesAndSetsTheStatusLineAlone) {
 TEST_F(StepLogTest, AReportOfARejectedFitSaysTheEllipseCouldNotBeFitted) {
     const QString note =
         QStringLiteral("     The strain ellipse could not be fitted at this step.\n");
-    for (const char* kind : {"Single step", "Animation"}) {
-        SCOPED_TRACE(kind);
+    for (const Window1::StepLog kind :
+         {Window1::StepLog::SingleStep, Window1::StepLog::Animation}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         shearedModel();
         kFrame = 1;
         SimpleShear = true;
@@ -265,7 +270,7 @@ TEST_F(StepLogTest, APureShearOfTenPercentLogsItsWorkedNumbers) {
     ex = 0.1;
     ey = 1 / 1.1 - 1;
     stepModel(StepKind::Pure);
-    window->RecordStep("Single Step");
+    window->RecordStep(Window1::StepLog::SingleStep);
     EXPECT_EQ(log(), "\n1.  Pure shear:   extension parallel to Horizontal-axis = 10.0 %\n"
                      "\t\t\t\t\t\tLength\t  Stretch\t  Angle\n"
                      "     Largest Principal Axis:\t  220.0\t  1.1\t  0.0\n"
@@ -295,10 +300,10 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     placeModel(623.5, 325, 100, {30, -45, 60, 0});
     box = triangle = lines = true;
     window->refillLineSelector();
-    window->RecordStep("Start of Run");
+    window->RecordStep(Window1::StepLog::StartOfRun);
     const auto step = [&](StepKind kind) {
         stepModel(kind);
-        window->RecordStep("Single Step");
+        window->RecordStep(Window1::StepLog::SingleStep);
     };
     ex = 0.1;
     ey = 1 / 1.1 - 1;
@@ -396,11 +401,20 @@ TEST_F(StepLogTest, TheLogOfARunFitsTheInfoTabAndItsTablesLineUp) {
     expectEvenLists();
 }
 
-TEST_F(StepLogTest, OtherKindsLogNothing) {
+// Rotating and rescaling the objects add no report to the log and leave the read-out alone.
+TEST_F(StepLogTest, RotatingAndRescalingLogNothing) {
     shearedModel();
     Window1::instance()->TextField3()->setText("kept");
-    for (const char* kind : {"Rotate Objects", "Rescale Objects", ""})
-        Window1::instance()->RecordStep(QString::fromLatin1(kind));
+    ASSERT_TRUE(App::instance()._ModelRotateObjects_Action());
+    RotateDialog::existing()->TextField1()->setText("30");
+    RotateDialog::existing()->PushButton1()->click();
+    ASSERT_TRUE(App::instance()._ModelRescaleObjects_Action());
+    RescaleDialog::existing()->TextField1()->setText("120");
+    RescaleDialog::existing()->PushButton1()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(RotateDialog::existing(), nullptr);
+    ASSERT_EQ(RescaleDialog::existing(), nullptr);
+    EXPECT_TRUE(fake->messages.empty());
     EXPECT_TRUE(log().isEmpty());
     EXPECT_EQ(Window1::instance()->TextField3()->text(), "kept");
 }

@@ -41,7 +41,7 @@ public:
         QString message, explanation, actionCaption;
     };
     struct SaveRequest {
-        QString filter, defaultName;
+        QString filter, extension, defaultName;
     };
     struct ColorRequest {
         Color initial;
@@ -80,8 +80,9 @@ public:
         return next(openAnswers_, QString(), "open-file dialog: " + filter);
     }
 
-    QString chooseSaveFile(const QString& filter, const QString& defaultName) override {
-        saveRequests.push_back({filter, defaultName});
+    QString chooseSaveFile(const QString& filter, const QString& extension,
+                           const QString& defaultName) override {
+        saveRequests.push_back({filter, extension, defaultName});
         return next(saveAnswers_, QString(), "save-file dialog: " + defaultName);
     }
 

@@ -20,7 +20,9 @@ public:
     void showMessage(const QString& text) override { messages.push_back(text); }
     bool askCaution(const QString&, const QString&, const QString&) override { return true; }
     QString chooseOpenFile(const QString&) override { return openPath; }
-    QString chooseSaveFile(const QString&, const QString&) override { return savePath; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override {
+        return savePath;
+    }
     std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
     bool choosePrinter(QPrinter&) override { return false; }
     void launchFile(const QString&, std::function<void(bool)> done) override { done(false); }

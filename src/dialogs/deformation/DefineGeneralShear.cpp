@@ -203,7 +203,7 @@ void DefineGeneralShear::PushButton1_Action() {
         !TextField3()->text().isEmpty(), angle,
         fieldNumber((angle ? TextField1() : TextField2())->text()),
         fieldNumber(TextField3()->text()), fieldNumber(TextField4()->text()), shearType());
-    if (takeCheckedStep(step, StepKind::General, QStringLiteral("Single Step")))
+    if (takeCheckedStep(step, StepKind::General))
         hide();
 }
 

@@ -135,7 +135,7 @@ void DefinePureShear::chooseRow(int n) {
 void DefinePureShear::PushButton1_Action() {
     const int row = chosenRow();
     const StepCheck step = checkPureShear(row, fieldNumber(field(row)->text()));
-    if (takeCheckedStep(step, StepKind::Pure, QStringLiteral("Single Step")))
+    if (takeCheckedStep(step, StepKind::Pure))
         DefinePureShear::instance()->close();
 }
 

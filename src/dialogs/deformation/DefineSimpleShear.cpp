@@ -89,7 +89,7 @@ void DefineSimpleShear::PushButton1_Action() {
     const bool angle = RadioButton1()->isChecked();
     const StepCheck step =
         checkSimpleShear(angle, fieldNumber((angle ? TextField1() : TextField2())->text()));
-    if (takeCheckedStep(step, StepKind::Simple, QStringLiteral("Single Step")))
+    if (takeCheckedStep(step, StepKind::Simple))
         DefineSimpleShear::instance()->close();
 }
 

@@ -6,20 +6,20 @@
 
 using namespace Module_Globals;
 
-void takeStep(StepKind kind, const QString& logKind) {
+void takeStep(StepKind kind) {
     stepModel(kind);
     Window1* window = Window1::instance();
-    window->RecordStep(logKind);
+    window->RecordStep(Window1::StepLog::SingleStep);
     window->Canvas1()->invalidate();
     window->MohrCanvas()->invalidate();
 }
 
-bool takeCheckedStep(const StepCheck& step, StepKind kind, const QString& logKind) {
+bool takeCheckedStep(const StepCheck& step, StepKind kind) {
     if (!step.refusal.isEmpty()) {
         services().showMessage(step.refusal);
         return false;
     }
     setStepParameters(step);
-    takeStep(kind, logKind);
+    takeStep(kind);
     return true;
 }

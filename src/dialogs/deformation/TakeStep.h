@@ -3,14 +3,11 @@
 #include "model/CommandChecks.h"
 #include "model/Steps.h"
 
-#include <QString>
-
 // Takes one deformation step with the increment already in the model's parameters: counts it,
-// deforms the model, remembers its kind for Model > Repeat, logs it under logKind and redraws
+// deforms the model, remembers its kind for Model > Repeat, logs it as a single step and redraws
 // the plot and the Mohr diagram. The caller has checked that the step keeps the model sound.
-void takeStep(Module_Globals::StepKind kind, const QString& logKind);
+void takeStep(Module_Globals::StepKind kind);
 
 // A dialog's OK with its check's answer: a refused step shows why and changes nothing (false);
 // an accepted one puts its parameters in the model and is taken as above.
-bool takeCheckedStep(const Module_Globals::StepCheck& step, Module_Globals::StepKind kind,
-                     const QString& logKind);
+bool takeCheckedStep(const Module_Globals::StepCheck& step, Module_Globals::StepKind kind);

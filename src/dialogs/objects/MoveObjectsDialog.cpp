@@ -46,9 +46,8 @@ void MoveObjectsDialog::PushButton1_Action() {
         services().showMessage(refused);
         return;
     }
+    // Moving the objects adds no report to the Info log.
     apply(v, alsoUndeformed);
-    Window1* window = Window1::instance();
-    window->RecordStep(texts_.logKind);
-    window->Canvas1()->invalidate();
+    Window1::instance()->Canvas1()->invalidate();
     close();
 }

@@ -30,7 +30,6 @@ protected:
         QString fieldLabel;
         QString checkBox;
         QString initialValue;
-        QString logKind;
     };
     // The number field's top-left corner and the left edge of its label and of the check box,
     // which lie beside and below it.

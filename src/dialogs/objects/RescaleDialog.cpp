@@ -26,7 +26,7 @@ RescaleDialog::RescaleDialog()
            QStringLiteral("Enter the percent you wish to rescale the model by. A percent > 100 "
                           "will enlarge the model; one < 100 will shrink the model."),
            53, QStringLiteral("Scale factor ="), QStringLiteral("also rescale initial objects"),
-           QStringLiteral("100"), QStringLiteral("Rescale Objects")},
+           QStringLiteral("100")},
           QPoint(168, 89), 62) {
     setObjectName(QStringLiteral("RescaleDialog"));
     label3_ = addLabel("Label3", QStringLiteral("%"), QRect(260, 90, 19, 20));

@@ -24,7 +24,7 @@ RotateDialog::RotateDialog()
                           "The rotation is about the center point of the model. Clockwise "
                           "positive looking at the screen."),
            70, QStringLiteral("Rotation angle ="), QStringLiteral("also rotate initial objects"),
-           QStringLiteral("0"), QStringLiteral("Rotate Objects")},
+           QStringLiteral("0")},
           QPoint(189, 99), 63) {
     setObjectName(QStringLiteral("RotateDialog"));
 }

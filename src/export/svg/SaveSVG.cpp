@@ -2,7 +2,7 @@
 #include "export/svg/SvgDocuments.h"
 #include "export/svg/svg_Module.h"
 #include "model/Module_Globals.h"
-#include "platform/core/SaveFile.h"
+#include "platform/widgets/SaveChosenFile.h"
 #include "platform/widgets/Services.h"
 
 #include <QIODevice>
@@ -37,7 +37,8 @@ bool SaveSVG(const ShownPage& page, Array1<double>& mohrCenter) {
         return false;
     }
 
-    const QString path = services().chooseSaveFile(FileTypes1::ImageSvg()->filter(), QString());
+    const FileType& type = *FileTypes1::ImageSvg();
+    const QString path = services().chooseSaveFile(type.filter(), type.saveExtension(), QString());
     if (path.isEmpty())
         return true;
 
@@ -56,7 +57,7 @@ bool SaveSVG(const ShownPage& page, Array1<double>& mohrCenter) {
         }
         stream << "</svg>" << '\n';
     }
-    return saveReplacing(path, document, [](const QString& text) { services().showMessage(text); });
+    return saveChosenFile(path, document);
 }
 
 } // namespace svg_Module

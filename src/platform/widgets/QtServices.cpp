@@ -5,15 +5,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -28,14 +29,6 @@ QWidget* dialogParent() {
         if (qobject_cast<QMainWindow*>(window) && window->isVisible())
             return window;
     return nullptr;
-}
-
-// The extension of the file type a save dialog writes: its filter's first pattern's ("*.svg"),
-// or the default name's when it has no filter.
-QString typeExtension(const QString& filter, const QString& defaultName) {
-    static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
-    const QRegularExpressionMatch match = pattern.match(filter);
-    return match.hasMatch() ? match.captured(1) : QFileInfo(defaultName).suffix();
 }
 
 // The services of a running program: Qt's standard dialogs, standing over the window that asked.
@@ -62,15 +55,19 @@ public:
     }
 
     QString chooseOpenFile(const QString& filter) override {
-        return QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), filter);
+        return QFileDialog::getOpenFileName(dialogParent(), QString(), lastFolder(), filter);
     }
 
     // A name typed without an extension gets the file type's, so the file is listed where its
     // type is looked for; a name with any extension is kept as typed.
-    QString chooseSaveFile(const QString& filter, const QString& defaultName) override {
-        QFileDialog dialog(dialogParent(), QString(), defaultName, filter);
+    QString chooseSaveFile(const QString& filter, const QString& extension,
+                           const QString& defaultName) override {
+        // A name alone the dialog offers in the folder it starts in.
+        const QString start =
+            lastFolder().isEmpty() ? defaultName : QDir(lastFolder()).filePath(defaultName);
+        QFileDialog dialog(dialogParent(), QString(), start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(typeExtension(filter, defaultName));
+        dialog.setDefaultSuffix(extension);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
         return dialog.selectedFiles().value(0);
@@ -88,9 +85,17 @@ public:
         return fromQColor(chosen);
     }
 
+    // After a print to a file the dialog comes back printing to that file. Qt's dialog shows a
+    // file name only with printing to a file chosen, so after a print on paper it opens as it
+    // always does, on the default printer: a print meant for paper never goes to a file unseen.
     bool choosePrinter(QPrinter& printer) override {
+        if (!lastPrintFile_.isEmpty())
+            printer.setOutputFileName(lastPrintFile_);
         QPrintDialog dialog(&printer, dialogParent());
-        return dialog.exec() == QDialog::Accepted;
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        lastPrintFile_ = printer.outputFileName();
+        return true;
     }
 
     void launchFile(const QString& absolutePath, std::function<void(bool)> done) override {
@@ -127,6 +132,9 @@ public:
     bool mouseButtonDown() override { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
     QDateTime now() override { return QDateTime::currentDateTime(); }
+
+private:
+    QString lastPrintFile_;
 };
 
 std::unique_ptr<Services>& installed() {
@@ -135,6 +143,8 @@ std::unique_ptr<Services>& installed() {
 }
 
 } // namespace
+
+void Services::fileUsed(const QString& path) { lastFolder_ = QFileInfo(path).absolutePath(); }
 
 Services& services() {
     std::unique_ptr<Services>& current = installed();

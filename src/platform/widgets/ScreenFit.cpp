@@ -122,11 +122,12 @@ protected:
         if (!window || !window->isWindow() || !isFramedWindow(*window))
             return false;
         if (type == QEvent::Hide) {
-            window->setProperty(kPlace, window->pos());
+            rememberPlace(*window);
             return false;
         }
         const QVariant fittedFrame = window->property(kFittedFrame);
         if (shown) {
+            window->setProperty(kExposed, false);
             if (!fittedFrame.isValid())
                 fit(*window);
             return false;
@@ -137,8 +138,10 @@ protected:
         if (!fittedFrame.isValid() || !onScreen(*window))
             return false;
         takeFrame(*window);
-        if (exposed)
+        if (exposed) {
+            window->setProperty(kExposed, true);
             returnToPlace(*window);
+        }
         if (fittedFrame.toSize() != frameExtent(*window) ||
             (type == QEvent::Resize && largerThanScreen(*window))) {
             // A window system that answers an earlier size after the fit's own resize has
@@ -165,6 +168,8 @@ private:
     static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
     // Where the frame's corner was when the window was last hidden.
     static constexpr const char* kPlace = "quorvalinPlace";
+    // Whether the window has been exposed on the screen since it was last shown.
+    static constexpr const char* kExposed = "quorvalinExposed";
 
     // The window of the program that exposed stands for in the window system, if any.
     static QWidget* exposedWindow(QObject* exposed) {
@@ -196,6 +201,20 @@ private:
         return outer.width() > room.width() || outer.height() > room.height();
     }
 
+    // Notes where a window being hidden stands, for when it is shown again. One hidden at once,
+    // before it came to its place, comes back where it was to go: to the place it was still to
+    // be returned to, or else where it is put anew as it shows. Its place is known once it has
+    // been exposed or framed (under a window manager that frames it late, it may be hidden in
+    // between), and then as the window system has it: a place just asked for reaches the widget
+    // only later.
+    static void rememberPlace(QWidget& window) {
+        const QWindow* handle = window.windowHandle();
+        if (!handle || window.property(kPlace).isValid())
+            return;
+        if (window.property(kExposed).toBool() || !handle->frameMargins().isNull())
+            window.setProperty(kPlace, handle->framePosition());
+    }
+
     // A window shown again comes back where it was hidden, once it is shown in its frame. A
     // dialog centres itself over its parent again as it is shown, and the window manager may
     // place a window anew: a little away from where it stood each time, and for a window
@@ -219,6 +238,11 @@ private:
         QWindow* handle = window.windowHandle();
         if (window.frameGeometry() == handle->frameGeometry())
             return;
+        // Qt offers no call for this. That a move event sent to the window, to the place it has
+        // already, makes the widget read its frame again is how Qt's widgets happen to handle
+        // one, not something Qt documents: tried on Qt 6.4.2. Should a later Qt stop doing so,
+        // the window tests under a window manager on X find windows whose frame is never known
+        // (ScreenFitTest, run by tests/CMakeLists.txt under support/under_window_manager.sh).
         QMoveEvent update(handle->position(), handle->position());
         QCoreApplication::sendEvent(handle, &update);
     }

@@ -24,9 +24,19 @@ public:
     virtual bool askCaution(const QString& message, const QString& explanation,
                             const QString& actionCaption) = 0;
 
-    // Standard file dialogs; an empty path means cancelled. filter is a Qt name filter.
+    // Standard file dialogs; an empty path means cancelled. filter is a Qt name filter (empty
+    // lists every file). A save dialog offers defaultName and adds extension (without its dot)
+    // to a name typed without one. Both start in the folder of the file last used (below).
     virtual QString chooseOpenFile(const QString& filter) = 0;
-    virtual QString chooseSaveFile(const QString& filter, const QString& defaultName) = 0;
+    virtual QString chooseSaveFile(const QString& filter, const QString& extension,
+                                   const QString& defaultName) = 0;
+
+    // The user opened, imported or saved the file at path: from now on the file dialogs start
+    // in its folder, as the user goes on working there. Only for this run: the program keeps no
+    // settings.
+    void fileUsed(const QString& path);
+    // That folder; empty before any file was used, when the dialogs start where Qt puts them.
+    const QString& lastFolder() const { return lastFolder_; }
 
     // The colour picker; nothing when cancelled.
     virtual std::optional<Color> pickColor(Color initial, const QString& prompt) = 0;
@@ -42,6 +52,9 @@ public:
     virtual bool mouseButtonDown() = 0;
 
     virtual QDateTime now() = 0;
+
+private:
+    QString lastFolder_;
 };
 
 // The services in use: the Qt-backed ones unless a test installed others.

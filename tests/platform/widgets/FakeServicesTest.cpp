@@ -22,8 +22,9 @@ TEST(FakeServicesTest, AnswersFromItsScriptAndRecordsWhatWasAsked) {
     EXPECT_EQ(fake->cautions.at(0).explanation, "why");
 
     fake->answerSaveFile("/tmp/a.svg");
-    EXPECT_EQ(s.chooseSaveFile("SVG (*.svg)", "plot.svg"), "/tmp/a.svg");
+    EXPECT_EQ(s.chooseSaveFile("SVG (*.svg)", "svg", "plot.svg"), "/tmp/a.svg");
     EXPECT_EQ(fake->saveRequests.at(0).filter, "SVG (*.svg)");
+    EXPECT_EQ(fake->saveRequests.at(0).extension, "svg");
     EXPECT_EQ(fake->saveRequests.at(0).defaultName, "plot.svg");
 
     fake->answerColor(0x123456);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QWidget;
 
 // Sets the Tab order of the window's controls to reading order: row by row from the top, each row
@@ -8,3 +9,9 @@ class QWidget;
 // on pages of a tab panel that overlap one another interleave, which Tab never shows, as it skips
 // the controls of hidden pages.
 void setReadingTabOrder(QWidget* window);
+
+// Tab reaches radio's group of radio buttons at its chosen button, wherever the group lies in the
+// order, and the arrow keys move within the group from there. Qt by itself stops at whichever
+// button of the group Tab meets first, until one of them has had the focus. For each radio
+// button of the window, as it is made.
+void tabStopsAtChosenButton(QAbstractButton* radio);

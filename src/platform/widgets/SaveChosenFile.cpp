@@ -1,0 +1,11 @@
+#include "platform/widgets/SaveChosenFile.h"
+
+#include "platform/core/SaveFile.h"
+#include "platform/widgets/Services.h"
+
+bool saveChosenFile(const QString& path, const QByteArray& bytes) {
+    if (!saveReplacing(path, bytes, [](const QString& text) { services().showMessage(text); }))
+        return false;
+    services().fileUsed(path);
+    return true;
+}
