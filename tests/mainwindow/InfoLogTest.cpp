@@ -528,6 +528,7 @@ TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w)); // again, once the dialog has gone
         w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
         area()->clear();
         area()->setCapacity(c.capacity);
@@ -540,7 +541,9 @@ TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
         const int lineHeight = editor()->fontMetrics().lineSpacing();
         const int viewHeight = resizeTo(c.width, ownSize.height());
         const int wanted = viewHeight - viewHeight % lineHeight - lineHeight + 2;
-        ASSERT_EQ(resizeTo(c.width, ownSize.height() + wanted - viewHeight), wanted);
+        resizeTo(c.width, ownSize.height() + wanted - viewHeight);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor()->viewport()->height() == wanted; }))
+            << editor()->viewport()->height() << " high, not " << wanted;
 
         QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
