@@ -528,7 +528,8 @@ TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w)); // again, once the dialog has gone
+        w->activateWindow(); // again, once the dialog has gone
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
         area()->clear();
         area()->setCapacity(c.capacity);
