@@ -497,9 +497,13 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
 }
 
 // Clicked into and sent to its end with Ctrl+End, the log shows the report of a step taken through
-// the Pure Shear dialog, its last line in view: in the window at its own size, where the log
+// the Pure Shear dialog, its last line in view: in the window at its own width, where the log
 // wraps, and in a window 800 pixels wide, where it scrolls sideways; with room to spare and at its
-// capacity. On X the view learns of its new lines later than offscreen.
+// capacity. The window's height leaves the log a view a few pixels taller than a whole number of
+// lines, less than the document's margin: there the caret sent to the end brings the view one line
+// short of the scroll bar's end, where the end still shows, and a view that took only the scroll
+// bar's end for the log's end stopped following. On X the view learns of its new lines later than
+// offscreen.
 TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
     App::instance().bindMenuHandlers();
     Window1* w = Window1::instance();
@@ -511,26 +515,42 @@ TEST_F(InfoLogTest, AStepTakenWithTheViewAtTheEndComesIntoView) {
         int width;
         qsizetype capacity;
     } cases[] = {
-        {"own size", ownSize.width(), kLogCapacity},
+        {"own width", ownSize.width(), kLogCapacity},
         {"800 wide", 800, kLogCapacity},
-        {"own size, full", ownSize.width(), 300 * 64},
+        {"own width, full", ownSize.width(), 300 * 64},
         {"800 wide, full", 800, 300 * 64},
+    };
+    // Waits for the window manager's answer to a resize and returns the log's view height.
+    const auto resizeTo = [w](int width, int height) {
+        w->resize(width, height);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == QSize(width, height); }, 10'000));
+        QApplication::processEvents(); // the scroll bars shown or hidden for the new size
+        return editor()->viewport()->height();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w->resize(c.width, ownSize.height());
+        w->activateWindow(); // again, once the dialog has gone
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-        QTest::qWait(100); // the window manager's answer to the resize
         area()->clear();
         area()->setCapacity(c.capacity);
         placeModel(600, 300, 100, {30, -45});
         w->refillLineSelector();
         w->RecordStep(Window1::StepLog::StartOfRun);
         modelView().appendLog(numberedLines(0, 300));
+        // The view's height brought to a whole number of lines and 2 pixels (the scroll bar
+        // sideways, if any, shows once the log's wide lines are laid out).
+        const int lineHeight = editor()->fontMetrics().lineSpacing();
+        const int viewHeight = resizeTo(c.width, ownSize.height());
+        const int wanted = viewHeight - viewHeight % lineHeight - lineHeight + 2;
+        resizeTo(c.width, ownSize.height() + wanted - viewHeight);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor()->viewport()->height() == wanted; }))
+            << editor()->viewport()->height() << " high, not " << wanted;
+
         QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTest::keyClick(w->windowHandle(), Qt::Key_End, Qt::ControlModifier);
         QApplication::processEvents();
-        ASSERT_TRUE(area()->followsEnd());
+        EXPECT_TRUE(area()->followsEnd());
 
         menuItem("ModelPureShear")->trigger();
         DefinePureShear* dialog = DefinePureShear::existing();
