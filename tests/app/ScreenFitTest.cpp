@@ -332,48 +332,6 @@ TEST_F(ScreenFitTest, ADialogShownAgainComesBackToItsPlace) {
     }
 }
 
-// A dialog closed with Escape at once, before the window manager has framed it, comes back where
-// it was to go: where a new one opens, or where it stood when it was last hidden.
-TEST_F(ScreenFitTest, ADialogClosedAtOnceComesBackWhereItWasToGo) {
-    const auto open = [] {
-        App::instance()._ModelAnnimate_Action();
-        return AnimateDialog::instance();
-    };
-    const qreal scale = Window1::instance()->devicePixelRatioF();
-    const int rounding = scale == std::floor(scale) ? 0 : 1;
-    const auto expectAt = [rounding](QWidget* dialog, QPoint place, const char* what) {
-        ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
-        const QPoint now = dialog->frameGeometry().topLeft();
-        EXPECT_LE(std::abs(now.x() - place.x()), rounding) << what << ": x " << now.x();
-        EXPECT_LE(std::abs(now.y() - place.y()), rounding) << what << ": y " << now.y();
-    };
-    const auto openAndEscapeAtOnce = [&open] {
-        QWidget* dialog = open();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        EXPECT_FALSE(dialog->isVisible());
-        return open();
-    };
-
-    // A new dialog opens over the main window, once that has come to its place.
-    ASSERT_NO_FATAL_FAILURE(waitForFrame(Window1::instance()));
-    QWidget* dialog = open();
-    ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
-    const QPoint fresh = dialog->frameGeometry().topLeft();
-    dialog->close(); // discarded: the next one is new
-    QApplication::processEvents();
-
-    dialog = openAndEscapeAtOnce();
-    expectAt(dialog, fresh, "new");
-
-    const QPoint moved = fresh + QPoint(90, 60);
-    dialog->windowHandle()->setFramePosition(moved);
-    expectAt(dialog, moved, "moved");
-    QTest::keyClick(dialog, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
-    ASSERT_EQ(openAndEscapeAtOnce(), dialog);
-    expectAt(dialog, moved, "moved, then closed at once");
-}
-
 // A dialog of Qt's own that is too large for the screen shows its title bar, so it can be moved.
 TEST_F(ScreenFitTest, QtsOwnDialogsShowTheirTitleBar) {
     QColorDialog colours(Window1::instance());

@@ -122,12 +122,11 @@ protected:
         if (!window || !window->isWindow() || !isFramedWindow(*window))
             return false;
         if (type == QEvent::Hide) {
-            rememberPlace(*window);
+            window->setProperty(kPlace, window->pos());
             return false;
         }
         const QVariant fittedFrame = window->property(kFittedFrame);
         if (shown) {
-            window->setProperty(kExposed, false);
             if (!fittedFrame.isValid())
                 fit(*window);
             return false;
@@ -138,10 +137,8 @@ protected:
         if (!fittedFrame.isValid() || !onScreen(*window))
             return false;
         takeFrame(*window);
-        if (exposed) {
-            window->setProperty(kExposed, true);
+        if (exposed)
             returnToPlace(*window);
-        }
         if (fittedFrame.toSize() != frameExtent(*window) ||
             (type == QEvent::Resize && largerThanScreen(*window))) {
             // A window system that answers an earlier size after the fit's own resize has
@@ -168,8 +165,6 @@ private:
     static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
     // Where the frame's corner was when the window was last hidden.
     static constexpr const char* kPlace = "quorvalinPlace";
-    // Whether the window has been exposed on the screen since it was last shown.
-    static constexpr const char* kExposed = "quorvalinExposed";
 
     // The window of the program that exposed stands for in the window system, if any.
     static QWidget* exposedWindow(QObject* exposed) {
@@ -199,20 +194,6 @@ private:
         const QSize outer = window.frameGeometry().size();
         const QSize room = window.screen()->availableGeometry().size();
         return outer.width() > room.width() || outer.height() > room.height();
-    }
-
-    // Notes where a window being hidden stands, for when it is shown again. One hidden at once,
-    // before it came to its place, comes back where it was to go: to the place it was still to
-    // be returned to, or else where it is put anew as it shows. Its place is known once it has
-    // been exposed or framed (under a window manager that frames it late, it may be hidden in
-    // between), and then as the window system has it: a place just asked for reaches the widget
-    // only later.
-    static void rememberPlace(QWidget& window) {
-        const QWindow* handle = window.windowHandle();
-        if (!handle || window.property(kPlace).isValid())
-            return;
-        if (window.property(kExposed).toBool() || !handle->frameMargins().isNull())
-            window.setProperty(kPlace, handle->framePosition());
     }
 
     // A window shown again comes back where it was hidden, once it is shown in its frame. A
