@@ -332,6 +332,90 @@ TEST_F(ScreenFitTest, ADialogShownAgainComesBackToItsPlace) {
     }
 }
 
+// Waits until the window manager, if one runs, has let go of the hidden window, as it has by
+// the time a user opens it again. Shown again while the window manager is still taking it on or
+// letting it go, a window may be left unmapped or without a frame whatever the program does
+// (openbox, in the slower sanitized build).
+void waitUntilLetGo(QWidget* window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const QString id = QString::number(window->winId());
+    const bool letGo = QTest::qWaitFor(
+        [&id] {
+            QProcess run;
+            run.start("xprop", {"-id", id, "WM_STATE"});
+            run.waitForFinished(10000);
+            const QByteArray state = run.readAllStandardOutput();
+            return !state.contains("Normal") && !state.contains("Iconic");
+        },
+        20000);
+    ASSERT_TRUE(letGo) << "the window manager kept the hidden window";
+}
+
+// A dialog closed with Escape at once, before the window manager has framed it, comes back where
+// it was to go: where a new one opens, or where it stood when it was last hidden. Where no window
+// manager runs, the same holds for one closed before it is even on the screen; under one, that
+// dialog may still be on its way when it is hidden, and be lost to it (see waitUntilLetGo).
+TEST_F(ScreenFitTest, ADialogClosedAtOnceComesBackWhereItWasToGo) {
+    const auto open = [] {
+        App::instance()._ModelAnnimate_Action();
+        return AnimateDialog::instance();
+    };
+    const qreal scale = Window1::instance()->devicePixelRatioF();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    const bool windowManager = QGuiApplication::platformName() == QLatin1String("xcb");
+    for (const bool onScreen : {false, true}) {
+        if (!onScreen && windowManager)
+            continue;
+        SCOPED_TRACE(onScreen ? "closed once on the screen" : "closed before it is on the screen");
+        const auto expectAt = [rounding](QWidget* dialog, QPoint place, const char* what) {
+            ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
+            const QPoint now = dialog->frameGeometry().topLeft();
+            EXPECT_LE(std::abs(now.x() - place.x()), rounding) << what << ": x " << now.x();
+            EXPECT_LE(std::abs(now.y() - place.y()), rounding) << what << ": y " << now.y();
+        };
+        const auto openAndEscapeAtOnce = [&open, onScreen] {
+            QWidget* dialog = open();
+            if (onScreen) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, 20000));
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            EXPECT_FALSE(dialog->isVisible());
+            waitUntilLetGo(dialog);
+            return open();
+        };
+
+        // A new dialog opens over the main window, once that has come to its place.
+        ASSERT_NO_FATAL_FAILURE(waitForFrame(Window1::instance()));
+        QWidget* dialog = open();
+        ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
+        const QPoint fresh = dialog->frameGeometry().topLeft();
+        dialog->close(); // discarded: the next one is new
+        QApplication::processEvents();
+
+        dialog = openAndEscapeAtOnce();
+        ASSERT_NO_FATAL_FAILURE(expectAt(dialog, fresh, "new"));
+
+        // Where it stands and where the user moved it, each closed and opened again at once.
+        for (const QPoint place : {fresh, fresh + QPoint(90, 60)}) {
+            if (place != fresh) {
+                dialog->windowHandle()->setFramePosition(place);
+                ASSERT_NO_FATAL_FAILURE(expectAt(dialog, place, "moved"));
+            }
+            for (int time = 1; time <= 2; ++time) {
+                SCOPED_TRACE("time " + std::to_string(time));
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+                ASSERT_NO_FATAL_FAILURE(waitUntilLetGo(dialog));
+                ASSERT_EQ(openAndEscapeAtOnce(), dialog);
+                ASSERT_NO_FATAL_FAILURE(expectAt(dialog, place, "closed at once"));
+            }
+        }
+        dialog->close();
+        QApplication::processEvents();
+    }
+}
+
 // A dialog of Qt's own that is too large for the screen shows its title bar, so it can be moved.
 TEST_F(ScreenFitTest, QtsOwnDialogsShowTheirTitleBar) {
     QColorDialog colours(Window1::instance());

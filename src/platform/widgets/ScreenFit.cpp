@@ -122,11 +122,12 @@ protected:
         if (!window || !window->isWindow() || !isFramedWindow(*window))
             return false;
         if (type == QEvent::Hide) {
-            window->setProperty(kPlace, window->pos());
+            rememberPlace(*window);
             return false;
         }
         const QVariant fittedFrame = window->property(kFittedFrame);
         if (shown) {
+            window->setProperty(kExposed, false);
             if (!fittedFrame.isValid())
                 fit(*window);
             return false;
@@ -137,8 +138,10 @@ protected:
         if (!fittedFrame.isValid() || !onScreen(*window))
             return false;
         takeFrame(*window);
-        if (exposed)
+        if (exposed) {
+            window->setProperty(kExposed, true);
             returnToPlace(*window);
+        }
         if (fittedFrame.toSize() != frameExtent(*window) ||
             (type == QEvent::Resize && largerThanScreen(*window))) {
             // A window system that answers an earlier size after the fit's own resize has
@@ -163,8 +166,10 @@ protected:
 
 private:
     static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
-    // Where the frame's corner was when the window was last hidden.
+    // Where the window's contents stood when it was last hidden.
     static constexpr const char* kPlace = "quorvalinPlace";
+    // Whether the window has been on the screen since it was last shown.
+    static constexpr const char* kExposed = "quorvalinExposed";
 
     // The window of the program that exposed stands for in the window system, if any.
     static QWidget* exposedWindow(QObject* exposed) {
@@ -196,18 +201,31 @@ private:
         return outer.width() > room.width() || outer.height() > room.height();
     }
 
-    // A window shown again comes back where it was hidden, once it is shown in its frame. A
-    // dialog centres itself over its parent again as it is shown, and the window manager may
-    // place a window anew: a little away from where it stood each time, and for a window
-    // manager that takes the place Qt hands it, that of the window's contents, for its frame's,
-    // lower by the title bar. The window manager may report its own placement only after the
-    // window is exposed, so the place is asked for even where the window seems to be there.
+    // Notes where the window's contents stand as it is hidden: the window system reports that
+    // place itself, while the frame's corner rests on margins the window manager may not have
+    // reported yet. A window hidden again before it came back to its place (a dialog closed at
+    // once) keeps that place; one hidden before it was ever on the screen has no place of its
+    // own yet, and is placed anew when next shown.
+    static void rememberPlace(QWidget& window) {
+        if (window.property(kPlace).isValid() || !window.property(kExposed).toBool())
+            return;
+        window.setProperty(kPlace, window.geometry().topLeft());
+    }
+
+    // A window shown again comes back where it was hidden, once it is on the screen. A dialog
+    // centres itself over its parent again as it is shown, and the window manager may place a
+    // window anew, a little away from where it stood each time. The window manager may report
+    // its own placement only after the window is exposed, so the place is asked for even where
+    // the window seems to be there. It is asked for the contents, round which the window
+    // manager puts the frame: asked for the frame's corner, a window manager told of no frame
+    // yet, or shown the window again where it stood before, took that place for the contents',
+    // and the window came back higher by its title bar.
     static void returnToPlace(QWidget& window) {
         const QVariant place = window.property(kPlace);
         if (!place.isValid())
             return;
         window.setProperty(kPlace, QVariant());
-        window.windowHandle()->setFramePosition(place.toPoint());
+        window.windowHandle()->setPosition(place.toPoint());
     }
 
     // Brings the frame the widget knows up to date with the one the window system reports. Qt
