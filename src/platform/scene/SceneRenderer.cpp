@@ -317,6 +317,11 @@ private:
         for (std::size_t r = 0; r + 1 < b_.runStarts.size(); ++r) {
             const std::size_t start = b_.runStarts[r];
             const std::size_t count = b_.runStarts[r + 1] - start;
+            // A run merged into a single point strokes nothing, and a printer's PDF engine
+            // would write it as a path with nothing in it, which readers reject.
+            const QPointF* run = b_.path.data() + start;
+            if (std::all_of(run + 1, run + count, [run](const QPointF& p) { return p == *run; }))
+                continue;
             if (count == 2)
                 b_.lines.emplace_back(b_.path[start], b_.path[start + 1]);
             else

@@ -82,6 +82,18 @@ QFont fontOf(const Text& text) {
     return font;
 }
 
+// Whether a shape of this width and height has any extent. One without draws nothing: its fill
+// covers nothing and its outline, whose lines end flat at their end points, has no length. It is
+// left out, since a back-end may write it as a path with nothing in it, which readers reject.
+bool extends(double width, double height) { return width != 0 || height != 0; }
+
+bool extends(std::span<const Figure::Line> lines) {
+    return std::any_of(lines.begin(), lines.end(), [&lines](const Figure::Line& l) {
+        const Figure::Line& first = lines.front();
+        return l.x1 != first.x1 || l.y1 != first.y1 || l.x2 != first.x1 || l.y2 != first.y1;
+    });
+}
+
 bool walkable(const Shape& shape, const Placement& at) {
     return finite(at) && numbersFinite(shape);
 }
@@ -231,28 +243,34 @@ void walk(const Shape& shape, SceneSink& sink, const Placement& at, const Limits
     }
     case ShapeKind::Figure: {
         const auto& figure = static_cast<const Figure&>(shape);
-        if (marks && !figure.lines.empty())
+        if (marks && extends(figure.lines))
             walkFigure(figure, look, sink, at, limits);
         break;
     }
-    case ShapeKind::Segment:
-        if (look.pen.visible())
-            walkSegment(static_cast<const Segment&>(shape), look.pen, sink, at, limits);
+    case ShapeKind::Segment: {
+        const auto& segment = static_cast<const Segment&>(shape);
+        if (look.pen.visible() && extends(segment.x2 - segment.x, segment.y2 - segment.y))
+            walkSegment(segment, look.pen, sink, at, limits);
         break;
-    case ShapeKind::Oval:
-        if (marks)
-            walkOval(static_cast<const Oval&>(shape), look, sink, at, limits);
+    }
+    case ShapeKind::Oval: {
+        const auto& oval = static_cast<const Oval&>(shape);
+        if (marks && extends(oval.width, oval.height))
+            walkOval(oval, look, sink, at, limits);
         break;
-    case ShapeKind::Rectangle:
-        if (marks)
-            walkRectangle(static_cast<const Rectangle&>(shape), look, sink, at, limits);
+    }
+    case ShapeKind::Rectangle: {
+        const auto& rect = static_cast<const Rectangle&>(shape);
+        if (marks && extends(rect.width, rect.height))
+            walkRectangle(rect, look, sink, at, limits);
         break;
+    }
     // The program's plots make neither of the next two: one wholly beyond the bound is left out,
     // and one reaching into it is handed on as it is.
     case ShapeKind::RoundRectangle: {
         const auto& rect = static_cast<const RoundRectangle&>(shape);
         const QRectF box(rect.x, rect.y, rect.width, rect.height);
-        if (marks && withinReach(box.normalized(), limits, at))
+        if (marks && extends(rect.width, rect.height) && withinReach(box.normalized(), limits, at))
             sink.roundRectangle(box, {rect.cornerWidth, rect.cornerHeight}, look, at);
         break;
     }
@@ -261,7 +279,8 @@ void walk(const Shape& shape, SceneSink& sink, const Placement& at, const Limits
         const QSizeF size(arc.width, arc.height);
         const QRectF box =
             QRectF(QPointF(arc.x, arc.y) - QPointF(size.width(), size.height()) / 2, size);
-        if (marks && withinReach(box.normalized(), limits, at))
+        if (marks && extends(arc.width, arc.height) && arc.arcAngle != 0 &&
+            withinReach(box.normalized(), limits, at))
             sink.arc({arc.x, arc.y}, size, arc.startAngle, std::clamp(arc.arcAngle, -360.0, 360.0),
                      look, at);
         break;

@@ -48,7 +48,10 @@ Group everyKind() {
     s->y2 = 60;
     s->borderWidth = 2;
     add<Oval>(root)->width = 20;
-    add<Rectangle>(root)->fillColor = 0x00FF00;
+    auto rect = add<Rectangle>(root);
+    rect->width = 25;
+    rect->height = 15;
+    rect->fillColor = 0x00FF00;
     add<RoundRectangle>(root)->width = 40;
     add<Arc>(root)->width = 30;
     auto pixmap = add<Pixmap>(root);

@@ -414,4 +414,54 @@ TEST(SceneBackEndExtremes, ShapesFarBeyondTheCanvasAreCutNotBent) {
     }
 }
 
+// Shapes of no size, as a plot holds them before its objects are deformed: each draws nothing,
+// and no back-end hands a reader a path with nothing in it. A translucent outline is what Qt's
+// PDF engine strokes itself, and for a shape of no size it wrote a fill of no path at all.
+TEST(SceneBackEndExtremes, ShapesOfNoSizeDrawNothing) {
+    const auto build = [](Group& root, bool withEmptyShapes) {
+        auto line = add<Segment>(root, 20, 20);
+        line->x2 = 180;
+        line->y2 = 100;
+        line->borderWidth = 3;
+        if (!withEmptyShapes)
+            return;
+        const auto outline = [](Shape& shape) {
+            shape.borderOpacity = 30;
+            shape.borderWidth = 3;
+            shape.fillOpacity = 50;
+        };
+        auto dot = add<Segment>(root, 50, 50); // ends where it starts
+        dot->x2 = dot->y2 = 50;
+        outline(*dot);
+        outline(*add(root, polygon({{60, 60}, {60, 60}, {60, 60}})));
+        outline(*add<Oval>(root, 70, 70));
+        outline(*add<Rectangle>(root, 80, 80));
+        outline(*add<RoundRectangle>(root, 90, 90));
+        auto arc = add<Arc>(root, 100, 100);
+        arc->width = arc->height = 40;
+        arc->arcAngle = 0;
+        outline(*arc);
+        outline(*add<Arc>(root, 110, 60));
+        auto path = add<Group>(root);
+        for (int i = 0; i < 3; ++i) {
+            auto still = add<Segment>(*path, 120, 30); // a particle that has not moved
+            still->x2 = 120;
+            still->y2 = 30;
+            outline(*still);
+        }
+    };
+    Group plain, withEmpty;
+    build(plain, false);
+    build(withEmpty, true);
+    const struct {
+        const char* name;
+        std::function<QImage(const Shape&)> draw;
+    } backEnds[] = {
+        {"screen", onScreen}, {"EMF", throughEmf}, {"PDF", throughPdf}, {"print", throughPrint}};
+    for (const auto& backEnd : backEnds) {
+        SCOPED_TRACE(backEnd.name);
+        EXPECT_EQ(maxDifference(backEnd.draw(withEmpty), backEnd.draw(plain)), 0);
+    }
+}
+
 } // namespace
