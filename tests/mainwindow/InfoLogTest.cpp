@@ -53,6 +53,15 @@ protected:
     static QPlainTextEdit* editor() { return area()->findChild<QPlainTextEdit*>(); }
     static QString log() { return area()->logText(); }
     static std::string logText() { return log().toStdString(); }
+    // The main window on its Info tab, made active so that keys sent to it reach the log as typed
+    // keys do; the caller checks that it became active.
+    static Window1* activeOnTheLog() {
+        Window1* w = Window1::instance();
+        w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w);
+        return w;
+    }
 };
 
 // Read-back logs appended one after another: the log grows to its capacity, then loses its
@@ -124,10 +133,8 @@ TEST_F(InfoLogTest, APasteIsHeldToTheCapacityToo) {
 // Ctrl+Z as the user presses it, through the window: only what the user typed is taken back,
 // never a report the program added.
 TEST_F(InfoLogTest, UndoTakesBackTheUsersTypingButNoReport) {
-    Window1* w = Window1::instance();
-    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Window1* w = activeOnTheLog();
+    ASSERT_TRUE(w->isActiveWindow());
     InfoLogArea* area = w->TextArea1();
     area->setFocus();
     QWindow* window = w->windowHandle();
@@ -291,10 +298,8 @@ QString lineOfWords(qsizetype length) {
 // Typing beside a line held in pieces, the log a few characters below its capacity: Ctrl+Z takes
 // the typing back, as no line had to go. At a small capacity and at the real one.
 TEST_F(InfoLogTest, UndoTakesBackTypingBesideALongLineBelowTheCapacity) {
-    Window1* w = Window1::instance();
-    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Window1* w = activeOnTheLog();
+    ASSERT_TRUE(w->isActiveWindow());
     QWindow* window = w->windowHandle();
     const struct {
         qsizetype capacity, line;
