@@ -138,10 +138,9 @@ protected:
         if (!fittedFrame.isValid() || !onScreen(*window))
             return false;
         takeFrame(*window);
-        if (exposed) {
+        if (exposed)
             window->setProperty(kExposed, true);
-            returnToPlace(*window);
-        }
+        returnToPlace(*window);
         if (fittedFrame.toSize() != frameExtent(*window) ||
             (type == QEvent::Resize && largerThanScreen(*window))) {
             // A window system that answers an earlier size after the fit's own resize has
@@ -166,8 +165,9 @@ protected:
 
 private:
     static constexpr const char* kFittedFrame = "quorvalinFittedFrame";
-    // Where the window's contents stood when it was last hidden.
+    // Where the window's contents stood when it was last hidden, and whether it had a frame.
     static constexpr const char* kPlace = "quorvalinPlace";
+    static constexpr const char* kPlaceFramed = "quorvalinPlaceFramed";
     // Whether the window has been on the screen since it was last shown.
     static constexpr const char* kExposed = "quorvalinExposed";
 
@@ -210,19 +210,25 @@ private:
         if (window.property(kPlace).isValid() || !window.property(kExposed).toBool())
             return;
         window.setProperty(kPlace, window.geometry().topLeft());
+        window.setProperty(kPlaceFramed, !frameExtent(window).isNull());
     }
 
-    // A window shown again comes back where it was hidden, once it is on the screen. A dialog
+    // A window shown again comes back where it was hidden, once it is on the screen: exposed
+    // since it was shown, as Qt may still take a window shown again at once for the exposed one
+    // it was, and a place asked for before the window system has it back is misread. A dialog
     // centres itself over its parent again as it is shown, and the window manager may place a
     // window anew, a little away from where it stood each time. The window manager may report
     // its own placement only after the window is exposed, so the place is asked for even where
     // the window seems to be there. It is asked for the contents, round which the window
     // manager puts the frame: asked for the frame's corner, a window manager told of no frame
     // yet, or shown the window again where it stood before, took that place for the contents',
-    // and the window came back higher by its title bar.
+    // and the window came back higher by its title bar. A window that had a frame waits for Qt
+    // to know its new one: asked for while Qt knew none, the place came back higher by twice
+    // the title bar (openbox, on a busy machine).
     static void returnToPlace(QWidget& window) {
         const QVariant place = window.property(kPlace);
-        if (!place.isValid())
+        if (!place.isValid() || !window.property(kExposed).toBool() ||
+            (window.property(kPlaceFramed).toBool() && frameExtent(window).isNull()))
             return;
         window.setProperty(kPlace, QVariant());
         window.windowHandle()->setPosition(place.toPoint());
