@@ -87,10 +87,13 @@ QFont fontOf(const Text& text) {
 // left out, since a back-end may write it as a path with nothing in it, which readers reject.
 bool extends(double width, double height) { return width != 0 || height != 0; }
 
+// A figure extends when any of its points lies away from its first.
 bool extends(std::span<const Figure::Line> lines) {
-    return std::any_of(lines.begin(), lines.end(), [&lines](const Figure::Line& l) {
-        const Figure::Line& first = lines.front();
-        return l.x1 != first.x1 || l.y1 != first.y1 || l.x2 != first.x1 || l.y2 != first.y1;
+    if (lines.empty())
+        return false;
+    const double x = lines.front().x1, y = lines.front().y1;
+    return std::any_of(lines.begin(), lines.end(), [x, y](const Figure::Line& l) {
+        return l.x1 != x || l.y1 != y || l.x2 != x || l.y2 != y;
     });
 }
 

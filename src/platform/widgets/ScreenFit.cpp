@@ -213,18 +213,16 @@ private:
         window.setProperty(kPlaceFramed, !frameExtent(window).isNull());
     }
 
-    // A window shown again comes back where it was hidden, once it is on the screen: exposed
-    // since it was shown, as Qt may still take a window shown again at once for the exposed one
-    // it was, and a place asked for before the window system has it back is misread. A dialog
-    // centres itself over its parent again as it is shown, and the window manager may place a
-    // window anew, a little away from where it stood each time. The window manager may report
-    // its own placement only after the window is exposed, so the place is asked for even where
-    // the window seems to be there. It is asked for the contents, round which the window
-    // manager puts the frame: asked for the frame's corner, a window manager told of no frame
-    // yet, or shown the window again where it stood before, took that place for the contents',
-    // and the window came back higher by its title bar. A window that had a frame waits for Qt
-    // to know its new one: asked for while Qt knew none, the place came back higher by twice
-    // the title bar (openbox, on a busy machine).
+    // A window shown again comes back where it was hidden. A dialog centres itself over its
+    // parent again as it is shown, and the window manager may place a window anew, a little away
+    // from where it stood each time, and report that only after the window is exposed; so the
+    // place is asked for even where the window seems to be there. It is asked for the contents,
+    // round which the window manager puts the frame: a frame's corner was taken for the
+    // contents' place when the window came back where it had stood, and it came back higher by
+    // its title bar. The place is asked for only once the window system has the window back and
+    // framed, as openbox misreads it before, by up to twice the title bar: after an exposure
+    // since it was shown (Qt may still report a window shown again at once as exposed from
+    // before), and, for a window that had a frame, once Qt knows its new one.
     static void returnToPlace(QWidget& window) {
         const QVariant place = window.property(kPlace);
         if (!place.isValid() || !window.property(kExposed).toBool() ||
