@@ -215,6 +215,14 @@ QTextCharFormat InfoLogArea::styleAt(qsizetype position) const {
 
 qsizetype InfoLogArea::caret() const { return logPosition(editor_->textCursor().position()); }
 
+qsizetype InfoLogArea::anchor() const { return logPosition(editor_->textCursor().anchor()); }
+
+QRect InfoLogArea::cursorRect(qsizetype position) const {
+    QTextCursor at(&document());
+    at.setPosition(documentPosition(position));
+    return editor_->cursorRect(at);
+}
+
 void InfoLogArea::setCaret(qsizetype position) {
     QTextCursor caret = editor_->textCursor();
     caret.setPosition(documentPosition(position));

@@ -2,6 +2,7 @@
 
 #include "model/ModelView.h"
 
+#include <QRect>
 #include <QString>
 #include <QTextCharFormat>
 #include <QWidget>
@@ -38,9 +39,14 @@ public:
     // The style of the character at a position of the log.
     QTextCharFormat styleAt(qsizetype position) const;
 
-    // The user's caret, as a position in the log.
+    // The user's caret, as a position in the log, and the other end of their selection (the
+    // caret itself when nothing is selected).
     qsizetype caret() const;
+    qsizetype anchor() const;
     void setCaret(qsizetype position);
+    // Where the caret stands at a position of the log, in the editor's viewport: what a click
+    // on a character aims at.
+    QRect cursorRect(qsizetype position) const;
 
     // Whether the view stands at the log's end, and so follows what is appended.
     bool followsEnd() const { return following_; }
