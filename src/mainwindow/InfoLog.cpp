@@ -1,14 +1,13 @@
 #include "mainwindow/InfoLog.h"
 
+#include "mainwindow/InfoLogEditor.h"
+#include "mainwindow/InfoLogHistory.h"
 #include "mainwindow/InfoLogLayout.h"
+#include "mainwindow/InfoLogMoves.h"
+#include "mainwindow/InfoLogPieces.h"
 #include "mainwindow/LogTabStops.h"
-#include "mainwindow/LongLines.h"
 
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -16,108 +15,9 @@
 
 namespace {
 
-// Marks the block break between two pieces of one line: a property of the break's own character
-// format, which an edit keeps or removes together with the break, and Undo and Redo bring back.
-constexpr int kPieceBreak = QTextFormat::UserProperty + 1;
-
-bool continuesLine(const QTextBlock& block) {
-    return block.isValid() && block.position() > 0 && block.charFormat().boolProperty(kPieceBreak);
-}
-
-// Whether the document's positions at and just after `at` stand on either side of a piece break,
-// and so at one position of the log.
-bool breakAt(const QTextDocument& document, int at) {
-    const QTextBlock block = document.findBlock(at);
-    return at == block.position() + block.length() - 1 && continuesLine(block.next());
-}
-
-// Inserts text in style at `at`, a very long line as pieces, all as one edit; returns how many
-// piece breaks it made.
-qsizetype insertPieces(QTextCursor& at, const QString& text, const QTextCharFormat& style) {
-    QTextCharFormat pieceBreak = style;
-    pieceBreak.setProperty(kPieceBreak, true);
-    // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
-    // until it is seen.
-    at.beginEditBlock();
-    at.removeSelectedText();
-    const QString pieceSoFar = at.block().text().left(at.positionInBlock());
-    const QList<qsizetype> cuts = longLineCuts(text, pieceSoFar);
-    qsizetype from = 0;
-    for (const qsizetype cut : cuts) {
-        at.insertText(text.sliced(from, cut - from), style);
-        at.insertBlock(at.blockFormat(), pieceBreak);
-        from = cut;
-    }
-    at.insertText(from == 0 ? text : text.sliced(from), style); // a long text is not copied
-    at.endEditBlock();
-    return cuts.size();
-}
+const QString kNote = QStringLiteral("Earlier entries of this log were removed.\n");
 
 } // namespace
-
-// The text editor that shows the log. What it adds to Qt's own makes its keys, copies and pastes
-// act on the log's characters, not on the pieces it holds.
-class InfoLogArea::Editor final : public QPlainTextEdit {
-public:
-    Editor(InfoLogArea& log, int designWidth)
-        : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        // What the frame and the scroll bar take of the area's width is the same at any size.
-        const int textWidth = viewport()->width();
-        const LineWrapMode wrap =
-            textWidth >= designWidth_ - (width() - textWidth) ? WidgetWidth : NoWrap;
-        if (wrap != lineWrapMode())
-            setLineWrapMode(wrap);
-        QPlainTextEdit::resizeEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        const QTextDocument& text = *document();
-        // A deletion at a piece break takes what the user sees beside the caret, not the break.
-        QTextCursor caret = textCursor();
-        const int at = caret.position();
-        const bool forward = event->matches(QKeySequence::Delete) ||
-                             event->matches(QKeySequence::DeleteEndOfWord) ||
-                             event->matches(QKeySequence::DeleteEndOfLine);
-        const bool backward =
-            event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord);
-        if (!caret.hasSelection() &&
-            ((forward && breakAt(text, at)) || (backward && at > 0 && breakAt(text, at - 1)))) {
-            caret.setPosition(forward ? at + 1 : at - 1);
-            setTextCursor(caret);
-        }
-        // A caret key that passed a break alone passed no character of the log: it goes on.
-        const int before = textCursor().position();
-        const int length = text.characterCount();
-        QPlainTextEdit::keyPressEvent(event);
-        const int after = textCursor().position();
-        if (text.characterCount() == length && std::abs(after - before) == 1 &&
-            breakAt(text, std::min(before, after)))
-            QPlainTextEdit::keyPressEvent(event);
-    }
-
-    QMimeData* createMimeDataFromSelection() const override {
-        const QTextCursor selection = textCursor();
-        auto* data = new QMimeData;
-        data->setText(log_.textBetween(selection.selectionStart(), selection.selectionEnd()));
-        return data;
-    }
-
-    void insertFromMimeData(const QMimeData* source) override {
-        if (!source->hasText())
-            return;
-        QTextCursor caret = textCursor();
-        insertPieces(caret, source->text(), QTextCharFormat());
-        setTextCursor(caret);
-        ensureCursorVisible();
-    }
-
-private:
-    InfoLogArea& log_;
-    int designWidth_;
-};
 
 InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     : QWidget(parent), editor_(new Editor(*this, designWidth)) {
@@ -131,6 +31,9 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     auto* log = new QTextDocument(editor_);
     log->setDocumentLayout(new InfoLogLayout(log));
     log->setDefaultFont(editor_->font());
+    // The log keeps its own history of the user's edits (InfoLogHistory): the document's would
+    // hold the pieces.
+    log->setUndoRedoEnabled(false);
     editor_->setDocument(log);
     editor_->setTabChangesFocus(false);
     editor_->setWordWrapMode(QTextOption::WrapAnywhere); // the layout wraps short lines at words
@@ -138,34 +41,27 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     QTextOption logOption = log->defaultTextOption();
     applyLogTabStops(logOption, 1); // pixels on the screen
     log->setDefaultTextOption(logOption);
+    pieces_ = std::make_unique<InfoLogPieces>(*log);
+    history_ = std::make_unique<InfoLogHistory>(*pieces_);
 
-    // The user's edits may take piece breaks away, or bring them back (Undo, Redo, a paste):
-    // they are counted again when the count is next needed.
-    connect(log, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-        if (!programEditing_ && (removed > 0 || added > 1))
-            breaksKnown_ = false;
+    // Qt's editor changes the document itself only where the log could not step in (a drag of
+    // the selection out to another program): the pieces follow, and the history, whose positions
+    // no longer hold, starts anew.
+    connect(log, &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
+        if (ownEdit_)
+            return;
+        pieces_->changedElsewhere(from, removed, added);
+        history_->restart(pieces_->logLength());
     });
-    // What the user pastes or types is held to the capacity as well, once the edit is done. The
-    // document's count, which holds the breaks, is the cheap first look; the breaks are counted
-    // only past it, and the history the user may undo is kept unless a line must go.
+    // What the user pastes or types is held to the capacity as well, once the edit is done,
+    // losing what Undo could take back only if a line must go.
     connect(
         log, &QTextDocument::contentsChanged, this,
         [this] {
-            if (document().characterCount() - 1 > capacity_ && logLength() > capacity_)
+            if (logLength() > capacity_)
                 programEdit([this] { dropOldestLines(0); });
         },
         Qt::QueuedConnection);
-    // A break's format would pass on to what is typed at it, and a block break typed there would
-    // join two lines of the log: the caret never carries it.
-    const auto dropBreakFormat = [this] {
-        QTextCharFormat format = editor_->currentCharFormat();
-        if (!editor_->textCursor().hasSelection() && format.hasProperty(kPieceBreak)) {
-            format.clearProperty(kPieceBreak);
-            editor_->setCurrentCharFormat(format);
-        }
-    };
-    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, dropBreakFormat);
-    connect(log, &QTextDocument::contentsChanged, this, dropBreakFormat);
 
     // The view follows the end while it stands there, also when the range grows after an entry
     // (a view that scrolls sideways learns its new lines only once they are laid out).
@@ -189,106 +85,160 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     });
 }
 
+InfoLogArea::~InfoLogArea() = default;
+
 QTextDocument& InfoLogArea::document() const { return *editor_->document(); }
 
 void InfoLogArea::clear() {
-    editor_->clear();
-    breaks_ = 0;
-    breaksKnown_ = true;
+    userEdit([this] { pieces_->clear(); });
+    history_->restart(0);
 }
 
-QString InfoLogArea::logText() const { return textBetween(0, document().characterCount() - 1); }
+QString InfoLogArea::logText() const { return pieces_->text(0, logLength()); }
 
-QString InfoLogArea::logText(qsizetype from, qsizetype to) const {
-    return textBetween(documentPosition(from), documentPosition(to));
-}
+QString InfoLogArea::logText(qsizetype from, qsizetype to) const { return pieces_->text(from, to); }
 
-qsizetype InfoLogArea::logLength() const {
-    return document().characterCount() - 1 - breakCount(); // without the closing break
-}
+qsizetype InfoLogArea::logLength() const { return pieces_->logLength(); }
 
 QTextCharFormat InfoLogArea::styleAt(qsizetype position) const {
-    QTextCursor at(&document());
-    at.setPosition(documentPosition(position) + 1); // a cursor has the format before it
-    return at.charFormat();
+    return pieces_->styleAt(position);
 }
 
-qsizetype InfoLogArea::caret() const { return logPosition(editor_->textCursor().position()); }
+qsizetype InfoLogArea::caret() const {
+    return pieces_->logPosition(editor_->textCursor().position());
+}
 
-qsizetype InfoLogArea::anchor() const { return logPosition(editor_->textCursor().anchor()); }
+qsizetype InfoLogArea::anchor() const {
+    return pieces_->logPosition(editor_->textCursor().anchor());
+}
+
+void InfoLogArea::setCaret(qsizetype position) { select(position, position); }
+
+void InfoLogArea::select(qsizetype anchor, qsizetype caret) {
+    QTextCursor cursor = editor_->textCursor();
+    cursor.setPosition(pieces_->documentPosition(anchor));
+    cursor.setPosition(pieces_->documentPosition(caret), QTextCursor::KeepAnchor);
+    editor_->setTextCursor(cursor);
+}
+
+QString InfoLogArea::selectedText() const {
+    return logText(std::min(caret(), anchor()), std::max(caret(), anchor()));
+}
 
 QRect InfoLogArea::cursorRect(qsizetype position) const {
     QTextCursor at(&document());
-    at.setPosition(documentPosition(position));
+    at.setPosition(pieces_->documentPosition(position));
     return editor_->cursorRect(at);
 }
 
-void InfoLogArea::setCaret(qsizetype position) {
-    QTextCursor caret = editor_->textCursor();
-    caret.setPosition(documentPosition(position));
-    editor_->setTextCursor(caret);
+void InfoLogArea::userEdit(const std::function<void()>& edit) {
+    ownEdit_ = true;
+    edit();
+    ownEdit_ = false;
 }
 
-QString InfoLogArea::textBetween(int from, int to) const {
-    QString text;
-    text.reserve(to - from);
-    // The break before a block is the character just before it.
-    for (QTextBlock block = document().findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        if (block.position() > from && !continuesLine(block))
-            text += u'\n';
-        const int start = std::max(from, block.position()) - block.position();
-        const int end = std::min(to, block.position() + block.length() - 1) - block.position();
-        if (end > start)
-            text += QStringView(block.text()).sliced(start, end - start);
+// Typed text takes the style of the character before the caret, taken before the selection it
+// replaces goes; the two make one step.
+void InfoLogArea::typeText(const QString& text) {
+    const qsizetype from = std::min(caret(), anchor());
+    const qsizetype to = std::max(caret(), anchor());
+    const QTextCharFormat style = pieces_->styleForTyping(caret());
+    userEdit([&] {
+        if (to > from)
+            history_->beginGroup();
+        history_->remove(from, to);
+        setCaret(from + history_->insert(from, {{text, style}}));
+        history_->endGroup();
+    });
+}
+
+// A line break is a step of its own, with the selection it replaces, and joins no typing.
+void InfoLogArea::breakLine() {
+    const qsizetype from = std::min(caret(), anchor());
+    const QTextCharFormat style = pieces_->styleForTyping(caret());
+    userEdit([&] {
+        history_->beginGroup();
+        history_->remove(from, std::max(caret(), anchor()));
+        setCaret(from + history_->insert(from, {{QStringLiteral("\n"), style}}));
+        history_->endGroup();
+    });
+}
+
+// Delete takes the character after the caret, a whole one as the eye sees it (a letter with its
+// accents, an emoji); Backspace the code point before it, so that an accent goes alone, as in
+// Qt's own editor.
+void InfoLogArea::deleteForward() {
+    const qsizetype at = caret();
+    if (at != anchor())
+        removeSelection();
+    else if (at < logLength())
+        userEdit([&] {
+            history_->remove(at, movedInLog(*pieces_, at, QTextCursor::NextCharacter));
+            setCaret(at);
+        });
+}
+
+void InfoLogArea::deleteBackward() {
+    const qsizetype at = caret();
+    if (at != anchor()) {
+        removeSelection();
+        return;
     }
-    return text;
+    if (at == 0)
+        return;
+    const QString before = logText(std::max<qsizetype>(at - 2, 0), at);
+    const qsizetype from =
+        at -
+        (before.size() == 2 && before[1].isLowSurrogate() && before[0].isHighSurrogate() ? 2 : 1);
+    userEdit([&] {
+        history_->remove(from, at);
+        setCaret(from);
+    });
 }
 
-qsizetype InfoLogArea::breakCount() const {
-    if (!breaksKnown_) {
-        breaks_ = 0;
-        for (QTextBlock block = document().firstBlock(); block.isValid(); block = block.next())
-            breaks_ += continuesLine(block);
-        breaksKnown_ = true;
-    }
-    return breaks_;
+void InfoLogArea::removeAsOne(qsizetype from, qsizetype to) {
+    if (from == to)
+        return;
+    userEdit([&] {
+        history_->beginGroup();
+        history_->remove(std::min(from, to), std::max(from, to));
+        history_->endGroup();
+        setCaret(std::min(from, to));
+    });
 }
 
-// Where the log's character at `logPosition` stands in the document: after the break, where a
-// piece break stands there. Found by a walk from the top, as rarely as a caller asks.
-int InfoLogArea::documentPosition(qsizetype logPosition) const {
-    qsizetype breaks = 0;
-    QTextBlock block = document().firstBlock();
-    for (QTextBlock next = block.next(); next.isValid(); next = next.next()) {
-        const qsizetype nextBreaks = breaks + continuesLine(next);
-        if (next.position() - nextBreaks > logPosition)
-            break;
-        block = next;
-        breaks = nextBreaks;
-    }
-    const qsizetype at = std::clamp<qsizetype>(logPosition + breaks, block.position(),
-                                               block.position() + block.length() - 1);
-    return static_cast<int>(at);
+// A paste replaces the selection and takes the style at its place once the selection has gone;
+// the two make one step, which typing just after it joins. Nothing to paste leaves the selection.
+void InfoLogArea::paste(const QString& text) {
+    if (text.isEmpty())
+        return;
+    const qsizetype from = std::min(caret(), anchor());
+    userEdit([&] {
+        history_->beginGroup();
+        history_->remove(from, std::max(caret(), anchor()));
+        setCaret(from + history_->insert(from, {{text, pieces_->styleForTyping(from)}}));
+        history_->endGroup();
+    });
 }
 
-qsizetype InfoLogArea::logPosition(int documentPosition) const {
-    qsizetype breaks = 0;
-    for (QTextBlock block = document().firstBlock().next();
-         block.isValid() && block.position() <= documentPosition; block = block.next())
-        breaks += continuesLine(block);
-    return documentPosition - breaks;
+void InfoLogArea::undo() {
+    userEdit([this] {
+        if (const qsizetype at = history_->undo(); at >= 0)
+            setCaret(at);
+    });
+}
+
+void InfoLogArea::redo() {
+    userEdit([this] {
+        if (const qsizetype at = history_->redo(); at >= 0)
+            setCaret(at);
+    });
 }
 
 void InfoLogArea::programEdit(const std::function<void()>& edit) {
-    // With the document's history off, so Undo cannot take the change back. That forgets what the
-    // user typed before it (whose positions would no longer hold once the oldest lines go), and
-    // lets the document free the text it drops.
     const bool following = following_;
     programEditing_ = true;
-    document().setUndoRedoEnabled(false);
-    edit();
-    document().setUndoRedoEnabled(true);
+    userEdit(edit);
     programEditing_ = false;
     QScrollBar* bar = editor_->verticalScrollBar();
     if (following)
@@ -296,74 +246,47 @@ void InfoLogArea::programEdit(const std::function<void()>& edit) {
     following_ = following || bar->value() == bar->maximum();
 }
 
-void InfoLogArea::removeFromStart(int cut, qsizetype breaksGone) {
-    QTextCursor top(&document());
-    top.setPosition(cut, QTextCursor::KeepAnchor);
-    top.removeSelectedText();
-    breaks_ -= breaksGone;
+InfoLogArea::Drop InfoLogArea::dropOldestLines(qsizetype appending) {
+    // How many characters must go, from the start, for the note and all the rest to fit.
+    const qsizetype excess = logLength() + appending - capacity_ + kNote.size();
+    if (excess <= kNote.size())
+        return Drop::Nothing;
+    const bool lineKept = excess <= logLength() && pieces_->nextLineStart(excess) >= 0;
+    if (!lineKept && appending > 0) {
+        history_->removedByProgram(0, logLength());
+        pieces_->replace(0, logLength(), {});
+        return Drop::Everything;
+    }
+    dropUnderNote(excess);
+    return Drop::Lines;
 }
 
-// Drops the log's oldest whole lines, as few as it must, so that with a note on top that says so
-// it holds at most capacity characters once `appending` more are appended. When every line must
-// go and the text to be appended holds the first line kept, the log is emptied without the note
-// and false returned: the caller appends the text and drops again with `dropped` set, which puts
-// the note on top however little then has to go.
-bool InfoLogArea::dropOldestLines(qsizetype appending, bool dropped) {
-    QTextDocument& log = document();
-    const QString note = QStringLiteral("Earlier entries of this log were removed.\n");
-    // How many characters must go, from the start, for the note and all the rest to fit.
-    const qsizetype excess = logLength() + appending - capacity_ + note.size();
-    if (excess <= note.size() && !dropped)
-        return true;
-    // The first line kept is the first to start at or after excess characters of text. Found by
-    // a walk from the top, as the piece breaks on the way are no characters of the text; it goes
-    // no further than the lines that are dropped.
-    int cut = -1;     // where that line starts in the document, if one does
-    int through = -1; // where the text reaches excess characters, if it does
-    qsizetype breaksBefore = 0, breaksGone = 0;
-    for (QTextBlock block = log.firstBlock(); block.isValid() && cut < 0; block = block.next()) {
-        const bool piece = continuesLine(block);
-        breaksBefore += piece;
-        const qsizetype at = block.position() - breaksBefore; // where its text starts in the log's
-        if (through < 0 && at + block.length() - 1 >= excess) {
-            through = block.position() + static_cast<int>(std::max<qsizetype>(excess - at, 0));
-            breaksGone = breaksBefore;
-        }
-        if (!piece && at >= excess) {
-            cut = block.position();
-            breaksGone = breaksBefore;
-        }
-    }
-    if (cut < 0 && appending > 0) {
-        removeFromStart(log.characterCount() - 1, breaks_);
-        return false;
-    }
-    if (cut < 0) {
-        // A single line longer than the whole log can hold loses its start as well, but never
-        // half of a character.
-        cut = through;
-        if (log.characterAt(cut).isLowSurrogate())
-            ++cut;
-    }
+void InfoLogArea::dropUnderNote(qsizetype excess) {
+    // The first line kept is the first to start at or after excess characters; a single line
+    // longer than the whole log can hold loses its start as well, but never half a character.
+    qsizetype cut = std::clamp<qsizetype>(excess, 0, logLength());
+    if (const qsizetype lineStart = pieces_->nextLineStart(cut); lineStart >= 0)
+        cut = lineStart;
+    else if (cut < logLength() && logText(cut, cut + 1).front().isLowSurrogate())
+        ++cut;
     // A view scrolled back keeps showing the lines it showed.
     QScrollBar* bar = editor_->verticalScrollBar();
-    const int linesBefore = log.lineCount();
-    removeFromStart(cut, breaksGone);
-    QTextCursor(&log).insertText(note, QTextCharFormat());
+    const int linesBefore = document().lineCount();
+    history_->removedByProgram(0, cut);
+    pieces_->replace(0, cut, {});
+    history_->insertedByProgram(0, pieces_->replace(0, 0, {{kNote, QTextCharFormat()}}));
     if (!following_)
-        bar->setValue(bar->value() - (linesBefore - log.lineCount()));
-    return true;
+        bar->setValue(bar->value() - (linesBefore - document().lineCount()));
 }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {
     programEdit([&] {
         // The oldest lines go before the text comes, so the document never holds more than the
         // capacity and a long text read back never has the document hold two logs.
-        const bool noted = dropOldestLines(text.size());
-        // Through a cursor of its own, so the user's caret and selection stay where they are.
-        QTextCursor end(&document());
-        end.movePosition(QTextCursor::End);
-        breaks_ += insertPieces(end, text, style);
-        dropOldestLines(0, !noted);
+        const Drop drop = dropOldestLines(text.size());
+        const qsizetype end = logLength();
+        history_->insertedByProgram(end, pieces_->replace(end, end, {{text, style}}));
+        if (drop == Drop::Everything)
+            dropUnderNote(logLength() + kNote.size() - capacity_);
     });
 }

@@ -7,7 +7,10 @@
 #include <QTextCharFormat>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class InfoLogHistory;
+class InfoLogPieces;
 class QTextDocument;
 
 // The Info log: the program's reports, which the user may edit as text. Its lines wrap at the
@@ -17,14 +20,17 @@ class QTextDocument;
 // appended, as a terminal does; scrolled back, it stays on the lines it shows.
 //
 // The text editor that shows the log holds a very long line as pieces, each a block of its
-// document, so that only the pieces in view are ever laid out (see LongLines.h). The break between
-// two pieces is no character of the log, and the editor is the log's own: every caller sees only
-// the log's characters and positions, and keys, Undo, copying and wrapping act on them as if each
-// line were whole. Focus and keys given to the log go to its editor.
+// document, so that only the pieces in view are ever laid out (InfoLogPieces). The break between
+// two pieces is no character of the log, and the editor is the log's own: it shows and selects,
+// and every change of the text, every move by characters or words, double and triple clicks and
+// Undo are made here in the log's own positions, as a plain text editor holding each line whole
+// makes them. Every caller sees only the log's characters and positions. Focus and keys given to
+// the log go to its editor.
 class InfoLogArea final : public QWidget {
 public:
     // designWidth: the area's width in the window's layout.
     InfoLogArea(int designWidth, QWidget* parent);
+    ~InfoLogArea() override;
 
     // Appends text in style as the program's own entry: the user's caret and selection stay, Undo
     // never takes it back, and the log then keeps within its capacity, losing its oldest lines.
@@ -57,23 +63,36 @@ public:
 private:
     class Editor;
 
+    // The user's edits, made from their caret and selection as a plain text editor makes them.
+    void select(qsizetype anchor, qsizetype caret);
+    void typeText(const QString& text);
+    void breakLine();
+    void deleteForward();
+    void deleteBackward();
+    // Removes the log's characters between two positions, in either order, as one step.
+    void removeAsOne(qsizetype from, qsizetype to);
+    void removeSelection() { removeAsOne(caret(), anchor()); }
+    QString selectedText() const;
+    void paste(const QString& text);
+    void undo();
+    void redo();
+    void userEdit(const std::function<void()>& edit);
+
     QTextDocument& document() const;
     void programEdit(const std::function<void()>& edit);
-    // The log's text between two positions of the document.
-    QString textBetween(int from, int to) const;
-    // The one mapping between the document's positions and the log's.
-    qsizetype breakCount() const;
-    int documentPosition(qsizetype logPosition) const;
-    qsizetype logPosition(int documentPosition) const;
-    bool dropOldestLines(qsizetype appending, bool dropped = false);
-    void removeFromStart(int cut, qsizetype breaksGone);
+    // What dropOldestLines did: nothing, as the text to come fits; dropped lines under the note;
+    // or emptied the log without the note, since the text to come holds the first line kept.
+    enum class Drop { Nothing, Lines, Everything };
+    Drop dropOldestLines(qsizetype appending);
+    // Drops the log's first excess characters, or rather the whole lines that hold them (only a
+    // single line longer than the whole log loses its start), and puts the note on top.
+    void dropUnderNote(qsizetype excess);
 
     Editor* editor_;
+    std::unique_ptr<InfoLogPieces> pieces_;
+    std::unique_ptr<InfoLogHistory> history_;
     qsizetype capacity_ = kLogCapacity;
-    // The piece breaks in the document; while an edit of the user's may have changed them, they
-    // are not known until counted again.
-    mutable qsizetype breaks_ = 0;
-    mutable bool breaksKnown_ = true;
-    bool programEditing_ = false;
+    bool ownEdit_ = false;        // a change of ours is under way, not Qt's own editing
+    bool programEditing_ = false; // the change is the program's own
     bool following_ = true;
 };

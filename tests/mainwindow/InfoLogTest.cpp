@@ -419,10 +419,12 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
     QApplication::clipboard()->setText(line);
     QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(log() == line);
-    const QTextBlock second = editor()->document()->firstBlock().next();
-    ASSERT_TRUE(second.isValid()) << "the line shows in one piece";
-    const int end = second.position() - 1; // where the first piece ends, in the log's text too
-    const int start = second.position();   // where the second begins
+    // Where the first piece ends, in the log's text too, and where the second begins (a block of
+    // the document, whose pieces an edit may join again).
+    const auto second = [] { return editor()->document()->firstBlock().next(); };
+    ASSERT_TRUE(second().isValid()) << "the line shows in one piece";
+    const int end = second().position() - 1;
+    const auto start = [&] { return second().position(); };
 
     const struct {
         const char* keys;
@@ -437,25 +439,25 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
          line.left(end) + u'\n' + line.mid(end)},
         {"Enter at the second's start",
          [&] {
-             caretAt(start);
+             caretAt(start());
              keys({Qt::Key_Return});
          },
          line.left(end) + u'\n' + line.mid(end)},
         {"the second piece emptied, then Enter and a letter",
          [&] {
              QTextCursor piece = editor()->textCursor();
-             piece.setPosition(start);
+             piece.setPosition(start());
              piece.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
              editor()->setTextCursor(piece);
              keys({Qt::Key_Delete, Qt::Key_Return, Qt::Key_A});
          },
-         line.left(end) + u'\n' + u'a' + line.mid(end + second.length() - 1)},
+         line.left(end) + u'\n' + u'a' + line.mid(end + second().length() - 1)},
     };
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.keys);
         edit.press();
         EXPECT_TRUE(log() == edit.expected) << log().mid(end - 20, 60).toStdString();
-        while (editor()->document()->isUndoAvailable() && log() != line)
+        for (int undone = 0; undone < 4 && log() != line; ++undone)
             QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(log() == line);
     }

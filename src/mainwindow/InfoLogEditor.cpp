@@ -1,0 +1,334 @@
+#include "mainwindow/InfoLogEditor.h"
+
+#include "mainwindow/InfoLogHistory.h"
+#include "mainwindow/InfoLogMoves.h"
+#include "mainwindow/InfoLogPieces.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Whether a key's text is typed into a text editor, as Qt's editor takes it.
+bool isTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (event.modifiers() == Qt::ControlModifier ||
+        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t' ||
+           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
+} // namespace
+
+InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
+    : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
+
+void InfoLogArea::Editor::resizeEvent(QResizeEvent* event) {
+    // What the frame and the scroll bar take of the area's width is the same at any size.
+    const int textWidth = viewport()->width();
+    const LineWrapMode wrap =
+        textWidth >= designWidth_ - (width() - textWidth) ? WidgetWidth : NoWrap;
+    if (wrap != lineWrapMode())
+        setLineWrapMode(wrap);
+    QPlainTextEdit::resizeEvent(event);
+}
+
+void InfoLogArea::Editor::keyPressEvent(QKeyEvent* event) {
+    if (moveKey(event) || editKey(event))
+        event->accept();
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
+    static const struct {
+        QKeySequence::StandardKey key;
+        QTextCursor::MoveOperation op;
+        bool select;
+    } moves[] = {
+        {QKeySequence::MoveToNextChar, QTextCursor::NextCharacter, false},
+        {QKeySequence::MoveToPreviousChar, QTextCursor::PreviousCharacter, false},
+        {QKeySequence::SelectNextChar, QTextCursor::NextCharacter, true},
+        {QKeySequence::SelectPreviousChar, QTextCursor::PreviousCharacter, true},
+        {QKeySequence::MoveToNextWord, QTextCursor::NextWord, false},
+        {QKeySequence::MoveToPreviousWord, QTextCursor::PreviousWord, false},
+        {QKeySequence::SelectNextWord, QTextCursor::NextWord, true},
+        {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord, true},
+    };
+    for (const auto& move : moves) {
+        if (!event->matches(move.key))
+            continue;
+        const qsizetype caret = log_.caret();
+        const qsizetype anchor = log_.anchor();
+        qsizetype to = movedInLog(*log_.pieces_, caret, move.op);
+        // A character key without Shift first ends the selection on its side.
+        if (!move.select && caret != anchor && move.op == QTextCursor::NextCharacter)
+            to = std::max(caret, anchor);
+        else if (!move.select && caret != anchor && move.op == QTextCursor::PreviousCharacter)
+            to = std::min(caret, anchor);
+        else if (to < 0)
+            to = caret;
+        log_.select(move.select ? anchor : to, to);
+        offerSelection();
+        return true;
+    }
+    return false;
+}
+
+bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
+    const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
+    const qsizetype caret = log_.caret();
+    const qsizetype anchor = log_.anchor();
+    const auto removeToWord = [&](QTextCursor::MoveOperation op) {
+        const qsizetype to = caret != anchor ? anchor : movedInLog(*log_.pieces_, caret, op);
+        if (to >= 0)
+            log_.removeAsOne(caret, to);
+    };
+    if (event->key() == Qt::Key_Backspace &&
+        !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier)))
+        log_.deleteBackward();
+    else if (is(QKeySequence::InsertParagraphSeparator))
+        log_.breakLine();
+    else if (is(QKeySequence::InsertLineSeparator))
+        log_.typeText(QString(QChar::LineSeparator));
+    else if (is(QKeySequence::Undo))
+        log_.undo();
+    else if (is(QKeySequence::Redo))
+        log_.redo();
+    else if (is(QKeySequence::Cut))
+        cutSelection();
+    else if (is(QKeySequence::Paste))
+        pasteFrom(event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                          event->key() == Qt::Key_Insert &&
+                          QGuiApplication::clipboard()->supportsSelection()
+                      ? QClipboard::Selection
+                      : QClipboard::Clipboard);
+    else if (is(QKeySequence::Delete))
+        log_.deleteForward();
+    else if (is(QKeySequence::Backspace))
+        log_.deleteBackward();
+    else if (is(QKeySequence::DeleteEndOfWord))
+        removeToWord(QTextCursor::NextWord);
+    else if (is(QKeySequence::DeleteStartOfWord))
+        removeToWord(QTextCursor::PreviousWord);
+    else if (is(QKeySequence::DeleteEndOfLine)) {
+        const qsizetype end = log_.pieces_->lineEnd(caret);
+        log_.removeAsOne(anchor, end);
+    } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R)
+        ; // a paragraph's direction, which Qt's editor would set, is nothing the log keeps
+    else if (isTypedText(*event))
+        log_.typeText(event->text());
+    else
+        return false;
+    return true;
+}
+
+void InfoLogArea::Editor::cutSelection() {
+    if (!textCursor().hasSelection())
+        return;
+    copy();
+    log_.removeSelection();
+}
+
+void InfoLogArea::Editor::pasteFrom(QClipboard::Mode mode) {
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode))
+        insertFromMimeData(data);
+}
+
+void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty() && event->replacementLength() == 0) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // What the input method commits is typed into the log; what it is still composing stays
+    // Qt's to show.
+    if (event->replacementLength() > 0) {
+        const qsizetype from = log_.caret() + event->replacementStart();
+        log_.select(from, from + event->replacementLength());
+    }
+    log_.typeText(event->commitString());
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&composing);
+}
+
+qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
+    return log_.pieces_->logPosition(cursorForPosition(point).position());
+}
+
+void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
+    pressedInSelection_ = false;
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const bool tripleClick =
+        sinceDoubleClick_.isValid() &&
+        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
+        (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance();
+    sinceDoubleClick_.invalidate();
+    if (tripleClick) {
+        selectClickedLine();
+        return;
+    }
+    const bool extending = clickedLine_.hasSelection() || clickedWord_.hasSelection();
+    if (event->modifiers() == Qt::ShiftModifier && extending) {
+        extendSelection(logAt(at), at.x());
+        return;
+    }
+    // Qt's editor takes a press inside the selection as the start of a drag, and keeps what a
+    // double or triple click selected; any other press forgets it.
+    const qsizetype hit = logAt(at);
+    pressedInSelection_ = event->modifiers() != Qt::ShiftModifier &&
+                          log_.caret() != log_.anchor() &&
+                          hit >= std::min(log_.caret(), log_.anchor()) &&
+                          hit <= std::max(log_.caret(), log_.anchor());
+    if (!pressedInSelection_ && event->modifiers() != Qt::ShiftModifier) {
+        clickedWord_ = {};
+        clickedLine_ = {};
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && !pressedInSelection_ &&
+        (clickedLine_.hasSelection() || clickedWord_.hasSelection())) {
+        const QPoint at = event->position().toPoint();
+        extendSelection(logAt(at), at.x());
+        return;
+    }
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void InfoLogArea::Editor::mouseReleaseEvent(QMouseEvent* event) {
+    pressedInSelection_ = false;
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const qsizetype hit = logAt(at);
+    const InfoLogPieces& pieces = *log_.pieces_;
+    // The word under the click, unless the line is empty.
+    qsizetype start = hit, end = hit;
+    if (pieces.lineStart(hit) != pieces.lineEnd(hit)) {
+        const qsizetype wordStart = movedInLog(pieces, hit, QTextCursor::StartOfWord);
+        start = wordStart < 0 ? hit : wordStart;
+        end = movedInLog(pieces, start, QTextCursor::EndOfWord);
+        if (end < 0)
+            end = start;
+    }
+    log_.select(start, end);
+    clickedWord_ = textCursor();
+    sinceDoubleClick_.start();
+    doubleClickedAt_ = at;
+    offerSelection();
+}
+
+void InfoLogArea::Editor::selectClickedLine() {
+    const InfoLogPieces& pieces = *log_.pieces_;
+    const qsizetype caret = log_.caret();
+    const qsizetype end = pieces.lineEnd(caret);
+    log_.select(pieces.lineStart(caret), movedInLog(pieces, end, QTextCursor::NextCharacter));
+    clickedLine_ = textCursor();
+    offerSelection();
+}
+
+void InfoLogArea::Editor::extendSelection(qsizetype to, int x) {
+    const InfoLogPieces& pieces = *log_.pieces_;
+    const auto inLog = [&](int position) { return pieces.logPosition(position); };
+    const auto keepClicked = [&](const QTextCursor& clicked) {
+        log_.select(inLog(clicked.anchor()), inLog(clicked.position()));
+    };
+    if (clickedLine_.hasSelection()) {
+        const qsizetype start = inLog(clickedLine_.selectionStart());
+        const qsizetype end = inLog(clickedLine_.selectionEnd());
+        if (to >= start && to <= end)
+            keepClicked(clickedLine_);
+        else if (to < inLog(clickedLine_.position()))
+            log_.select(end, pieces.lineStart(to));
+        else
+            log_.select(start, movedInLog(pieces, pieces.lineEnd(to), QTextCursor::NextCharacter));
+        offerSelection();
+        return;
+    }
+    const qsizetype start = inLog(clickedWord_.selectionStart());
+    const qsizetype end = inLog(clickedWord_.selectionEnd());
+    if (to >= start && to <= end) {
+        keepClicked(clickedWord_);
+        return;
+    }
+    // To the word the point is in, to whichever end of it lies nearer the point, if the word
+    // stands on one row and the point within it.
+    const qsizetype wordStart = movedInLog(pieces, to, QTextCursor::StartOfWord);
+    if (wordStart < 0)
+        return;
+    const qsizetype wordEnd = movedInLog(pieces, wordStart, QTextCursor::EndOfWord);
+    const QRect startRect = log_.cursorRect(wordStart);
+    const QRect endRect = log_.cursorRect(wordEnd);
+    if (wordEnd <= wordStart || startRect.top() != endRect.top() || x < startRect.x() ||
+        x > endRect.x())
+        return;
+    const qsizetype from = to < inLog(clickedWord_.position()) ? end : start;
+    log_.select(from, x - startRect.x() < endRect.x() - x ? wordStart : wordEnd);
+    offerSelection();
+}
+
+void InfoLogArea::Editor::offerSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (textCursor().hasSelection() && clipboard->supportsSelection())
+        clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+}
+
+void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own entries would change the document behind the log's back: they act through it.
+    const std::pair<QString, std::function<void()>> entries[] = {
+        {QStringLiteral("edit-undo"), [this] { log_.undo(); }},
+        {QStringLiteral("edit-redo"), [this] { log_.redo(); }},
+        {QStringLiteral("edit-cut"), [this] { cutSelection(); }},
+        {QStringLiteral("edit-paste"), [this] { pasteFrom(QClipboard::Clipboard); }},
+        {QStringLiteral("edit-delete"), [this] { log_.removeSelection(); }},
+    };
+    for (QAction* action : menu->actions()) {
+        for (const auto& [name, act] : entries) {
+            if (action->objectName() != name)
+                continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, act);
+        }
+        if (action->objectName() == u"edit-undo")
+            action->setEnabled(log_.history_->canUndo());
+        if (action->objectName() == u"edit-redo")
+            action->setEnabled(log_.history_->canRedo());
+    }
+    menu->popup(event->globalPos());
+}
+
+QMimeData* InfoLogArea::Editor::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(log_.selectedText());
+    return data;
+}
+
+void InfoLogArea::Editor::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText())
+        log_.paste(source->text());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "mainwindow/InfoLog.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+// The text editor that shows the Info log. Qt's own editor shows the document, scrolls, and
+// moves the caret by rows and pages; what it would do to the text itself, and the moves and
+// selections that go by characters, words and lines, it leaves to the log, which makes them in
+// its own positions, so that none of them stops where a long line is broken into pieces.
+class InfoLogArea::Editor final : public QPlainTextEdit {
+public:
+    Editor(InfoLogArea& log, int designWidth);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool moveKey(const QKeyEvent* event);
+    bool editKey(const QKeyEvent* event);
+    void cutSelection();
+    void pasteFrom(QClipboard::Mode mode);
+    // The log position a point of the viewport aims at.
+    qsizetype logAt(QPoint point) const;
+    // A press with Shift, or a drag, after a double or a triple click: the selection grows by
+    // words or by lines from what the click selected, as in Qt's own editor.
+    void extendSelection(qsizetype to, int x);
+    void selectClickedLine();
+    // On X11, what is selected is offered to other programs as well.
+    void offerSelection();
+
+    InfoLogArea& log_;
+    int designWidth_;
+    // What the last double and triple click selected, as Qt's editor keeps them: cursors of the
+    // document, so that they follow the text's changes.
+    QTextCursor clickedWord_;
+    QTextCursor clickedLine_;
+    QElapsedTimer sinceDoubleClick_;
+    QPoint doubleClickedAt_;
+    // A press inside the selection, which Qt's editor takes as the start of a drag.
+    bool pressedInSelection_ = false;
+};

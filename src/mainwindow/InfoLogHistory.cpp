@@ -1,0 +1,221 @@
+#include "mainwindow/InfoLogHistory.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where the caret stands after Undo or Redo: after what the last change brought back, taken
+// together with what the changes before it brought back at the same place; at a removal's place.
+struct CaretAfter {
+    qsizetype at = -1;
+    qsizetype length = 0;
+
+    void removedAt(qsizetype position) {
+        at = position;
+        length = 0;
+    }
+    void insertedAt(qsizetype position, qsizetype inserted) {
+        if (at != position)
+            length = 0;
+        at = position;
+        length += inserted;
+    }
+};
+
+bool isLineBreak(const StyledText& text) { return text.size() == 1 && text[0].text == u"\n"; }
+
+} // namespace
+
+qsizetype InfoLogHistory::insert(qsizetype at, const StyledText& text) {
+    const qsizetype length = pieces_.replace(at, at, text);
+    if (length == 0)
+        return 0;
+    const std::vector<OriginRun> origins{{0, nextOrigin_}};
+    nextOrigin_ += length;
+    insertOrigins(at, length, origins);
+    record({Kind::Insert, at, text, length, origins});
+    return length;
+}
+
+void InfoLogHistory::remove(qsizetype from, qsizetype to) {
+    if (to <= from)
+        return;
+    Change change{Kind::Remove, from, pieces_.styledText(from, to), to - from,
+                  originsBetween(from, to)};
+    pieces_.replace(from, to, {});
+    removeOrigins(from, to);
+    record(std::move(change));
+}
+
+void InfoLogHistory::beginGroup() {
+    grouping_ = true;
+    groupStarted_ = false;
+}
+
+void InfoLogHistory::record(Change change) {
+    steps_.resize(done_); // what Redo could bring again is gone
+    if (grouping_ && groupStarted_) {
+        steps_.back().changes.push_back(std::move(change));
+        return;
+    }
+    if (!grouping_ && !steps_.empty() && joins(steps_.back(), change)) {
+        Change& last = steps_.back().changes.back();
+        if (change.kind == Kind::Remove && change.at < last.at) { // deleted backwards
+            last.at = change.at;
+            last.origins = change.origins;
+            for (const StyledRun& run : last.text)
+                append(change.text, run.text, run.style);
+            last.text = std::move(change.text);
+        } else {
+            for (const StyledRun& run : change.text)
+                append(last.text, run.text, run.style);
+        }
+        last.length += change.length;
+        return;
+    }
+    groupStarted_ = grouping_;
+    steps_.push_back({{std::move(change)}, grouping_});
+    done_ = steps_.size();
+}
+
+// Whether a change made on its own joins the step before it: typed text the text inserted just
+// before it, a deleted character the characters deleted just beside it, where their origins
+// follow each other and their style is the same. A line break never joins, nor does anything
+// join one; typed text may join the last insertion of a group (a paste, typing over a
+// selection), a deletion never joins a group.
+bool InfoLogHistory::joins(const Step& step, const Change& change) const {
+    const Change& last = step.changes.back();
+    if (last.kind != change.kind || isLineBreak(change.text) || change.origins.size() != 1 ||
+        last.text.back().style != change.text.front().style)
+        return false;
+    const qsizetype origin = change.origins.front().origin;
+    const OriginRun& lastRun = last.origins.back();
+    if (change.kind == Kind::Insert)
+        return !last.text.back().text.endsWith(u'\n') && last.at + last.length == change.at &&
+               lastRun.origin + (last.length - lastRun.at) == origin;
+    const qsizetype lastOrigin = last.origins.front().origin;
+    return !step.group && !isLineBreak(last.text) && last.origins.size() == 1 &&
+           ((last.at == change.at && lastOrigin + last.length == origin) ||
+            (change.at + change.length == last.at && origin + change.length == lastOrigin));
+}
+
+qsizetype InfoLogHistory::undo() {
+    if (done_ == 0)
+        return -1;
+    const Step& step = steps_[--done_];
+    CaretAfter caret;
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+        if (change->kind == Kind::Insert) {
+            pieces_.replace(change->at, change->at + change->length, {});
+            removeOrigins(change->at, change->at + change->length);
+            caret.removedAt(change->at);
+        } else {
+            pieces_.replace(change->at, change->at, change->text);
+            insertOrigins(change->at, change->length, change->origins);
+            caret.insertedAt(change->at, change->length);
+        }
+    }
+    return caret.at + caret.length;
+}
+
+qsizetype InfoLogHistory::redo() {
+    if (done_ == steps_.size())
+        return -1;
+    const Step& step = steps_[done_++];
+    CaretAfter caret;
+    for (const Change& change : step.changes) {
+        if (change.kind == Kind::Insert) {
+            pieces_.replace(change.at, change.at, change.text);
+            insertOrigins(change.at, change.length, change.origins);
+            caret.insertedAt(change.at, change.length);
+        } else {
+            pieces_.replace(change.at, change.at + change.length, {});
+            removeOrigins(change.at, change.at + change.length);
+            caret.removedAt(change.at);
+        }
+    }
+    return caret.at + caret.length;
+}
+
+void InfoLogHistory::insertedByProgram(qsizetype at, qsizetype length) {
+    insertOrigins(at, length, {{0, nextOrigin_}});
+    nextOrigin_ += length;
+}
+
+void InfoLogHistory::removedByProgram(qsizetype from, qsizetype to) {
+    removeOrigins(from, to);
+    forget();
+}
+
+void InfoLogHistory::forget() {
+    steps_.clear();
+    done_ = 0;
+}
+
+void InfoLogHistory::restart(qsizetype length) {
+    forget();
+    origins_.clear();
+    if (length > 0)
+        insertedByProgram(0, length);
+}
+
+std::size_t InfoLogHistory::splitOrigins(qsizetype at) {
+    auto after = std::upper_bound(origins_.begin(), origins_.end(), at,
+                                  [](qsizetype p, const OriginRun& run) { return p < run.at; });
+    if (after == origins_.begin())
+        return 0;
+    const OriginRun holder = *(after - 1);
+    if (holder.at == at)
+        return static_cast<std::size_t>(after - 1 - origins_.begin());
+    const auto split = origins_.insert(after, {at, holder.origin + (at - holder.at)});
+    return static_cast<std::size_t>(split - origins_.begin());
+}
+
+void InfoLogHistory::joinOrigins(std::size_t index) {
+    if (index == 0 || index >= origins_.size())
+        return;
+    const OriginRun& before = origins_[index - 1];
+    const OriginRun& run = origins_[index];
+    if (before.at == run.at) // the run before holds nothing
+        origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(index - 1));
+    else if (before.origin + (run.at - before.at) == run.origin)
+        origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::vector<InfoLogHistory::OriginRun> InfoLogHistory::originsBetween(qsizetype from,
+                                                                      qsizetype to) const {
+    std::vector<OriginRun> runs;
+    auto run = std::upper_bound(origins_.begin(), origins_.end(), from,
+                                [](qsizetype p, const OriginRun& r) { return p < r.at; });
+    if (run != origins_.begin())
+        --run;
+    for (; run != origins_.end() && run->at < to; ++run) {
+        const qsizetype start = std::max(run->at, from);
+        runs.push_back({start - from, run->origin + (start - run->at)});
+    }
+    return runs;
+}
+
+void InfoLogHistory::insertOrigins(qsizetype at, qsizetype length,
+                                   const std::vector<OriginRun>& runs) {
+    const std::size_t index = splitOrigins(at);
+    for (std::size_t after = index; after < origins_.size(); ++after)
+        origins_[after].at += length;
+    std::vector<OriginRun> placed;
+    for (const OriginRun& run : runs)
+        placed.push_back({at + run.at, run.origin});
+    origins_.insert(origins_.begin() + static_cast<std::ptrdiff_t>(index), placed.begin(),
+                    placed.end());
+    joinOrigins(index + placed.size());
+    joinOrigins(index);
+}
+
+void InfoLogHistory::removeOrigins(qsizetype from, qsizetype to) {
+    const std::size_t first = splitOrigins(from);
+    const std::size_t last = splitOrigins(to);
+    origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(first),
+                   origins_.begin() + static_cast<std::ptrdiff_t>(last));
+    for (std::size_t after = first; after < origins_.size(); ++after)
+        origins_[after].at -= to - from;
+    joinOrigins(first);
+}

@@ -1,0 +1,265 @@
+#include "mainwindow/InfoLogPieces.h"
+
+#include "mainwindow/LongLines.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+// How the document holds the break between two of its blocks.
+constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
+
+} // namespace
+
+qsizetype lengthOf(const StyledText& text) {
+    qsizetype length = 0;
+    for (const StyledRun& run : text)
+        length += run.text.size();
+    return length;
+}
+
+void append(StyledText& text, QStringView more, const QTextCharFormat& style) {
+    if (!text.isEmpty() && text.back().style == style)
+        text.back().text += more;
+    else
+        text.append({more.toString(), style});
+}
+
+qsizetype InfoLogPieces::logLength() const {
+    return document_.characterCount() - 1 - static_cast<qsizetype>(breaks_.size());
+}
+
+int InfoLogPieces::separatorAt(std::size_t index) const {
+    return static_cast<int>(breaks_[index] + static_cast<qsizetype>(index));
+}
+
+std::size_t InfoLogPieces::breaksBefore(qsizetype logPosition) const {
+    return std::lower_bound(breaks_.begin(), breaks_.end(), logPosition) - breaks_.begin();
+}
+
+std::size_t InfoLogPieces::separatorsBefore(int documentPosition) const {
+    // The breaks' places in the document grow with their order, so those before a place are the
+    // first ones.
+    std::size_t low = 0, high = breaks_.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (separatorAt(middle) < documentPosition)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+int InfoLogPieces::documentPosition(qsizetype logPosition, Side side) const {
+    const std::size_t before = breaksBefore(logPosition);
+    const bool atBreak = before < breaks_.size() && breaks_[before] == logPosition;
+    return static_cast<int>(logPosition + static_cast<qsizetype>(before) +
+                            (atBreak && side == Side::After));
+}
+
+qsizetype InfoLogPieces::logPosition(int documentPosition) const {
+    return documentPosition - static_cast<qsizetype>(separatorsBefore(documentPosition));
+}
+
+// Calls onText(block, start, end) for each block's stretch of the log between two positions and
+// onNewline(block) for each line break there, which ends block; the breaks between pieces are no
+// characters of the log and are left out.
+template <typename OnText, typename OnNewline>
+void InfoLogPieces::walk(qsizetype from, qsizetype to, OnText onText, OnNewline onNewline) const {
+    if (to <= from)
+        return;
+    const int start = documentPosition(from);
+    const int end = documentPosition(to, Side::Before);
+    std::size_t next = breaksBefore(from); // the first break that may lie ahead
+    for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        if (block.position() > start) {
+            const int separator = block.position() - 1;
+            while (next < breaks_.size() && separatorAt(next) < separator)
+                ++next;
+            if (next == breaks_.size() || separatorAt(next) != separator)
+                onNewline(block.previous());
+        }
+        const int first = std::max(start, block.position()) - block.position();
+        const int last = std::min(end, block.position() + block.length() - 1) - block.position();
+        if (last > first)
+            onText(block, first, last);
+    }
+}
+
+QString InfoLogPieces::text(qsizetype from, qsizetype to) const {
+    QString text;
+    text.reserve(std::max<qsizetype>(to - from, 0));
+    walk(
+        from, to,
+        [&](const QTextBlock& block, int start, int end) {
+            text += QStringView(block.text()).sliced(start, end - start);
+        },
+        [&](const QTextBlock&) { text += u'\n'; });
+    return text;
+}
+
+StyledText InfoLogPieces::styledText(qsizetype from, qsizetype to) const {
+    StyledText text;
+    walk(
+        from, to,
+        [&](const QTextBlock& block, int start, int end) {
+            for (auto part = block.begin(); !part.atEnd(); ++part) {
+                const QTextFragment fragment = part.fragment();
+                const int offset = fragment.position() - block.position();
+                const int first = std::max(start, offset);
+                const int last = std::min(end, offset + fragment.length());
+                if (last > first)
+                    append(text, QStringView(fragment.text()).sliced(first - offset, last - first),
+                           fragment.charFormat());
+            }
+        },
+        // A line break has the style of the block break that ends its line, which is the next
+        // block's own.
+        [&](const QTextBlock& block) { append(text, u"\n", block.next().charFormat()); });
+    return text;
+}
+
+QTextCharFormat InfoLogPieces::styleAt(qsizetype position) const {
+    return styledText(position, position + 1).value(0).style;
+}
+
+QTextCharFormat InfoLogPieces::styleForTyping(qsizetype position) const {
+    // Where a line is broken, the end of the piece before the break: there the character before
+    // the position is the log's own.
+    QTextCursor at(&document_);
+    at.setPosition(documentPosition(position, Side::Before));
+    QTextCharFormat style = at.charFormat();
+    style.clearProperty(QTextFormat::ObjectType);
+    return style;
+}
+
+qsizetype InfoLogPieces::lineStart(qsizetype position) const {
+    QTextBlock block = document_.findBlock(documentPosition(position, Side::Before));
+    for (std::size_t index = separatorsBefore(block.position());
+         index > 0 && separatorAt(index - 1) == block.position() - 1; --index)
+        block = block.previous();
+    return logPosition(block.position());
+}
+
+qsizetype InfoLogPieces::lineEnd(qsizetype position) const {
+    QTextBlock block = document_.findBlock(documentPosition(position));
+    const auto end = [&] { return block.position() + block.length() - 1; };
+    for (std::size_t index = separatorsBefore(end());
+         index < breaks_.size() && separatorAt(index) == end(); ++index)
+        block = block.next();
+    return logPosition(end());
+}
+
+qsizetype InfoLogPieces::nextLineStart(qsizetype position) const {
+    if (lineStart(position) == position)
+        return position;
+    const qsizetype end = lineEnd(position);
+    return end < logLength() ? end + 1 : -1;
+}
+
+qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text) {
+    QTextCursor at(&document_);
+    // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
+    // until it is seen.
+    at.beginEditBlock();
+    if (to > from) {
+        // The block breaks of the pieces within go with the text; a piece break at either end
+        // stays, and ends where the text was.
+        at.setPosition(documentPosition(from));
+        at.setPosition(documentPosition(to, Side::Before), QTextCursor::KeepAnchor);
+        at.removeSelectedText();
+        const auto first = std::upper_bound(breaks_.begin(), breaks_.end(), from);
+        const auto last = std::lower_bound(first, breaks_.end(), to);
+        for (auto after = breaks_.erase(first, last); after != breaks_.end(); ++after)
+            *after -= to - from;
+    }
+    // The text goes at the end of the piece before a break, so that it takes the style there and
+    // a long line grows from its piece's end.
+    at.setPosition(documentPosition(from, Side::Before));
+    const int countBefore = document_.characterCount();
+    std::vector<qsizetype> made;
+    const auto insertedSoFar = [&] {
+        return qsizetype{document_.characterCount() - countBefore} -
+               static_cast<qsizetype>(made.size());
+    };
+    for (const StyledRun& run : text) {
+        const QString pieceSoFar = at.block().text().left(at.positionInBlock());
+        qsizetype start = 0;
+        for (const qsizetype cut : longLineCuts(run.text, pieceSoFar)) {
+            at.insertText(run.text.sliced(start, cut - start), run.style);
+            made.push_back(from + insertedSoFar());
+            at.insertBlock(at.blockFormat(), run.style);
+            start = cut;
+        }
+        at.insertText(start == 0 ? run.text : run.text.sliced(start), run.style); // not copied
+    }
+    const qsizetype inserted = insertedSoFar();
+    const std::size_t firstAfter = breaksBefore(from);
+    for (std::size_t index = firstAfter; index < breaks_.size(); ++index)
+        breaks_[index] += inserted;
+    breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(firstAfter), made.begin(),
+                   made.end());
+    joinEmptyPieces(from, from + inserted);
+    cutLongPiece(from + inserted);
+    cutLongPiece(from);
+    at.endEditBlock();
+    return inserted;
+}
+
+void InfoLogPieces::cutLongPiece(qsizetype position) {
+    const QTextBlock block = document_.findBlock(documentPosition(position, Side::Before));
+    if (block.length() - 1 <= kLongestPiece)
+        return;
+    const QList<qsizetype> cuts = longLineCuts(block.text());
+    const qsizetype start = logPosition(block.position());
+    const auto index = static_cast<std::ptrdiff_t>(separatorsBefore(block.position()));
+    QTextCursor at(&document_);
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) { // the earlier places stay
+        at.setPosition(block.position() + static_cast<int>(*cut));
+        at.insertBlock(at.blockFormat(), at.charFormat());
+    }
+    std::vector<qsizetype> made;
+    for (const qsizetype cut : cuts)
+        made.push_back(start + cut);
+    breaks_.insert(breaks_.begin() + index, made.begin(), made.end());
+}
+
+void InfoLogPieces::joinEmptyPieces(qsizetype from, qsizetype to) {
+    for (std::size_t index = breaksBefore(from); index < breaks_.size() && breaks_[index] <= to;) {
+        const int separator = separatorAt(index);
+        if (separator > 0 && document_.characterAt(separator - 1) != kBlockBreak &&
+            document_.characterAt(separator + 1) != kBlockBreak) {
+            ++index;
+            continue;
+        }
+        QTextCursor join(&document_);
+        join.setPosition(separator);
+        join.setPosition(separator + 1, QTextCursor::KeepAnchor);
+        join.removeSelectedText();
+        breaks_.erase(breaks_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+void InfoLogPieces::clear() {
+    QTextCursor all(&document_);
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    breaks_.clear();
+}
+
+void InfoLogPieces::changedElsewhere(int from, int removed, int added) {
+    // Called after the change, while the breaks still say where the removed ones stood. Qt's own
+    // editing makes no piece break, so what came in is all the log's.
+    const std::size_t first = separatorsBefore(from);
+    const std::size_t last = separatorsBefore(from + removed);
+    const qsizetype moved = added - (removed - static_cast<qsizetype>(last - first));
+    const auto kept = breaks_.erase(breaks_.begin() + static_cast<std::ptrdiff_t>(first),
+                                    breaks_.begin() + static_cast<std::ptrdiff_t>(last));
+    for (auto after = kept; after != breaks_.end(); ++after)
+        *after += moved;
+}
