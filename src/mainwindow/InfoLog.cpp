@@ -217,6 +217,8 @@ void InfoLogArea::paste(const QString& text) {
         history_->beginGroup();
         history_->remove(from, std::max(caret(), anchor()));
         setCaret(from + history_->insert(from, {{text, pieces_->styleForTyping(from)}}));
+        if (from == 0)
+            history_->pastingAtStart();
         history_->endGroup();
     });
 }

@@ -6,12 +6,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -164,37 +169,57 @@ void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
-    return log_.pieces_->logPosition(cursorForPosition(point).position());
+    const InfoLogPieces& pieces = *log_.pieces_;
+    const QTextCursor hit = cursorForPosition(point);
+    const qsizetype at = pieces.logPosition(hit.position());
+    // The last row of a piece ends where its line goes on. Where a plain editor would wrap the
+    // row there too, as the next word would not fit on it, a point right of the row's text (its
+    // trailing blanks are none of it) puts the caret before the character that ends the row, as on
+    // any wrapped row.
+    const QTextBlock block = hit.block();
+    const QTextLine row = block.layout()->lineForTextPosition(hit.positionInBlock());
+    const QString next = block.next().text();
+    const qsizetype blank = next.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QFontMetricsF metrics(document()->defaultFont());
+    const qreal rowEnd = row.cursorToX(row.textStart() + row.textLength());
+    if (rowEnd + metrics.horizontalAdvance(blank < 0 ? next : next.left(blank)) <= row.width())
+        return at;
+    int textEnd = row.textStart() + row.textLength();
+    while (textEnd > row.textStart() && block.text()[textEnd - 1].isSpace())
+        --textEnd;
+    const qreal textRight =
+        blockBoundingGeometry(block).translated(contentOffset()).left() + row.cursorToX(textEnd);
+    return point.x() >= textRight ? movedInLog(pieces, at, QTextCursor::PreviousCharacter) : at;
 }
 
 void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     pressedInSelection_ = false;
+    ownClick_ = false;
     if (event->button() != Qt::LeftButton) {
         QPlainTextEdit::mousePressEvent(event);
         return;
     }
     const QPoint at = event->position().toPoint();
-    const bool tripleClick =
-        sinceDoubleClick_.isValid() &&
-        sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval() &&
-        (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance();
-    sinceDoubleClick_.invalidate();
-    if (tripleClick) {
+    if (tripleClickTime_.isActive() &&
+        (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
+        tripleClickTime_.stop();
+        ownClick_ = true;
         selectClickedLine();
         return;
     }
-    const bool extending = clickedLine_.hasSelection() || clickedWord_.hasSelection();
-    if (event->modifiers() == Qt::ShiftModifier && extending) {
+    if (event->modifiers() == Qt::ShiftModifier &&
+        (clickedLine_.hasSelection() || clickedWord_.hasSelection())) {
+        ownClick_ = true;
         extendSelection(logAt(at), at.x());
         return;
     }
     // Qt's editor takes a press inside the selection as the start of a drag, and keeps what a
     // double or triple click selected; any other press forgets it.
     const qsizetype hit = logAt(at);
-    pressedInSelection_ = event->modifiers() != Qt::ShiftModifier &&
-                          log_.caret() != log_.anchor() &&
-                          hit >= std::min(log_.caret(), log_.anchor()) &&
-                          hit <= std::max(log_.caret(), log_.anchor());
+    const qsizetype start = std::min(log_.caret(), log_.anchor());
+    const qsizetype end = std::max(log_.caret(), log_.anchor());
+    pressedInSelection_ =
+        event->modifiers() != Qt::ShiftModifier && start < end && hit >= start && hit <= end;
     if (!pressedInSelection_ && event->modifiers() != Qt::ShiftModifier) {
         clickedWord_ = {};
         clickedLine_ = {};
@@ -203,10 +228,11 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && !pressedInSelection_ &&
-        (clickedLine_.hasSelection() || clickedWord_.hasSelection())) {
+    const bool extending = clickedLine_.hasSelection() || clickedWord_.hasSelection();
+    if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
         const QPoint at = event->position().toPoint();
-        extendSelection(logAt(at), at.x());
+        if (extending)
+            extendSelection(logAt(at), at.x());
         return;
     }
     QPlainTextEdit::mouseMoveEvent(event);
@@ -214,6 +240,8 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
 
 void InfoLogArea::Editor::mouseReleaseEvent(QMouseEvent* event) {
     pressedInSelection_ = false;
+    if (std::exchange(ownClick_, false) && event->button() == Qt::LeftButton)
+        return;
     QPlainTextEdit::mouseReleaseEvent(event);
 }
 
@@ -236,9 +264,17 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     log_.select(start, end);
     clickedWord_ = textCursor();
-    sinceDoubleClick_.start();
+    ownClick_ = true;
+    tripleClickTime_.start(QApplication::doubleClickInterval(), this);
     doubleClickedAt_ = at;
     offerSelection();
+}
+
+void InfoLogArea::Editor::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == tripleClickTime_.timerId())
+        tripleClickTime_.stop();
+    else
+        QPlainTextEdit::timerEvent(event);
 }
 
 void InfoLogArea::Editor::selectClickedLine() {

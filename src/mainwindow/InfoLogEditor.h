@@ -2,8 +2,8 @@
 
 #include "mainwindow/InfoLog.h"
 
+#include <QBasicTimer>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -23,6 +23,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -47,8 +48,12 @@ private:
     // document, so that they follow the text's changes.
     QTextCursor clickedWord_;
     QTextCursor clickedLine_;
-    QElapsedTimer sinceDoubleClick_;
+    // Runs from a double click for as long as a press at its place makes a triple click.
+    QBasicTimer tripleClickTime_;
     QPoint doubleClickedAt_;
     // A press inside the selection, which Qt's editor takes as the start of a drag.
     bool pressedInSelection_ = false;
+    // The button went down in a click the log took (a double or triple click, a Shift+click
+    // after one): Qt's editor, which did not see it go down, does not see it move or go up.
+    bool ownClick_ = false;
 };

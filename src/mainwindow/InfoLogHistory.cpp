@@ -4,24 +4,6 @@
 
 namespace {
 
-// Where the caret stands after Undo or Redo: after what the last change brought back, taken
-// together with what the changes before it brought back at the same place; at a removal's place.
-struct CaretAfter {
-    qsizetype at = -1;
-    qsizetype length = 0;
-
-    void removedAt(qsizetype position) {
-        at = position;
-        length = 0;
-    }
-    void insertedAt(qsizetype position, qsizetype inserted) {
-        if (at != position)
-            length = 0;
-        at = position;
-        length += inserted;
-    }
-};
-
 bool isLineBreak(const StyledText& text) { return text.size() == 1 && text[0].text == u"\n"; }
 
 } // namespace
@@ -50,6 +32,11 @@ void InfoLogHistory::remove(qsizetype from, qsizetype to) {
 void InfoLogHistory::beginGroup() {
     grouping_ = true;
     groupStarted_ = false;
+}
+
+void InfoLogHistory::pastingAtStart() {
+    if (grouping_ && groupStarted_)
+        steps_.back().pastedAtStart = true;
 }
 
 void InfoLogHistory::record(Change change) {
@@ -104,16 +91,13 @@ qsizetype InfoLogHistory::undo() {
         return -1;
     const Step& step = steps_[--done_];
     CaretAfter caret;
-    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
-        if (change->kind == Kind::Insert) {
-            pieces_.replace(change->at, change->at + change->length, {});
-            removeOrigins(change->at, change->at + change->length);
-            caret.removedAt(change->at);
-        } else {
-            pieces_.replace(change->at, change->at, change->text);
-            insertOrigins(change->at, change->length, change->origins);
-            caret.insertedAt(change->at, change->length);
-        }
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+        caret = replay(*change, change->kind == Kind::Remove, caret);
+    if (step.pastedAtStart) {
+        qsizetype restored = 0;
+        for (const Change& change : step.changes)
+            restored += change.kind == Kind::Remove ? change.length : 0;
+        return std::min(std::max(restored, pieces_.lineEnd(0) + 1), pieces_.logLength());
     }
     return caret.at + caret.length;
 }
@@ -121,20 +105,25 @@ qsizetype InfoLogHistory::undo() {
 qsizetype InfoLogHistory::redo() {
     if (done_ == steps_.size())
         return -1;
-    const Step& step = steps_[done_++];
     CaretAfter caret;
-    for (const Change& change : step.changes) {
-        if (change.kind == Kind::Insert) {
-            pieces_.replace(change.at, change.at, change.text);
-            insertOrigins(change.at, change.length, change.origins);
-            caret.insertedAt(change.at, change.length);
-        } else {
-            pieces_.replace(change.at, change.at + change.length, {});
-            removeOrigins(change.at, change.at + change.length);
-            caret.removedAt(change.at);
-        }
-    }
+    for (const Change& change : steps_[done_++].changes)
+        caret = replay(change, change.kind == Kind::Insert, caret);
     return caret.at + caret.length;
+}
+
+// Puts a change's text in again or takes it out, with its characters' origins.
+InfoLogHistory::CaretAfter InfoLogHistory::replay(const Change& change, bool putIn,
+                                                  CaretAfter caret) {
+    if (putIn) {
+        pieces_.replace(change.at, change.at, change.text);
+        insertOrigins(change.at, change.length, change.origins);
+        caret.insertedAt(change.at, change.length);
+    } else {
+        pieces_.replace(change.at, change.at + change.length, {});
+        removeOrigins(change.at, change.at + change.length);
+        caret.removedAt(change.at);
+    }
+    return caret;
 }
 
 void InfoLogHistory::insertedByProgram(qsizetype at, qsizetype length) {

@@ -25,6 +25,10 @@ public:
     // Edits between these two make one step, as a paste, a cut or typing over a selection do.
     void beginGroup();
     void endGroup() { grouping_ = false; }
+    // The group open pastes at the log's start. Qt's editor then gives the first line the
+    // paste's formats as well, and taking that back leaves the caret at the end of what changed:
+    // after the first line's break, or the text the paste had replaced; so does the log.
+    void pastingAtStart();
 
     // Takes the last step back or brings the next again; returns where the caret then stands, or
     // -1 when there was nothing to take back or bring again.
@@ -59,10 +63,30 @@ private:
     struct Step {
         std::vector<Change> changes;
         bool group;
+        bool pastedAtStart = false;
+    };
+
+    // Where the caret stands after Undo or Redo: after what the last change put in again, taken
+    // together with what the changes before it put in at the same place; at a removal's place.
+    struct CaretAfter {
+        qsizetype at = -1;
+        qsizetype length = 0;
+
+        void removedAt(qsizetype position) {
+            at = position;
+            length = 0;
+        }
+        void insertedAt(qsizetype position, qsizetype inserted) {
+            if (at != position)
+                length = 0;
+            at = position;
+            length += inserted;
+        }
     };
 
     void forget();
     void record(Change change);
+    CaretAfter replay(const Change& change, bool putIn, CaretAfter caret);
     bool joins(const Step& last, const Change& change) const;
     // The origins of the log's characters: runs over the whole log, one run's characters from
     // its `at` to the next run's.

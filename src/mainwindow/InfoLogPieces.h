@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTextCharFormat>
+#include <algorithm>
 #include <vector>
 
 class QTextDocument;
@@ -35,6 +36,10 @@ public:
     enum class Side { Before, After };
     int documentPosition(qsizetype logPosition, Side side = Side::After) const;
     qsizetype logPosition(int documentPosition) const;
+    // Whether the line is broken into pieces at a position.
+    bool breaksAt(qsizetype logPosition) const {
+        return std::binary_search(breaks_.begin(), breaks_.end(), logPosition);
+    }
 
     QString text(qsizetype from, qsizetype to) const;
     StyledText styledText(qsizetype from, qsizetype to) const;
