@@ -170,14 +170,25 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     // The view follows the end while it stands there, also when the range grows after an entry
     // (a view that scrolls sideways learns its new lines only once they are laid out).
     QScrollBar* bar = editor_->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+    const auto standing = [this, bar] {
         if (!programEditing_)
-            following_ = value == bar->maximum();
+            following_ = bar->value() == bar->maximum();
+    };
+    connect(bar, &QScrollBar::valueChanged, this, standing);
+    // The editor moves the view itself for the caret keys, with the scroll bar's signals blocked.
+    connect(editor_, &QPlainTextEdit::updateRequest, this, [standing](const QRect&, int dy) {
+        if (dy != 0)
+            standing();
     });
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
-        if (following_)
-            bar->setValue(maximum);
-    });
+    // Once the editor has set the range: scrolled while it does, the editor would lay out rows
+    // that its range never counts.
+    connect(
+        bar, &QScrollBar::rangeChanged, this,
+        [this, bar] {
+            if (following_)
+                bar->setValue(bar->maximum());
+        },
+        Qt::QueuedConnection);
     // The user's caret sent to the log's end (Ctrl+End, a click there) takes the view there too,
     // whatever part of the last line the view had scrolled to show.
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this, bar] {
@@ -345,13 +356,15 @@ bool InfoLogArea::dropOldestLines(qsizetype appending, bool dropped) {
         if (log.characterAt(cut).isLowSurrogate())
             ++cut;
     }
-    // A view scrolled back keeps showing the lines it showed.
+    // A view scrolled back keeps showing the lines it showed, counted from where it stood: the
+    // editor may move it while the lines above it change.
     QScrollBar* bar = editor_->verticalScrollBar();
     const int linesBefore = log.lineCount();
+    const int topBefore = bar->value();
     removeFromStart(cut, breaksGone);
     QTextCursor(&log).insertText(note, QTextCharFormat());
     if (!following_)
-        bar->setValue(bar->value() - (linesBefore - log.lineCount()));
+        bar->setValue(topBefore - (linesBefore - log.lineCount()));
     return true;
 }
 
