@@ -66,14 +66,25 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     // The view follows the end while it stands there, also when the range grows after an entry
     // (a view that scrolls sideways learns its new lines only once they are laid out).
     QScrollBar* bar = editor_->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+    const auto standing = [this, bar] {
         if (!programEditing_)
-            following_ = value == bar->maximum();
+            following_ = bar->value() == bar->maximum();
+    };
+    connect(bar, &QScrollBar::valueChanged, this, standing);
+    // The editor moves the view itself for the caret keys, with the scroll bar's signals blocked.
+    connect(editor_, &QPlainTextEdit::updateRequest, this, [standing](const QRect&, int dy) {
+        if (dy != 0)
+            standing();
     });
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
-        if (following_)
-            bar->setValue(maximum);
-    });
+    // Once the editor has set the range: scrolled while it does, the editor would lay out rows
+    // that its range never counts.
+    connect(
+        bar, &QScrollBar::rangeChanged, this,
+        [this, bar] {
+            if (following_)
+                bar->setValue(bar->maximum());
+        },
+        Qt::QueuedConnection);
     // The user's caret sent to the log's end (Ctrl+End, a click there) takes the view there too,
     // whatever part of the last line the view had scrolled to show.
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this, bar] {
@@ -271,14 +282,20 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
         cut = lineStart;
     else if (cut < logLength() && logText(cut, cut + 1).front().isLowSurrogate())
         ++cut;
-    // A view scrolled back keeps showing the lines it showed.
+    // A view scrolled back keeps showing the caret where it showed it (the user typing there), or
+    // else the lines it showed, counted from where it stood: the editor may move it while the
+    // lines above it change.
     QScrollBar* bar = editor_->verticalScrollBar();
     const int linesBefore = document().lineCount();
+    const int topBefore = bar->value();
+    const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
     history_->removedByProgram(0, cut);
     pieces_->replace(0, cut, {});
     history_->insertedByProgram(0, pieces_->replace(0, 0, {{kNote, QTextCharFormat()}}));
-    if (!following_)
-        bar->setValue(bar->value() - (linesBefore - document().lineCount()));
+    if (!following_ && caretShown)
+        editor_->ensureCursorVisible();
+    else if (!following_)
+        bar->setValue(topBefore - (linesBefore - document().lineCount()));
 }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {

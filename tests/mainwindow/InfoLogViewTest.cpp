@@ -1,0 +1,233 @@
+#include "app/App.h"
+#include "mainwindow/LongLines.h"
+#include "mainwindow/Window1.h"
+#include "model/ModelView.h"
+#include "model/Module_Globals.h"
+#include "support/FakeServices.h"
+#include "support/WindowFixture.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+
+namespace {
+
+// A line of words of every length from 1 to 30 letters, `length` characters long. Built in place:
+// a string for each of a million words took a minute on X, under the sanitizers' slow unwinder.
+QString lineOfWords(qsizetype length) {
+    QString line;
+    line.reserve(length + 31);
+    for (int i = 0; line.size() < length; ++i) {
+        line.resize(line.size() + (i * 7) % 30 + 1, QChar(u'a' + i % 26));
+        line += u' ';
+    }
+    line.truncate(length);
+    return line;
+}
+
+// The Info log's view as the user moves it through long lines, which the log holds in pieces that
+// are laid out only once seen. The main window stands on its Info tab, active, so that keys reach
+// the log as typed keys do.
+class InfoLogViewTest : public WindowTest {
+protected:
+    ScopedFakeServices fake;
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        Window1* w = Window1::instance();
+        w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    static InfoLogArea* area() { return Window1::instance()->TextArea1(); }
+    // The editor that shows the log, for what only the screen has: its keys, rows and scrolling.
+    static QPlainTextEdit* editor() { return area()->findChild<QPlainTextEdit*>(); }
+
+    // The screen brought up to date: painted, and all that painting laid out taken in.
+    static void settle() {
+        editor()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(Window1::instance()->windowHandle(), key, modifiers);
+        settle();
+    }
+    static void type(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(Window1::instance()->windowHandle(), *c);
+        settle();
+    }
+    static void clickIntoTheLog() {
+        QTest::mouseClick(editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        settle();
+    }
+    // The caret walked from the left up to where the log's line is broken before `at`.
+    static void caretToTheBreakBefore(qsizetype at) {
+        area()->setCaret(at - 1);
+        key(Qt::Key_Right);
+    }
+    // Where the view stands: the document's position at its top left corner.
+    static int top() { return editor()->cursorForPosition(QPoint(0, 0)).position(); }
+    static void untilTheViewStops(const std::function<void()>& step) {
+        for (int i = 0; i < 10'000; ++i) {
+            const int before = top();
+            step();
+            if (top() == before)
+                return;
+        }
+        ADD_FAILURE() << "the view never stopped";
+    }
+
+    // Whether a row, a cursor's rectangle in the viewport, shows whole.
+    static testing::AssertionResult whole(const QRect& row) {
+        if (editor()->viewport()->rect().contains(row))
+            return testing::AssertionSuccess();
+        const QScrollBar* bar = editor()->verticalScrollBar();
+        return testing::AssertionFailure()
+               << "the row at " << row.top() << " to " << row.bottom() << " in a view "
+               << editor()->viewport()->height() << " high, scrolled to " << bar->value() << " of "
+               << bar->maximum();
+    }
+    static testing::AssertionResult showsTheLastRow() {
+        return whole(area()->cursorRect(area()->logLength()));
+    }
+    // The caret where the editor draws it: at a break of a line, the end of the row before.
+    static testing::AssertionResult showsTheCaret() { return whole(editor()->cursorRect()); }
+};
+
+// Every road to the log's end, from its start, shows the last row whole: after a paste of a long
+// line at the end and typing, after a model whose log ends after long lines is opened, and after a
+// Delete where a line just pasted is broken. What the user typed or deleted stays in view.
+TEST_F(InfoLogViewTest, EveryRoadToTheEndShowsTheLastRowWhole) {
+    const QString words = lineOfWords(30'000);
+    const QString run(30'000, u'q');
+    const auto pasteAtTheEnd = [](const QString& text) {
+        modelView().appendLog(QStringLiteral("a first line\na second line\n"));
+        clickIntoTheLog();
+        key(Qt::Key_End, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } logs[] = {
+        {"words pasted at the end, then typed",
+         [&] {
+             pasteAtTheEnd(words);
+             type(" END");
+         }},
+        {"a run pasted at the end, then typed",
+         [&] {
+             pasteAtTheEnd(run);
+             type(" END");
+         }},
+        {"a model opened whose log ends after long lines",
+         [&] {
+             modelView().appendLog(QStringLiteral("first line\n") + lineOfWords(25'500) + u'\n' +
+                                   QString(25'000, u'r') + QStringLiteral("\nlast line"));
+             const QString file = dir.filePath(QStringLiteral("long.qvln"));
+             ASSERT_TRUE(Module_Globals::WriteBinaryStream(file));
+             area()->clear();
+             fake->answerOpenFile(file);
+             ASSERT_TRUE(App::instance()._FileOpen_Action());
+             settle();
+             clickIntoTheLog();
+         }},
+        {"a Delete at a break right after a paste",
+         [&] {
+             pasteAtTheEnd(words);
+             const qsizetype pasted = area()->logLength() - words.size();
+             caretToTheBreakBefore(pasted + longLineCuts(words).constFirst());
+             key(Qt::Key_Delete);
+             ASSERT_EQ(area()->logLength(), pasted + words.size() - 1);
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> go;
+    } roads[] = {
+        {"Ctrl+End", [] { key(Qt::Key_End, Qt::ControlModifier); }},
+        {"the scroll bar's end",
+         [] {
+             editor()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+             settle();
+         }},
+        {"Page Down", [] { untilTheViewStops([] { key(Qt::Key_PageDown); }); }},
+        {"the wheel",
+         [] {
+             untilTheViewStops([] {
+                 const QPointF at(20, 20);
+                 QWheelEvent wheel(at, editor()->viewport()->mapToGlobal(at), {}, {0, -120},
+                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                 QApplication::sendEvent(editor()->viewport(), &wheel);
+                 settle();
+             });
+         }},
+    };
+    for (const auto& log : logs) {
+        SCOPED_TRACE(log.name);
+        area()->clear();
+        log.make();
+        EXPECT_TRUE(showsTheCaret());
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road.name);
+            key(Qt::Key_Home, Qt::ControlModifier);
+            ASSERT_FALSE(showsTheLastRow()) << "the log fits its view";
+            road.go();
+            EXPECT_TRUE(showsTheLastRow());
+        }
+    }
+}
+
+// A log of one line at its capacity, of words or a run without blanks, is held in over a thousand
+// pieces, nearly all of them never laid out: each key moves the view, Ctrl+End shows the last row
+// whole, and what is typed where the line is broken stays in view as the line's first characters
+// drop under the note.
+TEST_F(InfoLogViewTest, KeysMoveTheViewThroughALineAsLongAsTheLog) {
+    const QString words = lineOfWords(kLogCapacity);
+    const QString run(kLogCapacity, u'r');
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        {"Page Down 1", Qt::Key_PageDown, {}},
+        {"Page Down 2", Qt::Key_PageDown, {}},
+        {"Page Down 3", Qt::Key_PageDown, {}},
+        {"Page Down 4", Qt::Key_PageDown, {}},
+        {"Page Down 5", Qt::Key_PageDown, {}},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Page Up", Qt::Key_PageUp, {}},
+        {"Ctrl+End again", Qt::Key_End, Qt::ControlModifier},
+    };
+    for (const QString* line : {&words, &run}) {
+        SCOPED_TRACE(line == &words ? "words" : "run");
+        area()->clear();
+        modelView().appendLog(*line);
+        clickIntoTheLog();
+        for (const auto& k : keys) {
+            const int before = top();
+            key(k.key, k.modifiers);
+            EXPECT_NE(top(), before) << k.name << " left the view where it was";
+        }
+        EXPECT_TRUE(showsTheLastRow());
+
+        key(Qt::Key_Home, Qt::ControlModifier);
+        caretToTheBreakBefore(longLineCuts(*line).constFirst());
+        type("QQQ");
+        ASSERT_TRUE(area()->logText(area()->caret() - 3, area()->caret()) == "QQQ");
+        EXPECT_TRUE(area()->logText().startsWith("Earlier entries of this log were removed.\n"));
+        EXPECT_TRUE(showsTheCaret());
+    }
+}
+
+} // namespace
