@@ -6,10 +6,12 @@
 #include "model/Module_Globals.h"
 #include "platform/widgets/Services.h"
 #include "support/DialogWatch.h"
+#include "support/FileContents.h"
 #include "support/WindowFixture.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,7 +22,8 @@ namespace {
 enum class Folder { Any, A, B };
 
 // One command that shows a file dialog: where the dialog should start and what name it should
-// offer, and the file the user then chooses (nullptr cancels).
+// offer, the file the user then chooses (nullptr cancels) and the message that refuses it, if
+// one does.
 struct Step {
     const char* what;
     std::function<void()> command;
@@ -28,6 +31,7 @@ struct Step {
     const char* offered;
     Folder chosenIn;
     const char* chosen;
+    const char* refusal = nullptr;
 };
 
 void saveModel() { App::instance()._FileSaveModel_Action(); }
@@ -59,20 +63,29 @@ protected:
             .filePath(f == Folder::A ? QStringLiteral("A") : QStringLiteral("B"));
     }
 
-    // Runs the step's command with a stand-in user at its dialog.
+    // Runs the step's command with a stand-in user at its dialog and at any message after it.
     void take(const Step& step) {
         SCOPED_TRACE(step.what);
         QString startedIn, offered;
-        DialogWatch<QFileDialog> watch([&](QFileDialog& dialog) {
-            startedIn = dialog.directory().canonicalPath();
-            offered = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        QStringList messages;
+        DialogWatch<QDialog> watch([&](QDialog& shown) {
+            if (auto* box = qobject_cast<QMessageBox*>(&shown)) {
+                messages << box->text();
+                box->done(QMessageBox::Ok);
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(&shown);
+            ASSERT_NE(dialog, nullptr) << shown.metaObject()->className();
+            startedIn = dialog->directory().canonicalPath();
+            offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             answerFileDialog(
-                dialog, step.chosen
-                            ? QDir(folder(step.chosenIn)).filePath(QString::fromLatin1(step.chosen))
+                *dialog,
+                step.chosen ? QDir(folder(step.chosenIn)).filePath(QString::fromLatin1(step.chosen))
                             : QString());
         });
         step.command();
-        ASSERT_EQ(watch.count, 1);
+        ASSERT_EQ(watch.count, step.refusal ? 2 : 1);
+        EXPECT_EQ(messages, step.refusal ? QStringList{step.refusal} : QStringList());
         if (step.startsIn != Folder::Any) {
             EXPECT_EQ(startedIn.toStdString(),
                       QDir(folder(step.startsIn)).canonicalPath().toStdString());
@@ -80,14 +93,42 @@ protected:
         EXPECT_EQ(offered.toStdString(), step.offered);
     }
 
+    // File > Print through Qt's dialog: prints to the file at path, or cancels where path is
+    // empty. Returns the file the dialog offered to print to.
+    static QString print(const QString& path) {
+        QString offered;
+        DialogWatch<QPrintDialog> watch([&](QPrintDialog& dialog) {
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_TRUE(name && printers);
+            offered = name->text();
+            if (path.isEmpty()) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                return;
+            }
+            printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        Window1::instance()->_FilePrint_Action();
+        EXPECT_EQ(watch.count, 1);
+        return offered;
+    }
+
     QTemporaryDir root;
 };
 
-TEST_F(FileDialogStartTest, DialogsStartWhereTheLastFileWasOpenedOrSaved) {
-    // A model and an outline to open from B.
+// A file chosen counts whether the command takes it or refuses it, as Qt's own dialogs come back
+// to the folder last browsed.
+TEST_F(FileDialogStartTest, DialogsStartWhereTheLastFileWasChosen) {
+    // A model and an outline to open from B, and files the commands refuse.
     ASSERT_TRUE(Module_Globals::WriteBinaryStream(QDir(folder(Folder::B)).filePath("other.qvln")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALIN_TEST_DATA "/outline_rect.txt"),
                             QDir(folder(Folder::B)).filePath("outline.txt")));
+    writeAll(QDir(folder(Folder::B)).filePath("huge.txt"), "1e400,0\n1,1\n");
+    writeAll(QDir(folder(Folder::A)).filePath("notes.qvln"), "not a model\n");
+    const char* const tooLarge = "This file holds a number too large for Quorvalin to use.";
+    const char* const notAModel = "File is not a Quorvalin 3 binary file.";
     using enum Folder;
     const Step steps[] = {
         {"first save", saveModel, Any, "Untitled.qvln", A, "lesson1"},
@@ -100,6 +141,10 @@ TEST_F(FileDialogStartTest, DialogsStartWhereTheLastFileWasOpenedOrSaved) {
         {"picture after import", savePicture, B, "Untitled.emf", Any, nullptr},
         {"PDF", savePdf, B, "Quorvalin Plot.pdf", A, "plot"},
         {"save after PDF", saveModel, A, "other.qvln", Any, nullptr},
+        {"refused import", importText, A, "", B, "huge.txt", tooLarge},
+        {"open after a refused import", openModel, B, "", B, "other.qvln"},
+        {"refused open", openModel, B, "", A, "notes.qvln", notAModel},
+        {"import after a refused open", importText, A, "", Any, nullptr},
     };
     for (const Step& step : steps)
         ASSERT_NO_FATAL_FAILURE(take(step));
@@ -110,28 +155,24 @@ TEST_F(FileDialogStartTest, DialogsStartWhereTheLastFileWasOpenedOrSaved) {
     ASSERT_NO_FATAL_FAILURE(take({"open after the desktop's", openModel, B, "", Any, nullptr}));
 }
 
-// File > Print comes back printing to the file printed to last.
-TEST_F(FileDialogStartTest, PrintOffersTheFileLastPrintedTo) {
-    const QString printed = QDir(folder(Folder::A)).filePath("print1.pdf");
-    QStringList offered;
-    DialogWatch<QPrintDialog> watch([&](QPrintDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-        ASSERT_TRUE(name && printers);
-        offered << name->text();
-        if (offered.size() > 1) {
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            return;
-        }
-        printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
-        name->setText(printed);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    Window1::instance()->_FilePrint_Action();
+// A print to a file is a save like any other: the first offers the model's name as a PDF file in
+// the working folder, the dialogs that follow start where it printed, and File > Print comes back
+// printing to the file printed to last.
+TEST_F(FileDialogStartTest, APrintToAFileOffersTheModelsNameAndCountsAsASave) {
+    const auto expectFile = [](const QString& path, const QString& folder, const char* name) {
+        EXPECT_EQ(QFileInfo(path).dir().canonicalPath().toStdString(),
+                  QDir(folder).canonicalPath().toStdString());
+        EXPECT_EQ(QFileInfo(path).fileName().toStdString(), name);
+    };
+    expectFile(print(QString()), QDir::currentPath(), "Untitled.pdf");
+    ASSERT_NO_FATAL_FAILURE(
+        take({"save", saveModel, Folder::Any, "Untitled.qvln", Folder::A, "lesson"}));
+    const QString printed = QDir(folder(Folder::B)).filePath("plot.pdf");
+    expectFile(print(printed), folder(Folder::A), "lesson.pdf");
     ASSERT_TRUE(QFile::exists(printed));
-    Window1::instance()->_FilePrint_Action();
-    ASSERT_EQ(offered.size(), 2);
-    EXPECT_EQ(offered[1].toStdString(), printed.toStdString());
+    ASSERT_NO_FATAL_FAILURE(
+        take({"save after the print", saveModel, Folder::B, "lesson.qvln", Folder::Any, nullptr}));
+    EXPECT_EQ(print(QString()).toStdString(), printed.toStdString());
 }
 
 } // namespace
