@@ -46,12 +46,19 @@ bool App::_FileOpen_Action() {
     return opened;
 }
 
+HandedFile::HandedFile(const QString& path)
+    : HandedFile(path, QFileInfo(path).fileName(), QFileInfo(path).absolutePath()) {}
+
+HandedFile::HandedFile(QString readFrom, QString name, QString folder)
+    : readFrom(std::move(readFrom)), name(std::move(name)), folder(std::move(folder)) {}
+
 // A model opened this way makes its folder the working folder, as one opened in a dialog does.
 // A file refused here was chosen in no dialog, so the dialogs stay where they were.
-void App::Event_OpenDocument(const QString& path, const QString& shownPath) {
-    if (openModelFile(path)) {
-        services().setWorkingFolder(QFileInfo(path).absolutePath());
-        nameWindow(QFileInfo(shownPath.isEmpty() ? path : shownPath).fileName());
+void App::Event_OpenDocument(const HandedFile& file) {
+    if (openModelFile(file.readFrom)) {
+        if (!file.folder.isEmpty())
+            services().setWorkingFolder(file.folder);
+        nameWindow(file.name);
     }
     Window1::instance()->Canvas1()->refresh();
 }

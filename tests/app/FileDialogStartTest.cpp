@@ -15,15 +15,18 @@
 #include <QPrintDialog>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 enum class Folder { Any, A, B };
 
 // One command that shows a file dialog: where the dialog should start and what name it should
-// offer, the file the user then chooses (nullptr cancels) and the message that refuses it, if
-// one does.
+// offer, the file the user then chooses (nullptr cancels; a name chosen in Any is entered alone,
+// in the folder the dialog shows) and the message that refuses it, if one does.
 struct Step {
     const char* what;
     std::function<void()> command;
@@ -55,6 +58,8 @@ protected:
     }
     void TearDown() override {
         setServices(nullptr); // the folders go with the test
+        // Qt cannot name the files whose names are not UTF-8, so they are removed here.
+        std::filesystem::remove_all(QFile::encodeName(root.path()).toStdString());
         WindowTest::TearDown();
     }
 
@@ -78,14 +83,14 @@ protected:
             ASSERT_NE(dialog, nullptr) << shown.metaObject()->className();
             startedIn = dialog->directory().canonicalPath();
             offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-            answerFileDialog(
-                *dialog,
-                step.chosen ? QDir(folder(step.chosenIn)).filePath(QString::fromLatin1(step.chosen))
-                            : QString());
+            const QString name = QString::fromUtf8(step.chosen);
+            answerFileDialog(*dialog, name.isEmpty() || step.chosenIn == Folder::Any
+                                          ? name
+                                          : QDir(folder(step.chosenIn)).filePath(name));
         });
         step.command();
+        EXPECT_EQ(messages.join(u'\n').toStdString(), step.refusal ? step.refusal : "");
         ASSERT_EQ(watch.count, step.refusal ? 2 : 1);
-        EXPECT_EQ(messages, step.refusal ? QStringList{step.refusal} : QStringList());
         if (step.startsIn != Folder::Any) {
             EXPECT_EQ(startedIn.toStdString(),
                       QDir(folder(step.startsIn)).canonicalPath().toStdString());
@@ -153,6 +158,40 @@ TEST_F(FileDialogStartTest, DialogsStartWhereTheLastFileWasChosen) {
     // A model opened from the command line or the desktop counts as one opened.
     App::instance().Event_OpenDocument(QDir(folder(B)).filePath("other.qvln"));
     ASSERT_NO_FATAL_FAILURE(take({"open after the desktop's", openModel, B, "", Any, nullptr}));
+}
+
+// A model named on the command line by a name Qt cannot decode is read through a descriptor, but
+// the user works where the file lies: the dialogs start in its folder where Qt can name that, and
+// Save Model there under the name it offers saves, as a file named as the window shows it. From a
+// folder Qt cannot name, the dialogs start where they started before.
+TEST_F(FileDialogStartTest, AModelNamedInAnyEncodingIsSavedWhereTheUserWorks) {
+    const QByteArray rootName = QFile::encodeName(root.path());
+    const QByteArray saved = QFile::encodeName(QDir(folder(Folder::B)).filePath("saved.qvln"));
+    ASSERT_TRUE(Module_Globals::WriteBinaryStream(QFile::decodeName(saved)));
+    ASSERT_EQ(link(saved.constData(), (rootName + "/A/caf\xE9.qvln").constData()), 0);
+    App::instance().openStartingFile(rootName + "/A/caf\xE9.qvln");
+    ASSERT_EQ(Window1::instance()->windowTitle().toStdString(), "caf\u00E9.qvln");
+    using enum Folder;
+    ASSERT_NO_FATAL_FAILURE(take({"open", openModel, A, "", Any, nullptr}));
+    ASSERT_NO_FATAL_FAILURE(take({"save", saveModel, A, "caf\u00E9.qvln", Any, "caf\u00E9.qvln"}));
+    EXPECT_TRUE(QFileInfo(QDir(folder(A)).filePath("caf\u00E9.qvln")).isFile());
+    EXPECT_EQ(Window1::instance()->windowTitle().toStdString(), "caf\u00E9.qvln");
+
+    // In a folder whose name is not UTF-8, named from outside it and from within it.
+    ASSERT_EQ(mkdir((rootName + "/caf\xE9").constData(), 0700), 0);
+    ASSERT_EQ(link(saved.constData(), (rootName + "/caf\xE9/run.qvln").constData()), 0);
+    const QByteArray started = QFile::encodeName(QDir::currentPath());
+    for (const auto& [from, name] :
+         {std::pair<QByteArray, QByteArray>{started, rootName + "/caf\xE9/run.qvln"},
+          {rootName + "/caf\xE9", "run.qvln"}}) {
+        SCOPED_TRACE(name.toStdString());
+        Window1::instance()->setWindowTitle(QStringLiteral("Untitled"));
+        ASSERT_EQ(chdir(from.constData()), 0);
+        App::instance().openStartingFile(name);
+        ASSERT_EQ(chdir(started.constData()), 0);
+        ASSERT_EQ(Window1::instance()->windowTitle().toStdString(), "run.qvln");
+        ASSERT_NO_FATAL_FAILURE(take({"save", saveModel, A, "run.qvln", Any, nullptr}));
+    }
 }
 
 // A print to a file is a save like any other: the first offers the model's name as a PDF file in
