@@ -4,6 +4,19 @@
 #include <QObject>
 #include <QString>
 
+// A model file handed over by the system shell or named on the command line, as the program
+// reaches it: the path its bytes are read from, the name the user knows it by, which the window
+// takes as its title, and the folder it lies in, where the file dialogs start once it is open
+// (empty where Qt cannot name that folder). A path Qt can name is all three at once.
+struct HandedFile {
+    HandedFile(const QString& path);
+    HandedFile(QString readFrom, QString name, QString folder);
+
+    QString readFrom;
+    QString name;
+    QString folder;
+};
+
 // The application object: the program's version data, its open and open-document events, and
 // the 29 menu commands handled at application level. Each handler returns true when it handled
 // the command and false when it declined (a guard refused, a dialog was cancelled, the chosen
@@ -21,9 +34,8 @@ public:
     void bindMenuHandlers();
 
     void Event_Open();
-    // A model file handed over by the system shell (or on the command line). The window is named
-    // after shownPath, the path the user knows the file by, where it is not path itself.
-    void Event_OpenDocument(const QString& path, const QString& shownPath = {});
+    // A model file handed over by the system shell (or on the command line).
+    void Event_OpenDocument(const HandedFile& file);
     // The model file the program is started with, named by the bytes the system gives, which is
     // also how the desktop hands one over: a name in any encoding reaches its file.
     void openStartingFile(const QByteArray& name);

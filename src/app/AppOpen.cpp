@@ -8,10 +8,11 @@
 
 #include <QAction>
 #include <QFile>
-#include <QStringList>
 
 #ifdef Q_OS_LINUX
+#include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 #endif
 
@@ -44,13 +45,18 @@ void setStrainColor(Style& style, Color line) {
 // replaces, which encodes back as other bytes.
 bool qtNames(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
 
-// A name Qt cannot decode as the user would read it: each part of the path in UTF-8 where it is
-// that, else in Latin-1, in which such names were mostly written.
+// A file name as the user reads it: in UTF-8 where it is that, else in Latin-1, in which such
+// names were mostly written.
 QString readableName(const QByteArray& name) {
-    QStringList parts;
-    for (const QByteArray& part : name.split('/'))
-        parts.append(qtNames(part) ? QFile::decodeName(part) : QString::fromLatin1(part));
-    return parts.join(u'/');
+    return qtNames(name) ? QFile::decodeName(name) : QString::fromLatin1(name);
+}
+
+// The name from the folder the program was started in, in the system's bytes: that folder's own
+// name may be one Qt cannot decode.
+QByteArray absoluteName(const QByteArray& name) {
+    std::error_code failed;
+    const std::filesystem::path path = std::filesystem::absolute(name.toStdString(), failed);
+    return failed ? name : QByteArray::fromStdString(path.native());
 }
 #endif
 
@@ -106,11 +112,19 @@ void App::openStartingFile(const QByteArray& name) {
     // A name Qt cannot decode still reaches its file through a descriptor opened by the name's
     // own bytes, whose path under /proc Qt can read. The descriptor only points at the file
     // without opening it for reading, so a named pipe cannot hold up the start; the open road
-    // then checks and reads the file as for any other name.
-    if (!qtNames(name)) {
-        const int file = ::open(name.constData(), O_PATH | O_CLOEXEC);
+    // then checks and reads the file as for any other name. The path under /proc is only read:
+    // the window shows the file's name, and the dialogs start in its folder where Qt can name
+    // that.
+    const QByteArray path = absoluteName(name);
+    if (!qtNames(path)) {
+        const int file = ::open(path.constData(), O_PATH | O_CLOEXEC);
         if (file >= 0) {
-            Event_OpenDocument(QStringLiteral("/proc/self/fd/%1").arg(file), readableName(name));
+            // A name left relative (the current folder is gone) has no folder to start in.
+            const qsizetype slash = path.lastIndexOf('/');
+            const QByteArray folder = slash == 0 ? "/" : path.first(std::max<qsizetype>(slash, 0));
+            Event_OpenDocument({QStringLiteral("/proc/self/fd/%1").arg(file),
+                                readableName(path.sliced(slash + 1)),
+                                qtNames(folder) ? QFile::decodeName(folder) : QString()});
             ::close(file);
             return;
         }

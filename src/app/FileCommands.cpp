@@ -20,16 +20,15 @@ const QString kPlacementPending =
 bool openModelFile(const QString& path) {
     if (!Module_Globals::OpenBinaryStream(path))
         return false;
-    services().fileUsed(path);
     Module_Globals::draggingObjects = false;
     if (Window_WaitingForDrag* prompt = Window_WaitingForDrag::existing())
         prompt->close();
     return true;
 }
 
-void nameWindowAfter(const QString& path) {
+void nameWindow(const QString& name) {
     Window1* window = Window1::instance();
-    window->setWindowTitle(QFileInfo(path).fileName());
+    window->setWindowTitle(name);
     window->setWindowModified(false);
 }
 
@@ -43,13 +42,24 @@ bool App::_FileOpen_Action() {
     const bool opened = openModelFile(path);
     Window1::instance()->Canvas1()->refresh();
     if (opened)
-        nameWindowAfter(path);
+        nameWindow(QFileInfo(path).fileName());
     return opened;
 }
 
-void App::Event_OpenDocument(const QString& path, const QString& shownPath) {
-    if (openModelFile(path))
-        nameWindowAfter(shownPath.isEmpty() ? path : shownPath);
+HandedFile::HandedFile(const QString& path)
+    : HandedFile(path, QFileInfo(path).fileName(), QFileInfo(path).absolutePath()) {}
+
+HandedFile::HandedFile(QString readFrom, QString name, QString folder)
+    : readFrom(std::move(readFrom)), name(std::move(name)), folder(std::move(folder)) {}
+
+// A model opened this way makes its folder the working folder, as one opened in a dialog does.
+// A file refused here was chosen in no dialog, so the dialogs stay where they were.
+void App::Event_OpenDocument(const HandedFile& file) {
+    if (openModelFile(file.readFrom)) {
+        if (!file.folder.isEmpty())
+            services().setWorkingFolder(file.folder);
+        nameWindow(file.name);
+    }
     Window1::instance()->Canvas1()->refresh();
 }
 
@@ -66,8 +76,7 @@ bool App::_FileSaveModel_Action() {
     const QString path = services().chooseSaveFile(model.filter(), extension, defaultName);
     if (path.isEmpty() || !Module_Globals::WriteBinaryStream(path))
         return false;
-    services().fileUsed(path);
-    nameWindowAfter(path);
+    nameWindow(QFileInfo(path).fileName());
     return true;
 }
 
@@ -85,6 +94,5 @@ bool App::_FileImportTextFile_Action() {
     Window1::instance()->endAnimation();
     outline_import::store(std::get<outline_import::Outlines>(std::move(read)));
     Module_Globals::Rescalefossil();
-    services().fileUsed(path);
     return true;
 }

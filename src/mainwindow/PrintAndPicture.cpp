@@ -1,10 +1,10 @@
 #include "mainwindow/PrintAndPicture.h"
 
+#include "app/FileTypes1.h"
 #include "mainwindow/LogTabStops.h"
 #include "mainwindow/LongLines.h"
 #include "mainwindow/StepLogText.h"
 #include "mainwindow/Window1.h"
-#include "platform/core/SaveFile.h"
 #include "platform/scene/EmfWriter.h"
 #include "platform/scene/SceneRenderer.h"
 #include "platform/widgets/CanvasWidget.h"
@@ -75,7 +75,13 @@ double tabUnitsPerPoint(const QFont& font, QPaintDevice* device, double devicePi
     return devicePixelsPerUnit > 0 ? devicePixelsPerPoint / devicePixelsPerUnit : 1;
 }
 
-void showMessage(const QString& text) { services().showMessage(text); }
+// The file a print to a file is first offered: the model's name as a PDF file.
+QString pdfNameOfModel(const QString& title) {
+    const QString model = u'.' + FileTypes1::QuorvalinBinary()->saveExtension();
+    const QString name =
+        title.endsWith(model, Qt::CaseInsensitive) ? title.chopped(model.size()) : title;
+    return name + u'.' + FileTypes1::Pdf()->saveExtension();
+}
 
 } // namespace
 
@@ -159,7 +165,7 @@ bool Window1::_FilePrint_Action() {
     PlotExtent extent;
     GetMinMax(extent.xMin, extent.yMin, extent.xMax, extent.yMax);
     QPrinter printer(QPrinter::HighResolution);
-    if (!services().choosePrinter(printer))
+    if (!services().choosePrinter(printer, pdfNameOfModel(windowTitle())))
         return true;
     // A printer grays the page itself when gray is chosen, but the PDF writer that a print to a
     // file goes through has no such setting: the plot is grayed before it is drawn, and the log
@@ -202,7 +208,7 @@ bool Window1::_FilePrint_Action() {
         pdf.setCreator(printer.creator());
         outcome = print(pdf);
         if (outcome == Outcome::Printed)
-            saveReplacing(printer.outputFileName(), document.data(), showMessage);
+            saveChosenFile(printer.outputFileName(), document.data());
     } else {
         outcome = print(printer);
     }

@@ -235,6 +235,7 @@ TEST_F(FileCommandsTest, ImportFitsTheOutlineToThePlot) {
 // keep, it refuses with a message and leaves the model as it was.
 TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
     using outline_import::kNumberTooLarge;
+    using outline_import::kNumberTooLong;
     using outline_import::kTooManyPoints;
     // The largest count of empty outlines after one of 2,047 vertices that the arrays can hold.
     const std::int64_t longest = 2047;
@@ -269,6 +270,8 @@ TEST_F(FileCommandsTest, EveryImportedOutlineFileIsSavedAndOpenedAgain) {
         {"a thin outline far from the origin", "1e307,0\n1e307,1\n1e307,2\n", 1, {}},
         {"an extent that overflows", "-1e308,0\n1e308,1\n", 0, kNumberTooLarge},
         {"a centre that overflows", "1e308,0\n1.7e308,1\n", 0, kNumberTooLarge},
+        {"a tiny number of 1,101 characters", "0." + QByteArray(1098, '0') + "1,0\n1,1\n", 0,
+         kNumberTooLong},
     };
 
     const QString text = path("outlines.txt");

@@ -123,7 +123,7 @@ QStringList facts(const FakeServices& fake) {
         facts << "open " + typeName(filter);
     for (const FakeServices::SaveRequest& request : fake.saveRequests)
         facts << "save " + request.defaultName + " as " + typeName(request.filter);
-    if (fake.printerRequests > 0)
+    if (!fake.printerRequests.empty())
         facts << "printer";
     for (const FakeServices::Caution& caution : fake.cautions)
         if (caution.message.contains("revert the model"))

@@ -155,6 +155,37 @@ TEST_F(GeneralShearDialogTest, AStretchOfZeroOrLessLeavesTheOtherFieldsAlone) {
     EXPECT_EQ(ex, 1);
 }
 
+// A number beyond a double typed in any field leaves the fields that follow it as they were, and
+// so does choosing a shear type with one in a shear field: no field shows "NaN" or "Inf", and
+// the number is never taken for a shear of 0. Okay refuses it.
+TEST_F(GeneralShearDialogTest, ANumberBeyondADoubleLeavesTheOtherFieldsAsTheyWere) {
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        DefineGeneralShear* dialog = openDialog();
+        enter(dialog, dialog->RadioButton5(), true, "30");
+        QRadioButton* rows[] = {dialog->RadioButton1(), dialog->RadioButton2(),
+                                dialog->RadioButton3(), dialog->RadioButton4()};
+        const std::vector<QLineEdit*> fields = {dialog->TextField1(), dialog->TextField2(),
+                                                dialog->TextField3(), dialog->TextField4()};
+        rows[row - 1]->click();
+        typeKeepingTheOthers(fields[row - 1], QStringLiteral("1e400"), fields);
+        if (row <= 2) {
+            const auto shears = [&] {
+                return (fields[0]->text() + " | " + fields[1]->text()).toStdString();
+            };
+            const std::string shown = shears();
+            for (QRadioButton* type : {dialog->RadioButton6(), dialog->RadioButton7()}) {
+                type->click();
+                EXPECT_EQ(shears(), shown);
+            }
+        }
+        fake->messages.clear();
+        dialog->PushButton1()->click();
+        EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a smaller number."});
+        dialog->PushButton2()->click();
+    }
+}
+
 TEST_F(GeneralShearDialogTest, NinetyDegreesIsRefused) {
     DefineGeneralShear* dialog = openDialog();
     retype(dialog->TextField3(), QStringLiteral("1.5"));

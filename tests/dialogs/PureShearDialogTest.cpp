@@ -68,17 +68,22 @@ TEST_F(PureShearDialogTest, EveryRowLinksTheOthersAndOkayAppliesTheStretch) {
     EXPECT_TRUE(fake->messages.empty());
 }
 
-// A horizontal extension too large for a double shows in the other rows as the stretches it
-// tends to, never as those of no extension; Okay refuses it.
-TEST_F(PureShearDialogTest, ANumberTooLargeShowsItsLimitsInTheOtherRows) {
-    DefinePureShear* dialog = openDialog();
-    radioOf(dialog, 1)->click();
-    retype(fieldOf(dialog, 1), QStringLiteral("1e400"));
-    const char* const others[] = {"-1", "Inf", "0", "Inf", "0"};
-    for (int row = 2; row <= 6; ++row)
-        EXPECT_EQ(fieldOf(dialog, row)->text().toStdString(), others[row - 2]) << "row " << row;
-    dialog->PushButton1()->click();
-    EXPECT_EQ(fake->messages, std::vector<QString>{"Enter a smaller number."});
+// A value that leaves some row without a finite number, a number beyond a double in any row or
+// a stretch of 0 or less under a reciprocal or a root, leaves the other rows as they were: no
+// field shows "Inf" or "NaN".
+TEST_F(PureShearDialogTest, AValueWithoutFiniteRowsLeavesTheOtherRowsAsTheyWere) {
+    const std::pair<int, const char*> cases[] = {{1, "1e400"}, {2, "1e400"}, {3, "1e400"},
+                                                 {4, "1e400"}, {5, "1e400"}, {6, "1e400"},
+                                                 {1, "-1"},    {3, "0"},     {6, "-4"}};
+    for (const auto& [row, typed] : cases) {
+        SCOPED_TRACE(std::to_string(row) + ": " + typed);
+        DefinePureShear* dialog = openDialog();
+        radioOf(dialog, row)->click();
+        typeKeepingTheOthers(fieldOf(dialog, row), QString::fromLatin1(typed),
+                             {dialog->TextField1(), dialog->TextField2(), dialog->TextField3(),
+                              dialog->TextField4(), dialog->TextField5(), dialog->TextField6()});
+        dialog->PushButton2()->click();
+    }
 }
 
 TEST_F(PureShearDialogTest, OpensWithTheModelsExtensionsAndTextsThatReadBackExactly) {
@@ -105,10 +110,10 @@ TEST_F(PureShearDialogTest, StretchesThatWouldCollapseTheModelAreRefusedAndChang
         int row;
         const char* typed;
         const char* message;
-    } refused[] = {{3, "", zero},        {3, "0", zero},        {1, "-1", zero},
-                   {3, "abc", zero},     {4, "-2", zero},       {5, "0", zero},
-                   {6, "-1", zero},      {1, "1e300", smaller}, {3, "1e-300", zero},
-                   {5, "1e300", smaller}};
+    } refused[] = {{3, "", zero},         {3, "0", zero},        {1, "-1", zero},
+                   {3, "abc", zero},      {4, "-2", zero},       {5, "0", zero},
+                   {6, "-1", zero},       {1, "1e300", smaller}, {3, "1e-300", zero},
+                   {5, "1e300", smaller}, {1, "1e400", smaller}, {6, "1e400", smaller}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
         DefinePureShear* dialog = openDialog();

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/FileTypes1.h"
 #include "dialogs/deformation/TakeStep.h"
 #include "mainwindow/PrintAndPicture.h"
 #include "mainwindow/Window1.h"
@@ -325,6 +326,11 @@ TEST(PrintLayout, TheStartOfRunListsAreEvenlySpaced) {
 
 class PrintCommandTest : public WindowTest {
 protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        FileTypes1::_Initialize(); // the print offers the model's name as a PDF file
+    }
+
     // The program's own styles and a model placed about (300, 170) with lines at the given
     // angles, its circle, triangle and lines plotted.
     static Window1* plotPlacedModel(const std::vector<double>& angles) {
@@ -693,7 +699,7 @@ TEST_F(PrintCommandTest, CancelPrintsNothingAndReportsHandled) {
     ScopedFakeServices services;
     services->answerPrinter(false);
     EXPECT_TRUE(w->_FilePrint_Action());
-    EXPECT_EQ(services->printerRequests, 1);
+    EXPECT_EQ(services->printerRequests.size(), 1u);
     EXPECT_TRUE(services->messages.empty());
 }
 
@@ -713,7 +719,7 @@ TEST_F(PrintCommandTest, TheWindowsThreeCommandsAreBoundToTheirItems) {
     services->answerSaveFile(QString());
     w->FilePrint()->setEnabled(true);
     w->FilePrint()->trigger();
-    EXPECT_EQ(services->printerRequests, 1);
+    EXPECT_EQ(services->printerRequests.size(), 1u);
     w->SavePlotPICT()->setEnabled(true);
     w->SavePlotPICT()->trigger();
     ASSERT_EQ(services->saveRequests.size(), 1u);

@@ -135,11 +135,12 @@ TEST(OutlineImportParse, ReadsDelimitersLineEndsAndSeparators) {
 
 // Refused: no delimiter on the first line, fewer than two distinct points and points so close
 // together that no factor could fit them to the plot, with the delimiter message; numbers beyond
-// a double's range, points whose extent or centre overflows one, and numbers longer than any
-// written double, as too large.
+// a double's range and points whose extent or centre overflows one, as too large; numbers longer
+// than any written double, as too long, whatever their size.
 TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrMeasurableExtentOrWithTooLargeNumbers) {
     using outline_import::kLongestNumber;
     using outline_import::kNumberTooLarge;
+    using outline_import::kNumberTooLong;
     using outline_import::kRefusal;
     const struct {
         QByteArray text;
@@ -160,8 +161,8 @@ TEST(OutlineImportParse, RefusesFilesWithoutDelimiterOrMeasurableExtentOrWithToo
         {"1e400,0\n1,1\n", kNumberTooLarge},
         {"0,0\n1,-1e400\n", kNumberTooLarge},
         // Leading zeros make a number no larger, only too long to read.
-        {QByteArray(kLongestNumber, '0') + "5,1\n0,0\n", kNumberTooLarge},
-        {"1,2\n3, " + QByteArray(kLongestNumber + 1, '9') + "\n5,6\n", kNumberTooLarge},
+        {QByteArray(kLongestNumber, '0') + "5,1\n0,0\n", kNumberTooLong},
+        {"1,2\n3, " + QByteArray(kLongestNumber + 1, '9') + "\n5,6\n", kNumberTooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(40).toStdString());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 // A placed model (box, circle, triangle and two lines about (600, 300)) in a fresh main window,
 // with scripted services, for driving the Model commands and their dialogs.
@@ -24,6 +25,27 @@ public:
             QTest::keyClick(field, Qt::Key_Delete);
         else
             QTest::keyClicks(field, text);
+    }
+
+    // Types text into field as the user does and expects its last key to leave the other fields
+    // showing what they showed, and no field showing "NaN" or "Inf" in any case.
+    static void typeKeepingTheOthers(QLineEdit* field, const QString& text,
+                                     const std::vector<QLineEdit*>& fields) {
+        retype(field, text.chopped(1));
+        std::vector<QString> before;
+        for (const QLineEdit* f : fields)
+            before.push_back(f->text());
+        QTest::keyClicks(field, text.right(1));
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(fields[i]->objectName().toStdString());
+            const QString shown = fields[i]->text();
+            EXPECT_FALSE(shown.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                         shown.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << shown.toStdString();
+            if (fields[i] != field) {
+                EXPECT_EQ(shown.toStdString(), before[i].toStdString());
+            }
+        }
     }
 
     // Runs the animation timer's ticks by hand until it stops; returns the number of ticks.

@@ -52,8 +52,8 @@ public:
     std::vector<QString> openFilters;
     std::vector<SaveRequest> saveRequests;
     std::vector<ColorRequest> colorRequests;
-    int printerRequests = 0;
-    std::vector<QString> launched; // paths given to launchFile
+    std::vector<QString> printerRequests; // the name each printer dialog offered for a file
+    std::vector<QString> launched;        // paths given to launchFile
 
     // --- settable state ---
     // Called as each message is shown, to look at the world as the user would see it then.
@@ -91,8 +91,8 @@ public:
         return next(colorAnswers_, std::optional<Color>(), "colour picker: " + prompt);
     }
 
-    bool choosePrinter(QPrinter& printer) override {
-        ++printerRequests;
+    bool choosePrinter(QPrinter& printer, const QString& defaultName) override {
+        printerRequests.push_back(defaultName);
         const PrinterAnswer answer =
             next(printerAnswers_, PrinterAnswer{false, {}}, QStringLiteral("printer dialog"));
         if (answer.accept && answer.configure)

@@ -24,7 +24,7 @@ public:
         return savePath;
     }
     std::optional<Color> pickColor(Color, const QString&) override { return std::nullopt; }
-    bool choosePrinter(QPrinter&) override { return false; }
+    bool choosePrinter(QPrinter&, const QString&) override { return false; }
     void launchFile(const QString&, std::function<void(bool)> done) override { done(false); }
     bool mouseButtonDown() override { return false; }
     QDateTime now() override { return {}; }

@@ -154,11 +154,13 @@ void DefineGeneralShear::TextField2_TextChange() {
 void DefineGeneralShear::CalcShears() {
     if (TextField3()->text().isEmpty())
         return;
+    // A number beyond a double reads as infinite, never as 0, so no conversion shows it as a
+    // shear of 0.
     const double g = RadioButton1()->isChecked()
-                         ? strainFromAngle(leadingNumber(TextField1()->text()))
-                         : leadingNumber(TextField2()->text());
-    sx = leadingNumber(TextField3()->text());
-    sy = leadingNumber(TextField4()->text());
+                         ? strainFromAngle(fieldNumber(TextField1()->text()))
+                         : fieldNumber(TextField2()->text());
+    sx = fieldNumber(TextField3()->text());
+    sy = fieldNumber(TextField4()->text());
     const GeneralShears shears = generalShears(g, sx, shearType());
     gammaPS = shears.ps;
     gammaSP = shears.sp;
@@ -184,9 +186,12 @@ void DefineGeneralShear::chooseShearType(QRadioButton* button) {
             return;
         PS = SP = EF = false;
         typeFlag(button) = true;
+        // A shear beyond a double has no reading to show: both fields keep what they show.
         const double reading = PS ? gammaPS : SP ? gammaSP : gammaEF;
-        setFieldText(TextField2(), numberToText(reading));
-        setFieldText(TextField1(), angleText(reading));
+        if (std::isfinite(reading)) {
+            setFieldText(TextField2(), numberToText(reading));
+            setFieldText(TextField1(), angleText(reading));
+        }
     }
     CalcShears();
     focusAll(RadioButton1()->isChecked() ? TextField1() : TextField2());

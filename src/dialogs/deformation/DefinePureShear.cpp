@@ -119,6 +119,12 @@ int DefinePureShear::chosenRow() const {
 void DefinePureShear::linkField(int n) {
     const int chosen = chosenRow();
     const double v = fieldNumber(field(chosen)->text());
+    // A value that leaves some row without a finite number (a number beyond a double, a stretch
+    // of 0 under a reciprocal, a negative one under a root) has no rows to show: every field
+    // keeps what it shows rather than show "Inf" or "NaN", and Okay says what is wrong.
+    for (int column = 1; column <= 6; ++column)
+        if (!std::isfinite(linkedValue(chosen, v, column)))
+            return;
     if (n == chosen) {
         for (int column = 1; column <= 6; ++column)
             if (column != n)

@@ -16,10 +16,6 @@ double angleFromStrain(double strain) {
     return std::atan(strain) * Module_Globals::kDegreesPerRadian;
 }
 
-QString strainText(double degrees) {
-    return numberToText(Module_Globals::strainFromAngle(degrees));
-}
-
 QString angleText(double strain) { return numberToText(angleFromStrain(strain)); }
 
 bool rejectNinety(QLineEdit* angleField) {
@@ -32,10 +28,16 @@ bool rejectNinety(QLineEdit* angleField) {
 
 void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
                            QLineEdit* strainField, const QLineEdit* changed) {
+    // An angle beyond a double has no shear: the strain field keeps what it shows rather than
+    // show "NaN".
+    const auto follow = [](QLineEdit* field, double value) {
+        if (std::isfinite(value))
+            SheetDialog::setFieldText(field, numberToText(value));
+    };
     if (!angleRow->isChecked())
-        SheetDialog::setFieldText(angleField, angleText(fieldNumber(strainField->text())));
+        follow(angleField, angleFromStrain(fieldNumber(strainField->text())));
     else if (changed != angleField || !rejectNinety(angleField))
-        SheetDialog::setFieldText(strainField, strainText(fieldNumber(angleField->text())));
+        follow(strainField, Module_Globals::strainFromAngle(fieldNumber(angleField->text())));
 }
 
 } // namespace shear_text

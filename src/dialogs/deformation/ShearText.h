@@ -11,8 +11,7 @@ namespace shear_text {
 
 double angleFromStrain(double strain);
 
-// The field texts of either number, written so that they read back to the same value.
-QString strainText(double degrees);
+// The angle field's text of a shear strain, written so that it reads back to the same value.
 QString angleText(double strain);
 
 // The angle field's own check: exactly "90" while the angle row is chosen shows the message and
@@ -20,7 +19,8 @@ QString angleText(double strain);
 bool rejectNinety(QLineEdit* angleField);
 
 // The angle and strain fields of a shear after either one's text changed: the chosen row's field
-// is the one read, and the other shows the same shear.
+// is the one read, and the other shows the same shear, or keeps what it shows where the chosen
+// field holds no finite shear.
 void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
                            QLineEdit* strainField, const QLineEdit* changed);
 

@@ -117,7 +117,7 @@ std::variant<Outlines, QString> parse(const QByteArray& bytes) {
             longest = std::max(longest, ++current);
             extent.add(*vertex);
         } else {
-            refusal = kNumberTooLarge;
+            refusal = kNumberTooLong;
         }
         if (!Module_Globals::fossilArraysFit(count, longest))
             refusal = kTooManyPoints;

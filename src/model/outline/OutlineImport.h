@@ -20,11 +20,14 @@ inline const QString kTooManyPoints =
     QStringLiteral("This file holds more outline points than Quorvalin can keep.");
 inline const QString kNumberTooLarge =
     QStringLiteral("This file holds a number too large for Quorvalin to use.");
+inline const QString kNumberTooLong =
+    QStringLiteral("This file holds a number with more digits than Quorvalin can read.");
 
 // The longest number read from a field, counted as the run of digits, signs, points and exponent
 // letters it starts with: any double written out in full, digit for digit, takes at most 1,077
 // characters, and this leaves room for padding and an exponent. A longer run is refused with
-// kNumberTooLarge without being copied, so a field of millions of digits costs no memory.
+// kNumberTooLong without being copied, so a field of millions of digits costs no memory. It is
+// told apart from kNumberTooLarge, as a long number may be a tiny one.
 inline constexpr qsizetype kLongestNumber = 1100;
 
 // The largest outline file read, set well above the largest one the fossil arrays can hold: a
@@ -44,8 +47,9 @@ struct Outlines {
 // The outlines of a file's bytes, or the message that refuses the file: kRefusal when its first
 // line holds no delimiter, when the whole file holds fewer than two distinct points or when they
 // lie too close together to be spread over the plot; kNumberTooLarge when a number is beyond the
-// range of a double, longer than kLongestNumber, or so large that the points' extent or centre
-// overflows; kTooManyPoints when the fossil arrays could not hold them. Beyond the file's bytes,
+// range of a double or so large that the points' extent or centre overflows; kNumberTooLong when
+// a number is longer than kLongestNumber; kTooManyPoints when the fossil arrays could not hold
+// them. Beyond the file's bytes,
 // it takes no memory but the outlines it returns.
 std::variant<Outlines, QString> parse(const QByteArray& bytes);
 

@@ -55,22 +55,20 @@ public:
     }
 
     QString chooseOpenFile(const QString& filter) override {
-        return QFileDialog::getOpenFileName(dialogParent(), QString(), lastFolder(), filter);
+        return chosen(
+            QFileDialog::getOpenFileName(dialogParent(), QString(), workingFolder(), filter));
     }
 
     // A name typed without an extension gets the file type's, so the file is listed where its
     // type is looked for; a name with any extension is kept as typed.
     QString chooseSaveFile(const QString& filter, const QString& extension,
                            const QString& defaultName) override {
-        // A name alone the dialog offers in the folder it starts in.
-        const QString start =
-            lastFolder().isEmpty() ? defaultName : QDir(lastFolder()).filePath(defaultName);
-        QFileDialog dialog(dialogParent(), QString(), start, filter);
+        QFileDialog dialog(dialogParent(), QString(), inWorkingFolder(defaultName), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(extension);
         if (dialog.exec() != QDialog::Accepted)
             return QString();
-        return dialog.selectedFiles().value(0);
+        return chosen(dialog.selectedFiles().value(0));
     }
 
     std::optional<Color> pickColor(Color initial, const QString& prompt) override {
@@ -85,16 +83,19 @@ public:
         return fromQColor(chosen);
     }
 
-    // After a print to a file the dialog comes back printing to that file. Qt's dialog shows a
-    // file name only with printing to a file chosen, so after a print on paper it opens as it
-    // always does, on the default printer: a print meant for paper never goes to a file unseen.
-    bool choosePrinter(QPrinter& printer) override {
-        if (!lastPrintFile_.isEmpty())
-            printer.setOutputFileName(lastPrintFile_);
+    // Qt's dialog offers the file the printer names, and naming a file chooses printing to it.
+    // That choice is kept only after a print to a file; otherwise the dialog opens as it always
+    // does, on the default printer, so a print meant for paper never goes to a file unseen.
+    bool choosePrinter(QPrinter& printer, const QString& defaultName) override {
+        printer.setOutputFileName(lastPrintFile_.isEmpty() ? inWorkingFolder(defaultName)
+                                                           : lastPrintFile_);
+        printer.setOutputFormat(printedToFile_ ? QPrinter::PdfFormat : QPrinter::NativeFormat);
         QPrintDialog dialog(&printer, dialogParent());
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        lastPrintFile_ = printer.outputFileName();
+        printedToFile_ = !printer.outputFileName().isEmpty();
+        if (printedToFile_)
+            lastPrintFile_ = chosen(printer.outputFileName());
         return true;
     }
 
@@ -134,7 +135,22 @@ public:
     QDateTime now() override { return QDateTime::currentDateTime(); }
 
 private:
+    // The user goes on working where a file was chosen, whatever the program then makes of it,
+    // as Qt's own dialogs come back to the folder last browsed.
+    QString chosen(const QString& path) {
+        if (!path.isEmpty())
+            setWorkingFolder(QFileInfo(path).absolutePath());
+        return path;
+    }
+
+    // Where a file of that name is offered: the working folder, or the current folder before
+    // there is one, which is where Qt's dialogs start too.
+    QString inWorkingFolder(const QString& name) const {
+        return QDir(workingFolder()).absoluteFilePath(name);
+    }
+
     QString lastPrintFile_;
+    bool printedToFile_ = false; // whether the last print went to a file
 };
 
 std::unique_ptr<Services>& installed() {
@@ -143,8 +159,6 @@ std::unique_ptr<Services>& installed() {
 }
 
 } // namespace
-
-void Services::fileUsed(const QString& path) { lastFolder_ = QFileInfo(path).absolutePath(); }
 
 Services& services() {
     std::unique_ptr<Services>& current = installed();

@@ -4,8 +4,5 @@
 #include "platform/widgets/Services.h"
 
 bool saveChosenFile(const QString& path, const QByteArray& bytes) {
-    if (!saveReplacing(path, bytes, [](const QString& text) { services().showMessage(text); }))
-        return false;
-    services().fileUsed(path);
-    return true;
+    return saveReplacing(path, bytes, [](const QString& text) { services().showMessage(text); });
 }

@@ -26,23 +26,25 @@ public:
 
     // Standard file dialogs; an empty path means cancelled. filter is a Qt name filter (empty
     // lists every file). A save dialog offers defaultName and adds extension (without its dot)
-    // to a name typed without one. Both start in the folder of the file last used (below).
+    // to a name typed without one. Both start in the working folder (below), and the folder of
+    // the file chosen becomes the working folder, whatever then becomes of the file.
     virtual QString chooseOpenFile(const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& filter, const QString& extension,
                                    const QString& defaultName) = 0;
 
-    // The user opened, imported or saved the file at path: from now on the file dialogs start
-    // in its folder, as the user goes on working there. Only for this run: the program keeps no
-    // settings.
-    void fileUsed(const QString& path);
-    // That folder; empty before any file was used, when the dialogs start where Qt puts them.
-    const QString& lastFolder() const { return lastFolder_; }
+    // The folder the user works in: the file dialogs start there. The dialogs set it, and so does
+    // a model opened from the command line or the desktop. Empty until then, when the dialogs
+    // start in the program's current folder. Only for this run: the program keeps no settings.
+    void setWorkingFolder(const QString& folder) { workingFolder_ = folder; }
+    const QString& workingFolder() const { return workingFolder_; }
 
     // The colour picker; nothing when cancelled.
     virtual std::optional<Color> pickColor(Color initial, const QString& prompt) = 0;
 
-    // The printer dialog set up on printer; false when cancelled.
-    virtual bool choosePrinter(QPrinter& printer) = 0;
+    // The printer dialog set up on printer; false when cancelled. Printing to a file offers the
+    // file last printed to, or else defaultName in the working folder; a print to a file makes
+    // its folder the working folder, as a save does.
+    virtual bool choosePrinter(QPrinter& printer, const QString& defaultName) = 0;
 
     // Opens a file with the system's default application. done learns whether the system could,
     // possibly only later: the program runs on while the system finds out.
@@ -54,7 +56,7 @@ public:
     virtual QDateTime now() = 0;
 
 private:
-    QString lastFolder_;
+    QString workingFolder_;
 };
 
 // The services in use: the Qt-backed ones unless a test installed others.

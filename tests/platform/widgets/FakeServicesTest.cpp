@@ -34,8 +34,9 @@ TEST(FakeServicesTest, AnswersFromItsScriptAndRecordsWhatWasAsked) {
 
     QPrinter printer;
     fake->answerPrinter(true, [](QPrinter& p) { p.setOutputFileName("/tmp/out.pdf"); });
-    EXPECT_TRUE(s.choosePrinter(printer));
+    EXPECT_TRUE(s.choosePrinter(printer, "plot.pdf"));
     EXPECT_EQ(printer.outputFileName(), "/tmp/out.pdf");
+    EXPECT_EQ(fake->printerRequests, std::vector<QString>{"plot.pdf"});
 
     fake->launchResult = false;
     std::optional<bool> opened;
@@ -54,7 +55,7 @@ TEST(FakeServicesTest, UnscriptedModalCallFailsTheTestAndCancels) {
     EXPECT_NONFATAL_FAILURE(path = s.chooseOpenFile("*.txt"), "unexpected open-file");
     EXPECT_TRUE(path.isEmpty());
     QPrinter printer;
-    EXPECT_NONFATAL_FAILURE(answer = s.choosePrinter(printer), "unexpected printer");
+    EXPECT_NONFATAL_FAILURE(answer = s.choosePrinter(printer, "plot.pdf"), "unexpected printer");
     EXPECT_FALSE(answer);
 }
 
