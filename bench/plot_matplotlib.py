@@ -220,8 +220,12 @@ def print_table(results, mpl):
         rows.append(
             (name, f"{ms:.3f} ms", str(b["iterations"]), "" if target is None else f"< {target:g} ms", verdict)
         )
-        if "full_per_empty" in b:  # the Info log's roads: the full log against the empty one
-            rows.append((f"{name}, full / empty log", f"{b['full_per_empty']:.2f} x", "", "", ""))
+        # The Info log's roads: one log against another (the full log against the empty one,
+        # the log of one long line against the log of lines), as "second_per_first".
+        for counter, ratio in b.items():
+            if "_per_" in counter:
+                second, first = (part.replace("_", " ") for part in counter.split("_per_"))
+                rows.append((f"{name}, {second} / {first}", f"{ratio:.2f} x", "", "", ""))
     steps = sorted((int(n.split("/")[1]), ms) for n, ms in ours.items() if n.startswith("BM_TickSteps/"))
     if len(steps) >= 3:
         slope, offset = np.polyfit([n for n, _ in steps], [ms for _, ms in steps], 1)
