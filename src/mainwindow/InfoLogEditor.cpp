@@ -168,6 +168,12 @@ void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(&composing);
 }
 
+// Whether what a click selected still holds a character of the log: a break alone is none.
+bool InfoLogArea::Editor::selects(const QTextCursor& clicked) const {
+    return clicked.hasSelection() && log_.pieces_->logPosition(clicked.anchor()) !=
+                                         log_.pieces_->logPosition(clicked.position());
+}
+
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
     const InfoLogPieces& pieces = *log_.pieces_;
     const QTextCursor hit = cursorForPosition(point);
@@ -208,7 +214,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->modifiers() == Qt::ShiftModifier &&
-        (clickedLine_.hasSelection() || clickedWord_.hasSelection())) {
+        (selects(clickedLine_) || selects(clickedWord_))) {
         ownClick_ = true;
         extendSelection(logAt(at), at.x());
         return;
@@ -228,7 +234,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
-    const bool extending = clickedLine_.hasSelection() || clickedWord_.hasSelection();
+    const bool extending = selects(clickedLine_) || selects(clickedWord_);
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
         const QPoint at = event->position().toPoint();
         if (extending)
@@ -292,7 +298,7 @@ void InfoLogArea::Editor::extendSelection(qsizetype to, int x) {
     const auto keepClicked = [&](const QTextCursor& clicked) {
         log_.select(inLog(clicked.anchor()), inLog(clicked.position()));
     };
-    if (clickedLine_.hasSelection()) {
+    if (selects(clickedLine_)) {
         const qsizetype start = inLog(clickedLine_.selectionStart());
         const qsizetype end = inLog(clickedLine_.selectionEnd());
         if (to >= start && to <= end)

@@ -39,6 +39,7 @@ private:
     // words or by lines from what the click selected, as in Qt's own editor.
     void extendSelection(qsizetype to, int x);
     void selectClickedLine();
+    bool selects(const QTextCursor& clicked) const;
     // On X11, what is selected is offered to other programs as well.
     void offerSelection();
 

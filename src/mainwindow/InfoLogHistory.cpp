@@ -97,7 +97,7 @@ qsizetype InfoLogHistory::undo() {
         qsizetype restored = 0;
         for (const Change& change : step.changes)
             restored += change.kind == Kind::Remove ? change.length : 0;
-        return std::min(std::max(restored, pieces_.lineEnd(0) + 1), pieces_.logLength());
+        return std::min(restored > 0 ? restored : pieces_.lineEnd(0) + 1, pieces_.logLength());
     }
     return caret.at + caret.length;
 }
@@ -128,7 +128,9 @@ InfoLogHistory::CaretAfter InfoLogHistory::replay(const Change& change, bool put
 
 void InfoLogHistory::insertedByProgram(qsizetype at, qsizetype length) {
     insertOrigins(at, length, {{0, nextOrigin_}});
-    nextOrigin_ += length;
+    // A text document counts a line break of inserted text twice, so what is typed after the
+    // program's text never follows on from it.
+    nextOrigin_ += length + 1;
 }
 
 void InfoLogHistory::removedByProgram(qsizetype from, qsizetype to) {
