@@ -291,7 +291,7 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
     history_->removedByProgram(0, cut);
     pieces_->replace(0, cut, {});
-    history_->insertedByProgram(0, pieces_->replace(0, 0, {{kNote, QTextCharFormat()}}));
+    history_->insertedByProgram(0, pieces_->replace(0, 0, {{kNote, QTextCharFormat()}}), kNote);
     if (!following_ && caretShown)
         editor_->ensureCursorVisible();
     else if (!following_)
@@ -304,7 +304,7 @@ void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style
         // capacity and a long text read back never has the document hold two logs.
         const Drop drop = dropOldestLines(text.size());
         const qsizetype end = logLength();
-        history_->insertedByProgram(end, pieces_->replace(end, end, {{text, style}}));
+        history_->insertedByProgram(end, pieces_->replace(end, end, {{text, style}}), text);
         if (drop == Drop::Everything)
             dropUnderNote(logLength() + kNote.size() - capacity_);
     });

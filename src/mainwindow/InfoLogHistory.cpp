@@ -126,11 +126,11 @@ InfoLogHistory::CaretAfter InfoLogHistory::replay(const Change& change, bool put
     return caret;
 }
 
-void InfoLogHistory::insertedByProgram(qsizetype at, qsizetype length) {
+void InfoLogHistory::insertedByProgram(qsizetype at, qsizetype length, const QString& text) {
     insertOrigins(at, length, {{0, nextOrigin_}});
-    // A text document counts a line break of inserted text twice, so what is typed after the
-    // program's text never follows on from it.
-    nextOrigin_ += length + 1;
+    // A text document keeps the text inserted, line breaks and all, and a block break more for
+    // each line break: what is typed after a text of lines never follows on from it.
+    nextOrigin_ += text.size() + text.count(u'\n');
 }
 
 void InfoLogHistory::removedByProgram(qsizetype from, qsizetype to) {
@@ -147,7 +147,8 @@ void InfoLogHistory::restart(qsizetype length) {
     forget();
     origins_.clear();
     if (length > 0)
-        insertedByProgram(0, length);
+        insertOrigins(0, length, {{0, nextOrigin_}});
+    nextOrigin_ += length + 1;
 }
 
 std::size_t InfoLogHistory::splitOrigins(qsizetype at) {

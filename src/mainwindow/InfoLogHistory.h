@@ -40,7 +40,8 @@ public:
 
     // The program changed the log: the origins follow. A removal forgets the steps, whose
     // positions no longer hold; an insertion at the end, where the program appends, keeps them.
-    void insertedByProgram(qsizetype at, qsizetype length);
+    // text is what the program inserted, length what it made of the log.
+    void insertedByProgram(qsizetype at, qsizetype length, const QString& text);
     void removedByProgram(qsizetype from, qsizetype to);
     // Forgets every step and where the log's characters came from, as after a change it did not
     // see: the log's length characters then count as one insertion.
