@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/InfoLog.h"
+#include "infolog/InfoLog.h"
 #include "platform/core/Array.h"
 #include "platform/scene/CanvasFrame.h"
 #include "platform/scene/Scene.h"

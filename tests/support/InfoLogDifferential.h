@@ -7,9 +7,9 @@
 // selection, the log's length and the clipboard. The choices a sequence makes come from a random
 // generator in the test and from the input in the fuzzer, so either replays a sequence exactly.
 
-#include "mainwindow/InfoLog.h"
-#include "mainwindow/LogTabStops.h"
-#include "mainwindow/LongLines.h"
+#include "infolog/InfoLog.h"
+#include "platform/text/LogTabStops.h"
+#include "platform/text/LongLines.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/InfoLog.h"
+#include "infolog/InfoLog.h"
 
 #include <QBasicTimer>
 #include <QClipboard>

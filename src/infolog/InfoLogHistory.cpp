@@ -1,4 +1,4 @@
-#include "mainwindow/InfoLogHistory.h"
+#include "infolog/InfoLogHistory.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/LogTabStops.h"
+#include "platform/text/LogTabStops.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/LongLines.h"
+#include "platform/text/LongLines.h"
 
 #include <gtest/gtest.h>
 

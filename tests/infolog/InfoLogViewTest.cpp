@@ -1,8 +1,8 @@
 #include "app/App.h"
-#include "mainwindow/LongLines.h"
 #include "mainwindow/Window1.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
+#include "platform/text/LongLines.h"
 #include "support/FakeServices.h"
 #include "support/WindowFixture.h"
 

@@ -1,8 +1,8 @@
-#include "mainwindow/InfoLogLayout.h"
+#include "infolog/InfoLogLayout.h"
 
-#include "mainwindow/LogTabStops.h"
-#include "mainwindow/LongLines.h"
 #include "mainwindow/StepLogText.h"
+#include "platform/text/LogTabStops.h"
+#include "platform/text/LongLines.h"
 
 #include <QFontMetricsF>
 #include <QTextBlock>

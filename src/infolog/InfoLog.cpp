@@ -1,11 +1,11 @@
-#include "mainwindow/InfoLog.h"
+#include "infolog/InfoLog.h"
 
-#include "mainwindow/InfoLogEditor.h"
-#include "mainwindow/InfoLogHistory.h"
-#include "mainwindow/InfoLogLayout.h"
-#include "mainwindow/InfoLogMoves.h"
-#include "mainwindow/InfoLogPieces.h"
-#include "mainwindow/LogTabStops.h"
+#include "infolog/InfoLogEditor.h"
+#include "infolog/InfoLogHistory.h"
+#include "infolog/InfoLogLayout.h"
+#include "infolog/InfoLogMoves.h"
+#include "infolog/InfoLogPieces.h"
+#include "platform/text/LogTabStops.h"
 
 #include <QScrollBar>
 #include <QTextCursor>

@@ -1,8 +1,8 @@
-#include "mainwindow/InfoLogEditor.h"
+#include "infolog/InfoLogEditor.h"
 
-#include "mainwindow/InfoLogHistory.h"
-#include "mainwindow/InfoLogMoves.h"
-#include "mainwindow/InfoLogPieces.h"
+#include "infolog/InfoLogHistory.h"
+#include "infolog/InfoLogMoves.h"
+#include "infolog/InfoLogPieces.h"
 
 #include <QApplication>
 #include <QClipboard>

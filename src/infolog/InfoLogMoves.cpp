@@ -1,6 +1,6 @@
-#include "mainwindow/InfoLogMoves.h"
+#include "infolog/InfoLogMoves.h"
 
-#include "mainwindow/InfoLogPieces.h"
+#include "infolog/InfoLogPieces.h"
 
 #include <QTextDocument>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "mainwindow/InfoLogPieces.h"
+#include "infolog/InfoLogPieces.h"
 
-#include "mainwindow/LongLines.h"
+#include "platform/text/LongLines.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/InfoLogPieces.h"
+#include "infolog/InfoLogPieces.h"
 
 #include <vector>
 
