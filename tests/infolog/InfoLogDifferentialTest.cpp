@@ -1,6 +1,7 @@
-// The Info log against a plain editor holding each line whole, over random sequences of keys,
-// clicks, copies, pastes and Undo (support/InfoLogDifferential.h). Each seed is one sequence and
-// names its row, so that a failure replays with --gtest_filter='*InfoLogDifferential*/<seed>';
+// The Info log against a plain editor holding each line whole (support/InfoLogDifferential.h): over
+// random sequences of every kind of event, each seed one sequence naming its row, so that a failure
+// replays with --gtest_filter='*InfoLogDifferential*/<seed>'; and over the sequences that once told
+// the two apart, each a row named for what it found, its actions listed as a failure lists them.
 // fuzz_info_log_deep runs the same comparison on sequences read from its input.
 #include "support/InfoLogDifferential.h"
 
@@ -17,7 +18,7 @@ TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
         return int(random.bounded(from, to));
     };
     log_differential::LogBesidePlainEditor editors;
-    const std::string difference = editors.run({draw, draw}, draw(20, 41));
+    const std::string difference = editors.run(draw, draw(20, 41));
     EXPECT_TRUE(difference.empty()) << "seed " << GetParam() << ", " << difference;
 }
 
@@ -31,5 +32,67 @@ INSTANTIATE_TEST_SUITE_P(Seeds100, InfoLogDifferentialTest, ::testing::Range(100
 INSTANTIATE_TEST_SUITE_P(Seeds150, InfoLogDifferentialTest, ::testing::Range(150, 200), seedName);
 INSTANTIATE_TEST_SUITE_P(Seeds200, InfoLogDifferentialTest, ::testing::Range(200, 250), seedName);
 INSTANTIATE_TEST_SUITE_P(Seeds250, InfoLogDifferentialTest, ::testing::Range(250, 300), seedName);
+
+// A sequence that once told the log from the plain editor: the text's recipe (InfoLogActions.h),
+// the log's capacity and the actions, as a failure lists them.
+struct Sequence {
+    const char* name;
+    const char* text;
+    qsizetype capacity;
+    const char* actions;
+};
+
+void PrintTo(const Sequence& s, std::ostream* out) {
+    *out << "text " << s.text << ", capacity " << s.capacity << ", actions: " << s.actions;
+}
+
+class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
+    const Sequence& s = GetParam();
+    log_differential::LogBesidePlainEditor editors;
+    const std::string difference = editors.run(s.text, s.capacity, s.actions);
+    EXPECT_TRUE(difference.empty()) << difference;
+}
+
+// The text of most rows: a short line, then a line of 25,000 characters of words, which the log
+// holds in three pieces, cut at characters 10,000 and 19,999 of the text.
+#define LONG_LINE "W12.3\"\\n\"W25000.0"
+
+const Sequence kSequences[] = {
+    // Keys, clicks and Undo where a long line is broken into pieces.
+    {"BackspacesAcrossABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@10002> Backspace*4 Ctrl+Z Ctrl+Y Ctrl+C"},
+    {"ThreeDeletesBeforeAPieceEndUndone", LONG_LINE, kLogCapacity,
+     "Click@9998> Del*3 Ctrl+Z Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndone", LONG_LINE, kLogCapacity,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndoneAtCapacity", LONG_LINE, 25'013,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"TripleClickInALongLine", LONG_LINE, kLogCapacity, "TClick@10000> Ctrl+C"},
+    {"WordKeysInALongRun", "R20500.0", kLogCapacity,
+     "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
+    {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
+     "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
+    // The program's text runs on into what is typed after it, as a text document counts it.
+    {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
+     "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
+    // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
+    // piece breaks, its length went wrong, and Undo forgot what came before.
+    {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
+    {"ADropInALongLine", LONG_LINE, kLogCapacity, "Drop@10002>(W20.3)"},
+    {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
+     "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
+    {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
+    // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
+    {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
+    {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
+    {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+};
+
+std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Found, InfoLogSequenceTest, ::testing::ValuesIn(kSequences), sequenceName);
 
 } // namespace
