@@ -4,6 +4,7 @@
 #include "infolog/InfoLogLayout.h"
 #include "infolog/InfoLogMoves.h"
 #include "infolog/InfoLogText.h"
+#include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
 
 #include <QScrollBar>
@@ -221,7 +222,7 @@ void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
         const qsizetype from = std::min(caret(), anchor());
         const qsizetype to = std::max(caret(), anchor());
         text_->remove(from, to);
-        at = at >= to ? at - (to - from) : std::min(at, from);
+        at = qt_editor::afterRemoval(at, from, to);
     }
     putIn(at, text);
     text_->endGroup();
@@ -237,9 +238,8 @@ void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype len
     from = std::clamp<qsizetype>(at + from, 0, logLength());
     const qsizetype to = std::min(from + length, logLength());
     text_->remove(from, to);
-    at = at >= to ? at - (to - from) : std::min(at, from);
     const qsizetype inserted = text_->insert(from, {{text, text_->pieces().styleForTyping(from)}});
-    setCaret(at >= from ? at + inserted : at);
+    setCaret(qt_editor::afterInsertion(qt_editor::afterRemoval(at, from, to), from, inserted));
     text_->endGroup();
 }
 

@@ -2,11 +2,13 @@
 
 #include "infolog/InfoLogMoves.h"
 #include "infolog/InfoLogText.h"
+#include "infolog/QtEditorRules.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
 #include <QFontMetricsF>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -17,25 +19,6 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
-
-namespace {
-
-// Whether a key's text is typed into a text editor, as Qt's editor takes it.
-bool isTypedText(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty())
-        return false;
-    const QChar c = text.front();
-    if (c.category() == QChar::Other_Format)
-        return true;
-    if (event.modifiers() == Qt::ControlModifier ||
-        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t' ||
-           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
-}
-
-} // namespace
 
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
     : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
@@ -101,8 +84,7 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
         if (to >= 0)
             log_.removeAsOne(caret, to);
     };
-    if (event->key() == Qt::Key_Backspace &&
-        !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier)))
+    if (qt_editor::isPlainBackspace(*event))
         log_.deleteBackward();
     else if (is(QKeySequence::InsertParagraphSeparator))
         log_.breakLine();
@@ -133,7 +115,7 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
         log_.removeAsOne(anchor, end);
     } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R)
         ; // a paragraph's direction, which Qt's editor would set, is nothing the log keeps
-    else if (isTypedText(*event))
+    else if (qt_editor::isTypedText(*event))
         log_.typeText(event->text());
     else
         return false;
@@ -152,21 +134,30 @@ void InfoLogArea::Editor::pasteFrom(QClipboard::Mode mode) {
         insertFromMimeData(data);
 }
 
-// As Qt's editor takes an input method's event (QWidgetTextControlPrivate::inputMethodEvent), but
-// the log changes the text: what is committed goes in as one step, and what is still composed,
-// which takes the selection's place, Qt's editor shows once the selection has gone, changing no
-// character.
+// What an input method commits the log puts in as one step; what is still composed, which takes
+// the selection's place, Qt's editor shows once the selection has gone, changing no character.
 void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
-    const bool commits = !event->commitString().isEmpty() || event->replacementLength() > 0;
-    const QTextLayout* composed = textCursor().block().layout();
-    if (commits)
+    if (qt_editor::commitsText(*event))
         log_.commitInput(event->commitString(), event->replacementStart(),
                          event->replacementLength());
-    else if (event->preeditString() != composed->preeditAreaText())
+    else if (qt_editor::changesComposition(*event, *textCursor().block().layout()))
         log_.removeSelection();
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
     event->setAccepted(composing.isAccepted());
+}
+
+void InfoLogArea::Editor::endComposing() {
+    const auto composing = [this] {
+        return !textCursor().block().layout()->preeditAreaText().isEmpty();
+    };
+    if (!composing())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (composing()) {
+        QInputMethodEvent none;
+        QPlainTextEdit::inputMethodEvent(&none);
+    }
 }
 
 // Whether what a click selected still holds a character of the log: a break alone is none.
@@ -209,6 +200,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (tripleClickTime_.isActive() &&
         (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
+        endComposing();
         tripleClickTime_.stop();
         ownClick_ = true;
         selectClickedLine();
@@ -216,6 +208,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     if (event->modifiers() == Qt::ShiftModifier &&
         (selects(clickedLine_) || selects(clickedWord_))) {
+        endComposing();
         ownClick_ = true;
         extendSelection(logAt(at), at.x());
         return;
@@ -264,6 +257,8 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
         QPlainTextEdit::mouseDoubleClickEvent(event);
         return;
     }
+    pressedInSelection_ = false; // a double click starts no drag
+    endComposing();
     const QPoint at = event->position().toPoint();
     const qsizetype hit = logAt(at);
     const InfoLogPieces& pieces = log_.text_->pieces();
@@ -353,11 +348,11 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
     // submenu (Qt's Unicode control characters, where the platform offers them) is no entry the
     // log takes, so it goes.
     const std::pair<QString, std::function<void()>> entries[] = {
-        {QStringLiteral("edit-undo"), [this] { log_.undo(); }},
-        {QStringLiteral("edit-redo"), [this] { log_.redo(); }},
-        {QStringLiteral("edit-cut"), [this] { cutSelection(); }},
-        {QStringLiteral("edit-paste"), [this] { pasteFrom(QClipboard::Clipboard); }},
-        {QStringLiteral("edit-delete"), [this] { log_.removeSelection(); }},
+        {qt_editor::kUndoEntry, [this] { log_.undo(); }},
+        {qt_editor::kRedoEntry, [this] { log_.redo(); }},
+        {qt_editor::kCutEntry, [this] { cutSelection(); }},
+        {qt_editor::kPasteEntry, [this] { pasteFrom(QClipboard::Clipboard); }},
+        {qt_editor::kDeleteEntry, [this] { log_.removeSelection(); }},
     };
     for (QAction* action : menu->actions()) {
         if (action->menu() != nullptr) {
@@ -370,9 +365,9 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, act);
         }
-        if (action->objectName() == u"edit-undo")
+        if (action->objectName() == qt_editor::kUndoEntry)
             action->setEnabled(log_.text_->canUndo());
-        if (action->objectName() == u"edit-redo")
+        if (action->objectName() == qt_editor::kRedoEntry)
             action->setEnabled(log_.text_->canRedo());
     }
     menu->popup(event->globalPos());

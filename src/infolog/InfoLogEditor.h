@@ -38,6 +38,8 @@ private:
     // Drags the selection, as Qt's editor would (QWidgetTextControlPrivate::startDrag): a move to
     // another program takes it out of the log.
     void dragSelection();
+    // What an input method composes is committed, or else dropped, before a click acts.
+    void endComposing();
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;
