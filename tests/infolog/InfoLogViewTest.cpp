@@ -4,6 +4,7 @@
 #include "model/Module_Globals.h"
 #include "platform/text/LongLines.h"
 #include "support/FakeServices.h"
+#include "support/LineOfWords.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>
@@ -16,19 +17,6 @@
 #include <functional>
 
 namespace {
-
-// A line of words of every length from 1 to 30 letters, `length` characters long. Built in place:
-// a string for each of a million words took a minute on X, under the sanitizers' slow unwinder.
-QString lineOfWords(qsizetype length) {
-    QString line;
-    line.reserve(length + 31);
-    for (int i = 0; line.size() < length; ++i) {
-        line.resize(line.size() + (i * 7) % 30 + 1, QChar(u'a' + i % 26));
-        line += u' ';
-    }
-    line.truncate(length);
-    return line;
-}
 
 // The Info log's view as the user moves it through long lines, which the log holds in pieces that
 // are laid out only once seen. The main window stands on its Info tab, active, so that keys reach
