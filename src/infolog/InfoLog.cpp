@@ -286,19 +286,19 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
         cut = lineStart;
     else if (cut < logLength() && logText(cut, cut + 1).front().isLowSurrogate())
         ++cut;
-    // A view scrolled back keeps showing the caret where it showed it (the user typing there), or
-    // else the lines it showed, counted from where it stood: the editor may move it while the
-    // lines above it change.
+    // A view scrolled back keeps showing the lines it showed, counted from where it stood (the
+    // editor may move it while the lines above it change): the caret it showed stays where it
+    // was, and the row just typed on beside it, which the caret may not share at a piece's start.
     QScrollBar* bar = editor_->verticalScrollBar();
     const int linesBefore = document().lineCount();
     const int topBefore = bar->value();
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
     text_->removeByProgram(0, cut);
     text_->insertByProgram(0, {{kNote, QTextCharFormat()}});
+    if (!following_)
+        bar->setValue(topBefore - (linesBefore - document().lineCount()));
     if (!following_ && caretShown)
         editor_->ensureCursorVisible();
-    else if (!following_)
-        bar->setValue(topBefore - (linesBefore - document().lineCount()));
 }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {

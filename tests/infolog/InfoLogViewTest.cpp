@@ -4,6 +4,7 @@
 #include "model/Module_Globals.h"
 #include "platform/text/LongLines.h"
 #include "support/FakeServices.h"
+#include "support/LineOfWords.h"
 #include "support/WindowFixture.h"
 
 #include <QClipboard>
@@ -16,19 +17,6 @@
 #include <functional>
 
 namespace {
-
-// A line of words of every length from 1 to 30 letters, `length` characters long. Built in place:
-// a string for each of a million words took a minute on X, under the sanitizers' slow unwinder.
-QString lineOfWords(qsizetype length) {
-    QString line;
-    line.reserve(length + 31);
-    for (int i = 0; line.size() < length; ++i) {
-        line.resize(line.size() + (i * 7) % 30 + 1, QChar(u'a' + i % 26));
-        line += u' ';
-    }
-    line.truncate(length);
-    return line;
-}
 
 // The Info log's view as the user moves it through long lines, which the log holds in pieces that
 // are laid out only once seen. The main window stands on its Info tab, active, so that keys reach
@@ -221,12 +209,23 @@ TEST_F(InfoLogViewTest, KeysMoveTheViewThroughALineAsLongAsTheLog) {
         }
         EXPECT_TRUE(showsTheLastRow());
 
+        // Typed at the break that the view's last row holds, what is typed and the caret's row
+        // stay in view, the caret's row within a row of where it stood, as a plain editor keeps
+        // them.
         key(Qt::Key_Home, Qt::ControlModifier);
         caretToTheBreakBefore(longLineCuts(*line).constFirst());
+        const int row = editor()->fontMetrics().lineSpacing();
+        const QRect caretBefore = editor()->cursorRect();
+        ASSERT_TRUE(showsTheCaret());
+        ASSERT_GT(caretBefore.bottom() + row, editor()->viewport()->height())
+            << "the break's row is not the view's last";
         type("QQQ");
         ASSERT_TRUE(area()->logText(area()->caret() - 3, area()->caret()) == "QQQ");
         EXPECT_TRUE(area()->logText().startsWith("Earlier entries of this log were removed.\n"));
+        for (qsizetype typed = area()->caret() - 3; typed < area()->caret(); ++typed)
+            EXPECT_TRUE(whole(area()->cursorRect(typed))) << "what was typed";
         EXPECT_TRUE(showsTheCaret());
+        EXPECT_LE(std::abs(editor()->cursorRect().top() - caretBefore.top()), row);
     }
 }
 

@@ -398,6 +398,15 @@ public:
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickInterval_);
     }
 
+    // The window, the log, the editor that shows it and the plain editor, for tests that drive
+    // them otherwise.
+    QWidget& window() { return window_; }
+    InfoLogArea& log() { return *log_; }
+    QPlainTextEdit& logView() { return *logView_; }
+    QPlainTextEdit& plain() { return *plain_; }
+    // Whether the window came up active, with the two editors equally wide.
+    bool ready() const { return ready_; }
+
     // Both editors take a text chosen, the log at a small capacity in a third of the sequences,
     // and then `actions` chosen actions. Returns how the log first differed from the plain
     // editor, with the actions up to there, or nothing when it never did.
@@ -461,7 +470,7 @@ public:
         return {};
     }
 
-private:
+    // The two editors as the user reaches them.
     Editor logEditor() const {
         return {log_, logView_, [this](qsizetype position) { return log_->cursorRect(position); }};
     }
@@ -474,6 +483,7 @@ private:
                 }};
     }
 
+private:
     State logState() const {
         return {log_->logText(), log_->caret(), log_->anchor(), log_->logLength(),
                 QApplication::clipboard()->text()};
