@@ -267,7 +267,7 @@ InfoLogArea::Drop InfoLogArea::dropOldestLines(qsizetype appending) {
     const bool lineKept = excess <= logLength() && pieces_->nextLineStart(excess) >= 0;
     if (!lineKept && appending > 0) {
         history_->removedByProgram(0, logLength());
-        pieces_->replace(0, logLength(), {});
+        pieces_->clear();
         return Drop::Everything;
     }
     dropUnderNote(excess);
