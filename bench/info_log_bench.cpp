@@ -216,8 +216,8 @@ void BM_OpenFullLogEightTimes(benchmark::State& state) {
         }
         state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
     }
-    state.counters["resident_after_one_per_log_text"] = afterOne;
-    state.counters["resident_after_eight_per_log_text"] = residentInLogs(empty);
+    state.counters["resident_1_open_per_log_text"] = afterOne;
+    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
 }
 BENCHMARK(BM_OpenFullLogEightTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -246,7 +246,7 @@ void BM_ClearFullLog(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["resident_full_per_log_text"] = whileFull;
-    state.counters["resident_cleared_per_log_text"] = residentInLogs(empty);
+    state.counters["resident_then_empty_per_log_text"] = residentInLogs(empty);
 }
 BENCHMARK(BM_ClearFullLog)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
