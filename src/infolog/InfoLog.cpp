@@ -271,7 +271,7 @@ InfoLogArea::Drop InfoLogArea::dropOldestLines(qsizetype appending) {
         return Drop::Nothing;
     const bool lineKept = excess <= logLength() && text_->pieces().nextLineStart(excess) >= 0;
     if (!lineKept && appending > 0) {
-        text_->removeByProgram(0, logLength());
+        text_->clear(); // the whole log goes, and the document's buffer with it
         return Drop::Everything;
     }
     dropUnderNote(excess);

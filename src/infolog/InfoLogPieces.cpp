@@ -278,8 +278,9 @@ void InfoLogPieces::joinEmptyPieces(qsizetype from, qsizetype to) {
 
 void InfoLogPieces::clear() {
     const OwnChange own(document_);
-    QTextCursor all(&document_);
-    all.select(QTextCursor::Document);
-    all.removeSelectedText();
+    // Reset rather than removed through a cursor: the document keeps removed text in its buffer
+    // and drops it only when it sees fit, which a buffer that doubled for the last log may not
+    // for several more.
+    document_.clear();
     breaks_.clear();
 }
