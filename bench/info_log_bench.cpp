@@ -1,6 +1,7 @@
 // What the Info log costs the user on the big model with the window shown: each road timed once
 // with an empty log and once with a log at its capacity, in the same run, and given as the ratio
-// full / empty. A log that costs the same at any size gives ratios near 1.
+// full / empty. A log that costs the same at any size gives ratios near 1. Two rows give instead
+// the memory the log keeps after opens and after it is emptied, counted in full logs' text.
 #include "BenchModels.h"
 #include "mainwindow/PrintAndPicture.h"
 #include "model/ModelView.h"
@@ -188,6 +189,66 @@ void BM_OpenStoredLogAgain(benchmark::State& state) {
     state.counters["log_MiB"] = static_cast<double>(kLogCapacity * 2) / (1 << 20);
 }
 BENCHMARK(BM_OpenStoredLogAgain)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The resident memory held above `empty` (kB of VmRSS, taken with the log empty), counted in
+// full logs' UTF-16 text (32 MiB).
+double residentInLogs(long long empty) {
+    return static_cast<double>(statusKb("VmRSS") - empty) * 1024 / (kLogCapacity * 2);
+}
+
+// File > Open of a model whose stored log is full, eight times in a row, each into the log the
+// one before left: the resident memory after the first open and after the eighth, which holds no
+// more logs than the first. Timed: the eight opens.
+void BM_OpenFullLogEightTimes(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    settle();
+    const long long empty = statusKb("VmRSS");
+    const StoredLogs logs;
+    double afterOne = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int open = 1; open <= 8; ++open) {
+            OpenBinaryStream(logs.file[true]);
+            settle();
+            if (open == 1)
+                afterOne = residentInLogs(empty);
+        }
+        state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+    }
+    state.counters["resident_1_open_per_log_text"] = afterOne;
+    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
+}
+BENCHMARK(BM_OpenFullLogEightTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The log filled to its capacity and emptied, four times: the resident memory while it was first
+// full and after the fourth emptying, which gives back what the full log held. Timed: the four
+// clears.
+void BM_ClearFullLog(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    const QString full = logOf(kLogCapacity);
+    settle();
+    const long long empty = statusKb("VmRSS");
+    double whileFull = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        for (int round = 1; round <= 4; ++round) {
+            modelView().appendLog(full);
+            settle();
+            if (round == 1)
+                whileFull = residentInLogs(empty);
+            QElapsedTimer clock;
+            clock.start();
+            Window1::instance()->TextArea1()->clear();
+            settle();
+            seconds += clock.nsecsElapsed() * 1e-9;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["resident_full_per_log_text"] = whileFull;
+    state.counters["resident_then_empty_per_log_text"] = residentInLogs(empty);
+}
+BENCHMARK(BM_ClearFullLog)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // File > Open of a model whose stored log is one line as long as the whole log, into the shown
 // Info tab, painted at the line's end.

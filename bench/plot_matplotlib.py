@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Prints the benchmark table of scripts/bench.
 
-Reads the Google Benchmark results (JSON) and the big plot scene that BM_PlotBig wrote, draws
-that same scene with numpy and matplotlib (Agg, antialiased, the same canvas size) as a yardstick,
-and prints one table: every benchmark with its target where it has one, and how many times
-longer matplotlib takes than Quorvalin to draw the big plot.
+Reads the Google Benchmark results (JSON, one file for each process that ran some of them, in
+the table's order) and the big plot scene that BM_PlotBig wrote, draws that same scene with numpy
+and matplotlib (Agg, antialiased, the same canvas size) as a yardstick, and prints one table:
+every benchmark with its target where it has one, and how many times longer matplotlib takes than
+Quorvalin to draw the big plot.
 
 The yardstick is drawn as Quorvalin's canvas draws the plot: the undeformed objects drawn once
 and kept, each frame restoring them and drawing the layer over them (matplotlib's blitting), the
@@ -12,10 +13,11 @@ collections given each frame's shapes as a matplotlib animation does. Timed besi
 layer drawn again each frame on one figure, and a new figure for every frame, which costs figure
 and axes set-up on top.
 
-usage: plot_matplotlib.py RESULTS.json SCENE.json
+usage: plot_matplotlib.py SCENE.json RESULTS.json [RESULTS.json ...]
 """
 
 import json
+import re
 import statistics
 import sys
 import time
@@ -209,7 +211,8 @@ def print_table(results, mpl):
     rows = []
     ours = {}
     for b in results["benchmarks"]:
-        name = b["name"]
+        # The name as the source gives it: "/iterations:1/manual_time" says nothing to the reader.
+        name = re.sub(r"/(iterations:\d+|manual_time)", "", b["name"])
         if b.get("run_type") == "aggregate":
             continue  # the line fitted below says more than Google Benchmark's O(N) without offset
         unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
@@ -257,9 +260,11 @@ def print_table(results, mpl):
 
 
 def main():
-    results_path, scene_path = sys.argv[1:3]
-    with open(results_path) as f:
-        results = json.load(f)
+    scene_path, *results_paths = sys.argv[1:]
+    results = {"benchmarks": []}
+    for path in results_paths:
+        with open(path) as f:
+            results["benchmarks"] += json.load(f)["benchmarks"]
     print_table(results, matplotlib_ms(load_scene(scene_path)))
 
 

@@ -9,7 +9,7 @@
 // takes as its title, and the folder it lies in, where the file dialogs start once it is open
 // (empty where Qt cannot name that folder). A path Qt can name is all three at once.
 struct HandedFile {
-    HandedFile(const QString& path);
+    explicit HandedFile(const QString& path);
     HandedFile(QString readFrom, QString name, QString folder);
 
     QString readFrom;

@@ -122,13 +122,13 @@ void App::openStartingFile(const QByteArray& name) {
             // A name left relative (the current folder is gone) has no folder to start in.
             const qsizetype slash = path.lastIndexOf('/');
             const QByteArray folder = slash == 0 ? "/" : path.first(std::max<qsizetype>(slash, 0));
-            Event_OpenDocument({QStringLiteral("/proc/self/fd/%1").arg(file),
-                                readableName(path.sliced(slash + 1)),
-                                qtNames(folder) ? QFile::decodeName(folder) : QString()});
+            Event_OpenDocument(HandedFile(QStringLiteral("/proc/self/fd/%1").arg(file),
+                                          readableName(path.sliced(slash + 1)),
+                                          qtNames(folder) ? QFile::decodeName(folder) : QString()));
             ::close(file);
             return;
         }
     }
 #endif
-    Event_OpenDocument(QFile::decodeName(name));
+    Event_OpenDocument(HandedFile(QFile::decodeName(name)));
 }

@@ -1,10 +1,10 @@
 #include "infolog/InfoLog.h"
 
 #include "infolog/InfoLogEditor.h"
-#include "infolog/InfoLogHistory.h"
 #include "infolog/InfoLogLayout.h"
 #include "infolog/InfoLogMoves.h"
-#include "infolog/InfoLogPieces.h"
+#include "infolog/InfoLogText.h"
+#include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
 
 #include <QScrollBar>
@@ -31,9 +31,6 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     auto* log = new QTextDocument(editor_);
     log->setDocumentLayout(new InfoLogLayout(log));
     log->setDefaultFont(editor_->font());
-    // The log keeps its own history of the user's edits (InfoLogHistory): the document's would
-    // hold the pieces.
-    log->setUndoRedoEnabled(false);
     editor_->setDocument(log);
     editor_->setTabChangesFocus(false);
     editor_->setWordWrapMode(QTextOption::WrapAnywhere); // the layout wraps short lines at words
@@ -41,18 +38,12 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     QTextOption logOption = log->defaultTextOption();
     applyLogTabStops(logOption, 1); // pixels on the screen
     log->setDefaultTextOption(logOption);
-    pieces_ = std::make_unique<InfoLogPieces>(*log);
-    history_ = std::make_unique<InfoLogHistory>(*pieces_);
+    text_ = std::make_unique<InfoLogText>(*log);
 
-    // Qt's editor changes the document itself only where the log could not step in (a drag of
-    // the selection out to another program): the pieces follow, and the history, whose positions
-    // no longer hold, starts anew.
-    connect(log, &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
-        if (ownEdit_)
-            return;
-        pieces_->changedElsewhere(from, removed, added);
-        history_->restart(pieces_->logLength());
-    });
+    // Should Qt's editor write into the document by itself, on a road the log does not take, the
+    // change is taken back as soon as the document has told its layout of it: the log never takes
+    // in a change it did not make.
+    connect(log, &QTextDocument::contentsChanged, this, [this] { text_->refuseForeignChange(); });
     // What the user pastes or types is held to the capacity as well, once the edit is done,
     // losing what Undo could take back only if a line must go.
     connect(
@@ -100,35 +91,36 @@ InfoLogArea::~InfoLogArea() = default;
 
 QTextDocument& InfoLogArea::document() const { return *editor_->document(); }
 
-void InfoLogArea::clear() {
-    userEdit([this] { pieces_->clear(); });
-    history_->restart(0);
+void InfoLogArea::clear() { text_->clear(); }
+
+QString InfoLogArea::logText() const { return logText(0, logLength()); }
+
+QString InfoLogArea::logText(qsizetype from, qsizetype to) const {
+    return text_->pieces().text(from, to);
 }
 
-QString InfoLogArea::logText() const { return pieces_->text(0, logLength()); }
-
-QString InfoLogArea::logText(qsizetype from, qsizetype to) const { return pieces_->text(from, to); }
-
-qsizetype InfoLogArea::logLength() const { return pieces_->logLength(); }
+qsizetype InfoLogArea::logLength() const { return text_->length(); }
 
 QTextCharFormat InfoLogArea::styleAt(qsizetype position) const {
-    return pieces_->styleAt(position);
+    return text_->pieces().styleAt(position);
 }
 
+qsizetype InfoLogArea::refusedChanges() const { return text_->pieces().refusedChanges(); }
+
 qsizetype InfoLogArea::caret() const {
-    return pieces_->logPosition(editor_->textCursor().position());
+    return text_->pieces().logPosition(editor_->textCursor().position());
 }
 
 qsizetype InfoLogArea::anchor() const {
-    return pieces_->logPosition(editor_->textCursor().anchor());
+    return text_->pieces().logPosition(editor_->textCursor().anchor());
 }
 
 void InfoLogArea::setCaret(qsizetype position) { select(position, position); }
 
 void InfoLogArea::select(qsizetype anchor, qsizetype caret) {
     QTextCursor cursor = editor_->textCursor();
-    cursor.setPosition(pieces_->documentPosition(anchor));
-    cursor.setPosition(pieces_->documentPosition(caret), QTextCursor::KeepAnchor);
+    cursor.setPosition(text_->pieces().documentPosition(anchor));
+    cursor.setPosition(text_->pieces().documentPosition(caret), QTextCursor::KeepAnchor);
     editor_->setTextCursor(cursor);
 }
 
@@ -138,14 +130,8 @@ QString InfoLogArea::selectedText() const {
 
 QRect InfoLogArea::cursorRect(qsizetype position) const {
     QTextCursor at(&document());
-    at.setPosition(pieces_->documentPosition(position));
+    at.setPosition(text_->pieces().documentPosition(position));
     return editor_->cursorRect(at);
-}
-
-void InfoLogArea::userEdit(const std::function<void()>& edit) {
-    ownEdit_ = true;
-    edit();
-    ownEdit_ = false;
 }
 
 // Typed text takes the style of the character before the caret, taken before the selection it
@@ -153,26 +139,22 @@ void InfoLogArea::userEdit(const std::function<void()>& edit) {
 void InfoLogArea::typeText(const QString& text) {
     const qsizetype from = std::min(caret(), anchor());
     const qsizetype to = std::max(caret(), anchor());
-    const QTextCharFormat style = pieces_->styleForTyping(caret());
-    userEdit([&] {
-        if (to > from)
-            history_->beginGroup();
-        history_->remove(from, to);
-        setCaret(from + history_->insert(from, {{text, style}}));
-        history_->endGroup();
-    });
+    const QTextCharFormat style = text_->pieces().styleForTyping(caret());
+    if (to > from)
+        text_->beginGroup();
+    text_->remove(from, to);
+    setCaret(from + text_->insert(from, {{text, style}}));
+    text_->endGroup();
 }
 
 // A line break is a step of its own, with the selection it replaces, and joins no typing.
 void InfoLogArea::breakLine() {
     const qsizetype from = std::min(caret(), anchor());
-    const QTextCharFormat style = pieces_->styleForTyping(caret());
-    userEdit([&] {
-        history_->beginGroup();
-        history_->remove(from, std::max(caret(), anchor()));
-        setCaret(from + history_->insert(from, {{QStringLiteral("\n"), style}}));
-        history_->endGroup();
-    });
+    const QTextCharFormat style = text_->pieces().styleForTyping(caret());
+    text_->beginGroup();
+    text_->remove(from, std::max(caret(), anchor()));
+    setCaret(from + text_->insert(from, {{QStringLiteral("\n"), style}}));
+    text_->endGroup();
 }
 
 // Delete takes the character after the caret, a whole one as the eye sees it (a letter with its
@@ -180,13 +162,12 @@ void InfoLogArea::breakLine() {
 // Qt's own editor.
 void InfoLogArea::deleteForward() {
     const qsizetype at = caret();
-    if (at != anchor())
+    if (at != anchor()) {
         removeSelection();
-    else if (at < logLength())
-        userEdit([&] {
-            history_->remove(at, movedInLog(*pieces_, at, QTextCursor::NextCharacter));
-            setCaret(at);
-        });
+    } else if (at < logLength()) {
+        text_->remove(at, movedInLog(text_->pieces(), at, QTextCursor::NextCharacter));
+        setCaret(at);
+    }
 }
 
 void InfoLogArea::deleteBackward() {
@@ -201,21 +182,17 @@ void InfoLogArea::deleteBackward() {
     const qsizetype from =
         at -
         (before.size() == 2 && before[1].isLowSurrogate() && before[0].isHighSurrogate() ? 2 : 1);
-    userEdit([&] {
-        history_->remove(from, at);
-        setCaret(from);
-    });
+    text_->remove(from, at);
+    setCaret(from);
 }
 
 void InfoLogArea::removeAsOne(qsizetype from, qsizetype to) {
     if (from == to)
         return;
-    userEdit([&] {
-        history_->beginGroup();
-        history_->remove(std::min(from, to), std::max(from, to));
-        history_->endGroup();
-        setCaret(std::min(from, to));
-    });
+    text_->beginGroup();
+    text_->remove(std::min(from, to), std::max(from, to));
+    text_->endGroup();
+    setCaret(std::min(from, to));
 }
 
 // A paste replaces the selection and takes the style at its place once the selection has gone;
@@ -224,34 +201,62 @@ void InfoLogArea::paste(const QString& text) {
     if (text.isEmpty())
         return;
     const qsizetype from = std::min(caret(), anchor());
-    userEdit([&] {
-        history_->beginGroup();
-        history_->remove(from, std::max(caret(), anchor()));
-        setCaret(from + history_->insert(from, {{text, pieces_->styleForTyping(from)}}));
-        if (from == 0)
-            history_->pastingAtStart();
-        history_->endGroup();
-    });
+    text_->beginGroup();
+    text_->remove(from, std::max(caret(), anchor()));
+    putIn(from, text);
+    text_->endGroup();
+}
+
+void InfoLogArea::putIn(qsizetype at, const QString& text) {
+    setCaret(at + text_->insert(at, {{text, text_->pieces().styleForTyping(at)}}));
+    if (at == 0)
+        text_->pastingAtStart();
+}
+
+// As Qt's editor drops (QWidgetTextControlPrivate::dropEvent): a move from the log itself first
+// removes the selection, the place it falls moving with the text as a text cursor moves, and the
+// text then goes in as a paste; the two make one step.
+void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
+    text_->beginGroup();
+    if (moving) {
+        const qsizetype from = std::min(caret(), anchor());
+        const qsizetype to = std::max(caret(), anchor());
+        text_->remove(from, to);
+        at = qt_editor::afterRemoval(at, from, to);
+    }
+    putIn(at, text);
+    text_->endGroup();
+}
+
+// As Qt's editor takes an input method's text (QWidgetTextControlPrivate::inputMethodEvent): the
+// selection goes, then the committed text replaces its stretch, in one step; the caret moves with
+// the text as a text cursor moves.
+void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype length) {
+    text_->beginGroup();
+    qsizetype at = std::min(caret(), anchor());
+    text_->remove(at, std::max(caret(), anchor()));
+    from = std::clamp<qsizetype>(at + from, 0, logLength());
+    const qsizetype to = std::min(from + length, logLength());
+    text_->remove(from, to);
+    const qsizetype inserted = text_->insert(from, {{text, text_->pieces().styleForTyping(from)}});
+    setCaret(qt_editor::afterInsertion(qt_editor::afterRemoval(at, from, to), from, inserted));
+    text_->endGroup();
 }
 
 void InfoLogArea::undo() {
-    userEdit([this] {
-        if (const qsizetype at = history_->undo(); at >= 0)
-            setCaret(at);
-    });
+    if (const qsizetype at = text_->undo(); at >= 0)
+        setCaret(at);
 }
 
 void InfoLogArea::redo() {
-    userEdit([this] {
-        if (const qsizetype at = history_->redo(); at >= 0)
-            setCaret(at);
-    });
+    if (const qsizetype at = text_->redo(); at >= 0)
+        setCaret(at);
 }
 
 void InfoLogArea::programEdit(const std::function<void()>& edit) {
     const bool following = following_;
     programEditing_ = true;
-    userEdit(edit);
+    edit();
     programEditing_ = false;
     QScrollBar* bar = editor_->verticalScrollBar();
     if (following)
@@ -264,10 +269,9 @@ InfoLogArea::Drop InfoLogArea::dropOldestLines(qsizetype appending) {
     const qsizetype excess = logLength() + appending - capacity_ + kNote.size();
     if (excess <= kNote.size())
         return Drop::Nothing;
-    const bool lineKept = excess <= logLength() && pieces_->nextLineStart(excess) >= 0;
+    const bool lineKept = excess <= logLength() && text_->pieces().nextLineStart(excess) >= 0;
     if (!lineKept && appending > 0) {
-        history_->removedByProgram(0, logLength());
-        pieces_->replace(0, logLength(), {});
+        text_->clear(); // the whole log goes, and the document's buffer with it
         return Drop::Everything;
     }
     dropUnderNote(excess);
@@ -278,24 +282,23 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     // The first line kept is the first to start at or after excess characters; a single line
     // longer than the whole log can hold loses its start as well, but never half a character.
     qsizetype cut = std::clamp<qsizetype>(excess, 0, logLength());
-    if (const qsizetype lineStart = pieces_->nextLineStart(cut); lineStart >= 0)
+    if (const qsizetype lineStart = text_->pieces().nextLineStart(cut); lineStart >= 0)
         cut = lineStart;
     else if (cut < logLength() && logText(cut, cut + 1).front().isLowSurrogate())
         ++cut;
-    // A view scrolled back keeps showing the caret where it showed it (the user typing there), or
-    // else the lines it showed, counted from where it stood: the editor may move it while the
-    // lines above it change.
+    // A view scrolled back keeps showing the lines it showed, counted from where it stood (the
+    // editor may move it while the lines above it change): the caret it showed stays where it
+    // was, and the row just typed on beside it, which the caret may not share at a piece's start.
     QScrollBar* bar = editor_->verticalScrollBar();
     const int linesBefore = document().lineCount();
     const int topBefore = bar->value();
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
-    history_->removedByProgram(0, cut);
-    pieces_->replace(0, cut, {});
-    history_->insertedByProgram(0, pieces_->replace(0, 0, {{kNote, QTextCharFormat()}}), kNote);
+    text_->removeByProgram(0, cut);
+    text_->insertByProgram(0, {{kNote, QTextCharFormat()}});
+    if (!following_)
+        bar->setValue(topBefore - (linesBefore - document().lineCount()));
     if (!following_ && caretShown)
         editor_->ensureCursorVisible();
-    else if (!following_)
-        bar->setValue(topBefore - (linesBefore - document().lineCount()));
 }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {
@@ -304,7 +307,7 @@ void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style
         // capacity and a long text read back never has the document hold two logs.
         const Drop drop = dropOldestLines(text.size());
         const qsizetype end = logLength();
-        history_->insertedByProgram(end, pieces_->replace(end, end, {{text, style}}), text);
+        text_->insertByProgram(end, {{text, style}});
         if (drop == Drop::Everything)
             dropUnderNote(logLength() + kNote.size() - capacity_);
     });

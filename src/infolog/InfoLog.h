@@ -9,8 +9,7 @@
 #include <functional>
 #include <memory>
 
-class InfoLogHistory;
-class InfoLogPieces;
+class InfoLogText;
 class QTextDocument;
 
 // The Info log: the program's reports, which the user may edit as text. Its lines wrap at the
@@ -21,11 +20,13 @@ class QTextDocument;
 //
 // The text editor that shows the log holds a very long line as pieces, each a block of its
 // document, so that only the pieces in view are ever laid out (InfoLogPieces). The break between
-// two pieces is no character of the log, and the editor is the log's own: it shows and selects,
-// and every change of the text, every move by characters or words, double and triple clicks and
-// Undo are made here in the log's own positions, as a plain text editor holding each line whole
-// makes them. Every caller sees only the log's characters and positions. Focus and keys given to
-// the log go to its editor.
+// two pieces is no character of the log, and the editor is the log's own: Qt's editor shows,
+// scrolls, selects and moves the caret by rows, and nothing else. Every change of the text, by
+// whatever road it comes (keys, commands, clicks, drops, drags out, an input method, the program's
+// reports), every move by characters or words, double and triple clicks and Undo are made here in
+// the log's own positions, as a plain text editor holding each line whole makes them; a change of
+// the document the log did not make is taken back. Every caller sees only the log's characters and
+// positions. Focus and keys given to the log go to its editor.
 class InfoLogArea final : public QWidget {
 public:
     // designWidth: the area's width in the window's layout.
@@ -60,6 +61,10 @@ public:
     // The most characters the log holds: kLogCapacity, or less where a test needs a small log.
     void setCapacity(qsizetype capacity) { capacity_ = capacity; }
 
+    // How many changes of its document the log did not make, and so took back: none, while every
+    // road by which the text changes goes through the log.
+    qsizetype refusedChanges() const;
+
 private:
     class Editor;
 
@@ -74,11 +79,17 @@ private:
     void removeSelection() { removeAsOne(caret(), anchor()); }
     QString selectedText() const;
     void paste(const QString& text);
+    // Text dropped at a position; a move from the log itself leaves the selection's place too.
+    void drop(const QString& text, qsizetype at, bool moving);
+    // What an input method commits: it replaces the selection, or else the characters from
+    // `from` to `from + length` about the caret, as one step that typing may join.
+    void commitInput(const QString& text, qsizetype from, qsizetype length);
     void undo();
     void redo();
-    void userEdit(const std::function<void()>& edit);
 
     QTextDocument& document() const;
+    // Puts text in at a position of the group open, the caret after it, as a paste puts it.
+    void putIn(qsizetype at, const QString& text);
     void programEdit(const std::function<void()>& edit);
     // What dropOldestLines did: nothing, as the text to come fits; dropped lines under the note;
     // or emptied the log without the note, since the text to come holds the first line kept.
@@ -89,10 +100,8 @@ private:
     void dropUnderNote(qsizetype excess);
 
     Editor* editor_;
-    std::unique_ptr<InfoLogPieces> pieces_;
-    std::unique_ptr<InfoLogHistory> history_;
+    std::unique_ptr<InfoLogText> text_;
     qsizetype capacity_ = kLogCapacity;
-    bool ownEdit_ = false;        // a change of ours is under way, not Qt's own editing
     bool programEditing_ = false; // the change is the program's own
     bool following_ = true;
 };

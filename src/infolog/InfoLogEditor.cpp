@@ -1,12 +1,14 @@
 #include "infolog/InfoLogEditor.h"
 
-#include "infolog/InfoLogHistory.h"
 #include "infolog/InfoLogMoves.h"
-#include "infolog/InfoLogPieces.h"
+#include "infolog/InfoLogText.h"
+#include "infolog/QtEditorRules.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QFontMetricsF>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -17,25 +19,6 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
-
-namespace {
-
-// Whether a key's text is typed into a text editor, as Qt's editor takes it.
-bool isTypedText(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.isEmpty())
-        return false;
-    const QChar c = text.front();
-    if (c.category() == QChar::Other_Format)
-        return true;
-    if (event.modifiers() == Qt::ControlModifier ||
-        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t' ||
-           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
-}
-
-} // namespace
 
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
     : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
@@ -77,7 +60,7 @@ bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
             continue;
         const qsizetype caret = log_.caret();
         const qsizetype anchor = log_.anchor();
-        qsizetype to = movedInLog(*log_.pieces_, caret, move.op);
+        qsizetype to = movedInLog(log_.text_->pieces(), caret, move.op);
         // A character key without Shift first ends the selection on its side.
         if (!move.select && caret != anchor && move.op == QTextCursor::NextCharacter)
             to = std::max(caret, anchor);
@@ -97,12 +80,11 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
     const qsizetype caret = log_.caret();
     const qsizetype anchor = log_.anchor();
     const auto removeToWord = [&](QTextCursor::MoveOperation op) {
-        const qsizetype to = caret != anchor ? anchor : movedInLog(*log_.pieces_, caret, op);
+        const qsizetype to = caret != anchor ? anchor : movedInLog(log_.text_->pieces(), caret, op);
         if (to >= 0)
             log_.removeAsOne(caret, to);
     };
-    if (event->key() == Qt::Key_Backspace &&
-        !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier)))
+    if (qt_editor::isPlainBackspace(*event))
         log_.deleteBackward();
     else if (is(QKeySequence::InsertParagraphSeparator))
         log_.breakLine();
@@ -129,11 +111,11 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
     else if (is(QKeySequence::DeleteStartOfWord))
         removeToWord(QTextCursor::PreviousWord);
     else if (is(QKeySequence::DeleteEndOfLine)) {
-        const qsizetype end = log_.pieces_->lineEnd(caret);
+        const qsizetype end = log_.text_->pieces().lineEnd(caret);
         log_.removeAsOne(anchor, end);
     } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R)
         ; // a paragraph's direction, which Qt's editor would set, is nothing the log keeps
-    else if (isTypedText(*event))
+    else if (qt_editor::isTypedText(*event))
         log_.typeText(event->text());
     else
         return false;
@@ -152,30 +134,40 @@ void InfoLogArea::Editor::pasteFrom(QClipboard::Mode mode) {
         insertFromMimeData(data);
 }
 
+// What an input method commits the log puts in as one step; what is still composed, which takes
+// the selection's place, Qt's editor shows once the selection has gone, changing no character.
 void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
-    if (event->commitString().isEmpty() && event->replacementLength() == 0) {
-        QPlainTextEdit::inputMethodEvent(event);
-        return;
-    }
-    // What the input method commits is typed into the log; what it is still composing stays
-    // Qt's to show.
-    if (event->replacementLength() > 0) {
-        const qsizetype from = log_.caret() + event->replacementStart();
-        log_.select(from, from + event->replacementLength());
-    }
-    log_.typeText(event->commitString());
+    if (qt_editor::commitsText(*event))
+        log_.commitInput(event->commitString(), event->replacementStart(),
+                         event->replacementLength());
+    else if (qt_editor::changesComposition(*event, *textCursor().block().layout()))
+        log_.removeSelection();
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
+    event->setAccepted(composing.isAccepted());
+}
+
+void InfoLogArea::Editor::endComposing() {
+    const auto composing = [this] {
+        return !textCursor().block().layout()->preeditAreaText().isEmpty();
+    };
+    if (!composing())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (composing()) {
+        QInputMethodEvent none;
+        QPlainTextEdit::inputMethodEvent(&none);
+    }
 }
 
 // Whether what a click selected still holds a character of the log: a break alone is none.
 bool InfoLogArea::Editor::selects(const QTextCursor& clicked) const {
-    return clicked.hasSelection() && log_.pieces_->logPosition(clicked.anchor()) !=
-                                         log_.pieces_->logPosition(clicked.position());
+    return clicked.hasSelection() && log_.text_->pieces().logPosition(clicked.anchor()) !=
+                                         log_.text_->pieces().logPosition(clicked.position());
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
-    const InfoLogPieces& pieces = *log_.pieces_;
+    const InfoLogPieces& pieces = log_.text_->pieces();
     const QTextCursor hit = cursorForPosition(point);
     const qsizetype at = pieces.logPosition(hit.position());
     // The last row of a piece ends where its line goes on. Where a plain editor would wrap the
@@ -208,6 +200,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (tripleClickTime_.isActive() &&
         (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
+        endComposing();
         tripleClickTime_.stop();
         ownClick_ = true;
         selectClickedLine();
@@ -215,6 +208,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     if (event->modifiers() == Qt::ShiftModifier &&
         (selects(clickedLine_) || selects(clickedWord_))) {
+        endComposing();
         ownClick_ = true;
         extendSelection(logAt(at), at.x());
         return;
@@ -226,6 +220,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     const qsizetype end = std::max(log_.caret(), log_.anchor());
     pressedInSelection_ =
         event->modifiers() != Qt::ShiftModifier && start < end && hit >= start && hit <= end;
+    pressedAt_ = at;
     if (!pressedInSelection_ && event->modifiers() != Qt::ShiftModifier) {
         clickedWord_ = {};
         clickedLine_ = {};
@@ -234,6 +229,12 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
+    if ((event->buttons() & Qt::LeftButton) && pressedInSelection_ &&
+        (event->position().toPoint() - pressedAt_).manhattanLength() >
+            QApplication::startDragDistance()) {
+        dragSelection();
+        return;
+    }
     const bool extending = selects(clickedLine_) || selects(clickedWord_);
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
         const QPoint at = event->position().toPoint();
@@ -256,9 +257,11 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
         QPlainTextEdit::mouseDoubleClickEvent(event);
         return;
     }
+    pressedInSelection_ = false; // a double click starts no drag
+    endComposing();
     const QPoint at = event->position().toPoint();
     const qsizetype hit = logAt(at);
-    const InfoLogPieces& pieces = *log_.pieces_;
+    const InfoLogPieces& pieces = log_.text_->pieces();
     // The word under the click, unless the line is empty.
     qsizetype start = hit, end = hit;
     if (pieces.lineStart(hit) != pieces.lineEnd(hit)) {
@@ -284,7 +287,7 @@ void InfoLogArea::Editor::timerEvent(QTimerEvent* event) {
 }
 
 void InfoLogArea::Editor::selectClickedLine() {
-    const InfoLogPieces& pieces = *log_.pieces_;
+    const InfoLogPieces& pieces = log_.text_->pieces();
     const qsizetype caret = log_.caret();
     const qsizetype end = pieces.lineEnd(caret);
     log_.select(pieces.lineStart(caret), movedInLog(pieces, end, QTextCursor::NextCharacter));
@@ -293,7 +296,7 @@ void InfoLogArea::Editor::selectClickedLine() {
 }
 
 void InfoLogArea::Editor::extendSelection(qsizetype to, int x) {
-    const InfoLogPieces& pieces = *log_.pieces_;
+    const InfoLogPieces& pieces = log_.text_->pieces();
     const auto inLog = [&](int position) { return pieces.logPosition(position); };
     const auto keepClicked = [&](const QTextCursor& clicked) {
         log_.select(inLog(clicked.anchor()), inLog(clicked.position()));
@@ -341,27 +344,58 @@ void InfoLogArea::Editor::offerSelection() {
 void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own entries would change the document behind the log's back: they act through it.
+    // Qt's own entries would change the document behind the log's back: they act through it. A
+    // submenu (Qt's Unicode control characters, where the platform offers them) is no entry the
+    // log takes, so it goes.
     const std::pair<QString, std::function<void()>> entries[] = {
-        {QStringLiteral("edit-undo"), [this] { log_.undo(); }},
-        {QStringLiteral("edit-redo"), [this] { log_.redo(); }},
-        {QStringLiteral("edit-cut"), [this] { cutSelection(); }},
-        {QStringLiteral("edit-paste"), [this] { pasteFrom(QClipboard::Clipboard); }},
-        {QStringLiteral("edit-delete"), [this] { log_.removeSelection(); }},
+        {qt_editor::kUndoEntry, [this] { log_.undo(); }},
+        {qt_editor::kRedoEntry, [this] { log_.redo(); }},
+        {qt_editor::kCutEntry, [this] { cutSelection(); }},
+        {qt_editor::kPasteEntry, [this] { pasteFrom(QClipboard::Clipboard); }},
+        {qt_editor::kDeleteEntry, [this] { log_.removeSelection(); }},
     };
     for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            menu->removeAction(action);
+            continue;
+        }
         for (const auto& [name, act] : entries) {
             if (action->objectName() != name)
                 continue;
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, act);
         }
-        if (action->objectName() == u"edit-undo")
-            action->setEnabled(log_.history_->canUndo());
-        if (action->objectName() == u"edit-redo")
-            action->setEnabled(log_.history_->canRedo());
+        if (action->objectName() == qt_editor::kUndoEntry)
+            action->setEnabled(log_.text_->canUndo());
+        if (action->objectName() == qt_editor::kRedoEntry)
+            action->setEnabled(log_.text_->canRedo());
     }
     menu->popup(event->globalPos());
+}
+
+void InfoLogArea::Editor::dragSelection() {
+    pressedInSelection_ = false;
+    auto* drag = new QDrag(viewport());
+    drag->setMimeData(createMimeDataFromSelection());
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // A move within the log was made by the drop itself.
+    if (action == Qt::MoveAction && drag->target() != viewport())
+        log_.removeSelection();
+}
+
+void InfoLogArea::Editor::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (!canInsertFromMimeData(data)) {
+        event->ignore();
+        return;
+    }
+    log_.drop(data->text(), logAt(event->position().toPoint()),
+              event->dropAction() == Qt::MoveAction && event->source() == viewport());
+    event->acceptProposedAction();
+    // Qt's editor still marks where the text would fall, and scrolls while a drag is over it.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    ensureCursorVisible();
 }
 
 QMimeData* InfoLogArea::Editor::createMimeDataFromSelection() const {

@@ -8,9 +8,11 @@
 #include <QTextCursor>
 
 // The text editor that shows the Info log. Qt's own editor shows the document, scrolls, and
-// moves the caret by rows and pages; what it would do to the text itself, and the moves and
-// selections that go by characters, words and lines, it leaves to the log, which makes them in
-// its own positions, so that none of them stops where a long line is broken into pieces.
+// moves the caret by rows and pages; what it would do to the text itself (keys, commands, the
+// context menu, drops, a drag out, an input method), and the moves and selections that go by
+// characters, words and lines, it leaves to the log, which makes them in its own positions, so
+// that none of them stops where a long line is broken into pieces. What Qt's editor would still
+// write by itself on another road the log takes back (InfoLogPieces::refuseForeignChange).
 class InfoLogArea::Editor final : public QPlainTextEdit {
 public:
     Editor(InfoLogArea& log, int designWidth);
@@ -25,6 +27,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -32,6 +35,11 @@ private:
     bool moveKey(const QKeyEvent* event);
     bool editKey(const QKeyEvent* event);
     void cutSelection();
+    // Drags the selection, as Qt's editor would (QWidgetTextControlPrivate::startDrag): a move to
+    // another program takes it out of the log.
+    void dragSelection();
+    // What an input method composes is committed, or else dropped, before a click acts.
+    void endComposing();
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;
@@ -52,8 +60,9 @@ private:
     // Runs from a double click for as long as a press at its place makes a triple click.
     QBasicTimer tripleClickTime_;
     QPoint doubleClickedAt_;
-    // A press inside the selection, which Qt's editor takes as the start of a drag.
+    // A press inside the selection, which starts a drag once the mouse moves far enough.
     bool pressedInSelection_ = false;
+    QPoint pressedAt_;
     // The button went down in a click the log took (a double or triple click, a Shift+click
     // after one): Qt's editor, which did not see it go down, does not see it move or go up.
     bool ownClick_ = false;

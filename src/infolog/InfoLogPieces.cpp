@@ -12,6 +12,22 @@ namespace {
 // How the document holds the break between two of its blocks.
 constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
 
+// While the log changes its document, the document keeps no record of the change: the log keeps its
+// own history. At any other time it does, so that a change Qt's editor made by itself shows in the
+// document's own history and can be taken back.
+class OwnChange {
+public:
+    explicit OwnChange(QTextDocument& document) : document_(document) {
+        document_.setUndoRedoEnabled(false);
+    }
+    ~OwnChange() { document_.setUndoRedoEnabled(true); }
+    OwnChange(const OwnChange&) = delete;
+    OwnChange& operator=(const OwnChange&) = delete;
+
+private:
+    QTextDocument& document_;
+};
+
 } // namespace
 
 qsizetype lengthOf(const StyledText& text) {
@@ -162,7 +178,22 @@ qsizetype InfoLogPieces::nextLineStart(qsizetype position) const {
     return end < logLength() ? end + 1 : -1;
 }
 
+InfoLogPieces::InfoLogPieces(QTextDocument& document) : document_(document) {
+    document_.setUndoRedoEnabled(true);
+}
+
+bool InfoLogPieces::refuseForeignChange() {
+    if (!document_.isUndoAvailable())
+        return false; // a change of the layout alone, such as what an input method composes
+    while (document_.isUndoAvailable())
+        document_.undo();
+    document_.clearUndoRedoStacks();
+    ++refused_;
+    return true;
+}
+
 qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text) {
+    const OwnChange own(document_);
     QTextCursor at(&document_);
     // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
     // until it is seen.
@@ -246,20 +277,10 @@ void InfoLogPieces::joinEmptyPieces(qsizetype from, qsizetype to) {
 }
 
 void InfoLogPieces::clear() {
-    QTextCursor all(&document_);
-    all.select(QTextCursor::Document);
-    all.removeSelectedText();
+    const OwnChange own(document_);
+    // Reset rather than removed through a cursor: the document keeps removed text in its buffer
+    // and drops it only when it sees fit, which a buffer that doubled for the last log may not
+    // for several more.
+    document_.clear();
     breaks_.clear();
-}
-
-void InfoLogPieces::changedElsewhere(int from, int removed, int added) {
-    // Called after the change, while the breaks still say where the removed ones stood. Qt's own
-    // editing makes no piece break, so what came in is all the log's.
-    const std::size_t first = separatorsBefore(from);
-    const std::size_t last = separatorsBefore(from + removed);
-    const qsizetype moved = added - (removed - static_cast<qsizetype>(last - first));
-    const auto kept = breaks_.erase(breaks_.begin() + static_cast<std::ptrdiff_t>(first),
-                                    breaks_.begin() + static_cast<std::ptrdiff_t>(last));
-    for (auto after = kept; after != breaks_.end(); ++after)
-        *after += moved;
 }

@@ -21,13 +21,13 @@ void append(StyledText& text, QStringView more, const QTextCharFormat& style);
 // The Info log's document holds a line longer than kLongestPiece as pieces, one block each
 // (LongLines.h), so that only the pieces in view are ever laid out. The break between two pieces
 // is a block break of the document but no character of the log. This class alone knows where the
-// breaks are: it makes every change of the document, turns the log's positions into the
-// document's and back, and reads the log's text and lines. It keeps the breaks as log positions,
-// so their count is the document's blocks less the log's lines by construction, and a log
-// position is found in time that grows with the logarithm of the breaks.
+// breaks are: it makes every change of the document (and takes back any it did not make), turns the
+// log's positions into the document's and back, and reads the log's text and lines. It keeps the
+// breaks as log positions, so their count is the document's blocks less the log's lines by
+// construction, and a log position is found in time that grows with the logarithm of the breaks.
 class InfoLogPieces {
 public:
-    explicit InfoLogPieces(QTextDocument& document) : document_(document) {}
+    explicit InfoLogPieces(QTextDocument& document);
 
     qsizetype logLength() const;
 
@@ -58,9 +58,13 @@ public:
     // becomes one line break, as the document takes it).
     qsizetype replace(qsizetype from, qsizetype to, const StyledText& text);
     void clear();
-    // Takes in a change the document had from elsewhere (Qt's own editing, such as a drag of
-    // the selection out to another program), from the document's own report of it.
-    void changedElsewhere(int from, int removed, int added);
+
+    // Takes back a change of the document made elsewhere than here (Qt's editor writing into it
+    // by itself, on a road the log does not take), as soon as the document reports a change:
+    // such a change would move the log's text and its breaks behind the log's back. Returns
+    // whether there was one; counts them.
+    bool refuseForeignChange();
+    qsizetype refusedChanges() const { return refused_; }
 
 private:
     template <typename OnText, typename OnNewline>
@@ -78,4 +82,5 @@ private:
 
     QTextDocument& document_;
     std::vector<qsizetype> breaks_; // in log positions, ascending
+    qsizetype refused_ = 0;
 };

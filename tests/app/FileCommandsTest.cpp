@@ -199,7 +199,7 @@ TEST_F(FileCommandsTest, AnUnreadableFileLeavesTheAnimationRunningAndTheLogAsItW
 
 TEST_F(FileCommandsTest, DocumentFromTheShellOpensWhateverItsName) {
     saveRichModelAs("handed over.dat");
-    App::instance().Event_OpenDocument(path("handed over.dat"));
+    App::instance().Event_OpenDocument(HandedFile(path("handed over.dat")));
     EXPECT_TRUE(fake->messages.empty());
     EXPECT_EQ(Window1::instance()->windowTitle(), QStringLiteral("handed over.dat"));
     EXPECT_EQ(nlines, 2);

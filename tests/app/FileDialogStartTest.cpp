@@ -156,7 +156,7 @@ TEST_F(FileDialogStartTest, DialogsStartWhereTheLastFileWasChosen) {
     EXPECT_TRUE(QFile::exists(QDir(folder(A)).filePath("plot.pdf")));
 
     // A model opened from the command line or the desktop counts as one opened.
-    App::instance().Event_OpenDocument(QDir(folder(B)).filePath("other.qvln"));
+    App::instance().Event_OpenDocument(HandedFile(QDir(folder(B)).filePath("other.qvln")));
     ASSERT_NO_FATAL_FAILURE(take({"open after the desktop's", openModel, B, "", Any, nullptr}));
 }
 

@@ -49,7 +49,7 @@ TEST_F(StartingFileTest, OpensTheModelWhateverTheEncodingOfItsName) {
     const QString saved = dir.filePath(QStringLiteral("saved.qvln"));
     ASSERT_TRUE(WriteBinaryStream(saved));
     resetToCreation();
-    App::instance().Event_OpenDocument(saved);
+    App::instance().Event_OpenDocument(HandedFile(saved));
     const QByteArray model = modelSnapshot();
 
     const struct {

@@ -126,14 +126,15 @@ TEST_F(GeneralShearDialogTest, StretchesThatWouldCollapseTheModelAreRefused) {
     }
 }
 
-// A stretch field that reads as no finite positive number has no reciprocal and converts no shear:
-// the other fields keep what they show, and none shows "Inf".
-TEST_F(GeneralShearDialogTest, AStretchOfZeroOrLessLeavesTheOtherFieldsAlone) {
+// A stretch field that reads as no finite positive number has no reciprocal and converts no shear,
+// and one so small that its reciprocal is beyond a double has no reciprocal to show: the other
+// fields keep what they show, and none shows "Inf".
+TEST_F(GeneralShearDialogTest, AStretchWithoutAFiniteReciprocalLeavesTheOtherFieldsAlone) {
     DefineGeneralShear* dialog = openDialog();
     retype(dialog->TextField1(), QStringLiteral("30"));
     const QString strain = dialog->TextField2()->text();
-    QLineEdit* fields[] = {dialog->TextField1(), dialog->TextField2(), dialog->TextField3(),
-                           dialog->TextField4()};
+    const std::vector<QLineEdit*> fields = {dialog->TextField1(), dialog->TextField2(),
+                                            dialog->TextField3(), dialog->TextField4()};
     for (const char* stretch : {"0", "-2", "abc", ""}) {
         SCOPED_TRACE(stretch);
         dialog->RadioButton4()->click();
@@ -146,6 +147,7 @@ TEST_F(GeneralShearDialogTest, AStretchOfZeroOrLessLeavesTheOtherFieldsAlone) {
             EXPECT_FALSE(field->text().contains("Inf")) << field->objectName().toStdString();
         dialog->RadioButton5()->click();
     }
+    typeKeepingTheOthers(dialog->TextField4(), QStringLiteral("1e-310"), fields);
     // Corrected, the stretch converts again and the shear typed stays as it was read.
     retype(dialog->TextField4(), QStringLiteral("0.5"));
     EXPECT_EQ(dialog->TextField3()->text(), "2");

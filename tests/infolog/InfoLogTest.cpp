@@ -26,6 +26,7 @@
 #include <QTextLayout>
 #include <QWindow>
 #include <functional>
+#include <malloc.h>
 
 using namespace Module_Globals;
 
@@ -235,6 +236,43 @@ TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
         EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
         area()->clear();
     }
+}
+
+// What the process holds from its allocator, in bytes: the document's text buffer among it at its
+// full size, however much of it the machine has touched.
+qint64 heapInUse() {
+    const struct mallinfo2 held = mallinfo2();
+    return static_cast<qint64>(held.uordblks + held.hblkhd);
+}
+
+// A full stored log opened again and again, each time into the log the open before left, holds
+// what one open holds, not one more log for each; and the log, emptied, gives back all it held.
+TEST_F(InfoLogTest, AFullLogOpenedAgainHoldsOneLogAndEmptiedGivesItBack) {
+    constexpr qsizetype kCapacity = 1 << 20;
+    constexpr qint64 kLogBytes = kCapacity * 2;
+    area()->setCapacity(kCapacity);
+    QApplication::processEvents(); // the window's first paint
+    const qint64 empty = heapInUse();
+    const QString file = dir.filePath(QStringLiteral("full.qvln"));
+    modelView().appendLog(numberedLines(0, kCapacity / 64));
+    ASSERT_TRUE(WriteBinaryStream(file));
+    area()->clear();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(OpenBinaryStream(file));
+    QApplication::processEvents();
+    const qint64 one = heapInUse() - empty;
+    if (one < kLogBytes)
+        GTEST_SKIP() << "the allocator here (a sanitizer's) reports nothing to the count";
+    for (int open = 2; open <= 8; ++open) {
+        ASSERT_TRUE(OpenBinaryStream(file));
+        QApplication::processEvents();
+        EXPECT_LT(heapInUse() - empty, one + kLogBytes / 2)
+            << "open " << open << " holds " << (heapInUse() - empty) / kLogBytes << " logs";
+    }
+    area()->clear();
+    QApplication::processEvents();
+    EXPECT_LT(heapInUse() - empty, kLogBytes / 4);
 }
 
 // A line of millions of characters without a blank: characters of two UTF-16 units, no-break

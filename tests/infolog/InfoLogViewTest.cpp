@@ -209,12 +209,23 @@ TEST_F(InfoLogViewTest, KeysMoveTheViewThroughALineAsLongAsTheLog) {
         }
         EXPECT_TRUE(showsTheLastRow());
 
+        // Typed at the break that the view's last row holds, what is typed and the caret's row
+        // stay in view, the caret's row within a row of where it stood, as a plain editor keeps
+        // them.
         key(Qt::Key_Home, Qt::ControlModifier);
         caretToTheBreakBefore(longLineCuts(*line).constFirst());
+        const int row = editor()->fontMetrics().lineSpacing();
+        const QRect caretBefore = editor()->cursorRect();
+        ASSERT_TRUE(showsTheCaret());
+        ASSERT_GT(caretBefore.bottom() + row, editor()->viewport()->height())
+            << "the break's row is not the view's last";
         type("QQQ");
         ASSERT_TRUE(area()->logText(area()->caret() - 3, area()->caret()) == "QQQ");
         EXPECT_TRUE(area()->logText().startsWith("Earlier entries of this log were removed.\n"));
+        for (qsizetype typed = area()->caret() - 3; typed < area()->caret(); ++typed)
+            EXPECT_TRUE(whole(area()->cursorRect(typed))) << "what was typed";
         EXPECT_TRUE(showsTheCaret());
+        EXPECT_LE(std::abs(editor()->cursorRect().top() - caretBefore.top()), row);
     }
 }
 

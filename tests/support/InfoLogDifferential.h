@@ -211,14 +211,6 @@ inline std::string difference(const State& log, const State& plain, bool carets 
     return out.str();
 }
 
-// What the log's refusedChanges() counts, once the log counts them.
-template <typename Log> qsizetype refusedChanges(const Log& log) {
-    if constexpr (requires { log.refusedChanges(); })
-        return log.refusedChanges();
-    else
-        return 0;
-}
-
 // The text of the note the log puts first when it drops its oldest lines.
 inline const QString kDropNote = QStringLiteral("Earlier entries of this log were removed.\n");
 
@@ -256,6 +248,28 @@ public:
 
     ~LogBesidePlainEditor() {
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickInterval_);
+    }
+
+    // The window, the log, the editor that shows it and the plain editor, for tests that drive
+    // them otherwise.
+    QWidget& window() { return window_; }
+    InfoLogArea& log() { return *log_; }
+    QPlainTextEdit& logView() { return *logView_; }
+    QPlainTextEdit& plain() { return *plain_; }
+    // Whether the window came up active, with the two editors equally wide.
+    bool ready() const { return ready_; }
+
+    // The two editors as the user reaches them.
+    Editor logEditor() const {
+        return {log_, logView_, [this](qsizetype position) { return log_->cursorRect(position); }};
+    }
+
+    Editor plainEditor() const {
+        return {plain_, plain_, [this](qsizetype position) {
+                    QTextCursor at(plain_->document());
+                    at.setPosition(int(position));
+                    return plain_->cursorRect(at);
+                }};
     }
 
     // Both editors take a text chosen, the log at a small capacity in a third of the sequences,
@@ -712,18 +726,6 @@ private:
             board->setText(selection, QClipboard::Selection);
     }
 
-    Editor logEditor() const {
-        return {log_, logView_, [this](qsizetype position) { return log_->cursorRect(position); }};
-    }
-
-    Editor plainEditor() const {
-        return {plain_, plain_, [this](qsizetype position) {
-                    QTextCursor at(plain_->document());
-                    at.setPosition(int(position));
-                    return plain_->cursorRect(at);
-                }};
-    }
-
     static QString selectionText() {
         const QClipboard* board = QApplication::clipboard();
         return board->supportsSelection() ? board->text(QClipboard::Selection) : QString();
@@ -736,7 +738,7 @@ private:
                 .length = log_->logLength(),
                 .clipboard = QApplication::clipboard()->text(),
                 .selection = selectionText(),
-                .refused = refusedChanges(*log_)};
+                .refused = log_->refusedChanges()};
     }
 
     State plainState() const {

@@ -1,4 +1,5 @@
 #include "dialogs/deformation/DefineGeneralShear.h"
+#include "dialogs/deformation/LinkedFields.h"
 #include "dialogs/deformation/TakeStep.h"
 #include "platform/widgets/SingleInstance.h"
 
@@ -139,8 +140,8 @@ void DefineGeneralShear::RadioButton4_Action() { focusIfChosen(RadioButton4(), T
 void DefineGeneralShear::linkStretches() {
     const bool horizontal = RadioButton3()->isChecked();
     const double stretch = leadingNumber((horizontal ? TextField3() : TextField4())->text());
-    if (isStretch(stretch))
-        setFieldText(horizontal ? TextField4() : TextField3(), numberToText(1 / stretch));
+    const double reciprocal = isStretch(stretch) ? 1 / stretch : std::nan("");
+    showLinkedValues({{horizontal ? TextField4() : TextField3(), reciprocal}});
 }
 
 void DefineGeneralShear::TextField1_TextChange() {
@@ -188,10 +189,7 @@ void DefineGeneralShear::chooseShearType(QRadioButton* button) {
         typeFlag(button) = true;
         // A shear beyond a double has no reading to show: both fields keep what they show.
         const double reading = PS ? gammaPS : SP ? gammaSP : gammaEF;
-        if (std::isfinite(reading)) {
-            setFieldText(TextField2(), numberToText(reading));
-            setFieldText(TextField1(), angleText(reading));
-        }
+        showLinkedValues({{TextField2(), reading}, {TextField1(), angleFromStrain(reading)}});
     }
     CalcShears();
     focusAll(RadioButton1()->isChecked() ? TextField1() : TextField2());

@@ -1,4 +1,5 @@
 #include "dialogs/deformation/DefinePureShear.h"
+#include "dialogs/deformation/LinkedFields.h"
 #include "dialogs/deformation/TakeStep.h"
 #include "platform/widgets/SingleInstance.h"
 
@@ -119,19 +120,13 @@ int DefinePureShear::chosenRow() const {
 void DefinePureShear::linkField(int n) {
     const int chosen = chosenRow();
     const double v = fieldNumber(field(chosen)->text());
-    // A value that leaves some row without a finite number (a number beyond a double, a stretch
-    // of 0 under a reciprocal, a negative one under a root) has no rows to show: every field
-    // keeps what it shows rather than show "Inf" or "NaN", and Okay says what is wrong.
+    std::vector<LinkedValue> rows;
     for (int column = 1; column <= 6; ++column)
-        if (!std::isfinite(linkedValue(chosen, v, column)))
-            return;
-    if (n == chosen) {
-        for (int column = 1; column <= 6; ++column)
-            if (column != n)
-                setFieldText(field(column), numberToText(linkedValue(chosen, v, column)));
-    } else {
-        setFieldText(field(n), numberToText(linkedValue(chosen, v, n)));
-    }
+        if (column != chosen)
+            rows.push_back({field(column), linkedValue(chosen, v, column)});
+    // A value that leaves some row without a finite number shows in no row, and Okay says what
+    // is wrong with it.
+    showLinkedValues(rows, n == chosen ? nullptr : field(n));
 }
 
 void DefinePureShear::chooseRow(int n) {

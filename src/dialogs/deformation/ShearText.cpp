@@ -1,6 +1,6 @@
 #include "dialogs/deformation/ShearText.h"
 
-#include "dialogs/SheetDialog.h"
+#include "dialogs/deformation/LinkedFields.h"
 #include "model/CommandChecks.h"
 #include "model/Module_Globals.h"
 #include "platform/core/NumberText.h"
@@ -28,16 +28,12 @@ bool rejectNinety(QLineEdit* angleField) {
 
 void keepShearFieldsInStep(const QRadioButton* angleRow, QLineEdit* angleField,
                            QLineEdit* strainField, const QLineEdit* changed) {
-    // An angle beyond a double has no shear: the strain field keeps what it shows rather than
-    // show "NaN".
-    const auto follow = [](QLineEdit* field, double value) {
-        if (std::isfinite(value))
-            SheetDialog::setFieldText(field, numberToText(value));
-    };
+    // An angle beyond a double has no shear, so the strain field keeps what it shows.
     if (!angleRow->isChecked())
-        follow(angleField, angleFromStrain(fieldNumber(strainField->text())));
+        showLinkedValues({{angleField, angleFromStrain(fieldNumber(strainField->text()))}});
     else if (changed != angleField || !rejectNinety(angleField))
-        follow(strainField, Module_Globals::strainFromAngle(fieldNumber(angleField->text())));
+        showLinkedValues(
+            {{strainField, Module_Globals::strainFromAngle(fieldNumber(angleField->text()))}});
 }
 
 } // namespace shear_text

@@ -1,4 +1,4 @@
-#include "infolog/InfoLogHistory.h"
+#include "infolog/InfoLogText.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ bool isLineBreak(const StyledText& text) { return text.size() == 1 && text[0].te
 
 } // namespace
 
-qsizetype InfoLogHistory::insert(qsizetype at, const StyledText& text) {
+qsizetype InfoLogText::insert(qsizetype at, const StyledText& text) {
     const qsizetype length = pieces_.replace(at, at, text);
     if (length == 0)
         return 0;
@@ -19,7 +19,7 @@ qsizetype InfoLogHistory::insert(qsizetype at, const StyledText& text) {
     return length;
 }
 
-void InfoLogHistory::remove(qsizetype from, qsizetype to) {
+void InfoLogText::remove(qsizetype from, qsizetype to) {
     if (to <= from)
         return;
     Change change{Kind::Remove, from, pieces_.styledText(from, to), to - from,
@@ -29,17 +29,17 @@ void InfoLogHistory::remove(qsizetype from, qsizetype to) {
     record(std::move(change));
 }
 
-void InfoLogHistory::beginGroup() {
+void InfoLogText::beginGroup() {
     grouping_ = true;
     groupStarted_ = false;
 }
 
-void InfoLogHistory::pastingAtStart() {
+void InfoLogText::pastingAtStart() {
     if (grouping_ && groupStarted_)
         steps_.back().pastedAtStart = true;
 }
 
-void InfoLogHistory::record(Change change) {
+void InfoLogText::record(Change change) {
     steps_.resize(done_); // what Redo could bring again is gone
     if (grouping_ && groupStarted_) {
         steps_.back().changes.push_back(std::move(change));
@@ -70,7 +70,7 @@ void InfoLogHistory::record(Change change) {
 // follow each other and their style is the same. A line break never joins, nor does anything
 // join one; typed text may join the last insertion of a group (a paste, typing over a
 // selection), a deletion never joins a group.
-bool InfoLogHistory::joins(const Step& step, const Change& change) const {
+bool InfoLogText::joins(const Step& step, const Change& change) const {
     const Change& last = step.changes.back();
     if (last.kind != change.kind || isLineBreak(change.text) || change.origins.size() != 1 ||
         last.text.back().style != change.text.front().style)
@@ -86,7 +86,7 @@ bool InfoLogHistory::joins(const Step& step, const Change& change) const {
             (change.at + change.length == last.at && origin + change.length == lastOrigin));
 }
 
-qsizetype InfoLogHistory::undo() {
+qsizetype InfoLogText::undo() {
     if (done_ == 0)
         return -1;
     const Step& step = steps_[--done_];
@@ -102,7 +102,7 @@ qsizetype InfoLogHistory::undo() {
     return caret.at + caret.length;
 }
 
-qsizetype InfoLogHistory::redo() {
+qsizetype InfoLogText::redo() {
     if (done_ == steps_.size())
         return -1;
     CaretAfter caret;
@@ -112,8 +112,7 @@ qsizetype InfoLogHistory::redo() {
 }
 
 // Puts a change's text in again or takes it out, with its characters' origins.
-InfoLogHistory::CaretAfter InfoLogHistory::replay(const Change& change, bool putIn,
-                                                  CaretAfter caret) {
+InfoLogText::CaretAfter InfoLogText::replay(const Change& change, bool putIn, CaretAfter caret) {
     if (putIn) {
         pieces_.replace(change.at, change.at, change.text);
         insertOrigins(change.at, change.length, change.origins);
@@ -126,32 +125,35 @@ InfoLogHistory::CaretAfter InfoLogHistory::replay(const Change& change, bool put
     return caret;
 }
 
-void InfoLogHistory::insertedByProgram(qsizetype at, qsizetype length, const QString& text) {
+qsizetype InfoLogText::insertByProgram(qsizetype at, const StyledText& text) {
+    const qsizetype length = pieces_.replace(at, at, text);
     insertOrigins(at, length, {{0, nextOrigin_}});
     // A text document keeps the text inserted, line breaks and all, and a block break more for
     // each line break: what is typed after a text of lines never follows on from it.
-    nextOrigin_ += text.size() + text.count(u'\n');
+    for (const StyledRun& run : text)
+        nextOrigin_ += run.text.size() + run.text.count(u'\n');
+    return length;
 }
 
-void InfoLogHistory::removedByProgram(qsizetype from, qsizetype to) {
+void InfoLogText::removeByProgram(qsizetype from, qsizetype to) {
+    pieces_.replace(from, to, {});
     removeOrigins(from, to);
     forget();
 }
 
-void InfoLogHistory::forget() {
+void InfoLogText::forget() {
     steps_.clear();
     done_ = 0;
 }
 
-void InfoLogHistory::restart(qsizetype length) {
+void InfoLogText::clear() {
+    pieces_.clear();
     forget();
     origins_.clear();
-    if (length > 0)
-        insertOrigins(0, length, {{0, nextOrigin_}});
-    nextOrigin_ += length + 1;
+    ++nextOrigin_; // nothing typed later follows on from what was there
 }
 
-std::size_t InfoLogHistory::splitOrigins(qsizetype at) {
+std::size_t InfoLogText::splitOrigins(qsizetype at) {
     auto after = std::upper_bound(origins_.begin(), origins_.end(), at,
                                   [](qsizetype p, const OriginRun& run) { return p < run.at; });
     if (after == origins_.begin())
@@ -163,7 +165,7 @@ std::size_t InfoLogHistory::splitOrigins(qsizetype at) {
     return static_cast<std::size_t>(split - origins_.begin());
 }
 
-void InfoLogHistory::joinOrigins(std::size_t index) {
+void InfoLogText::joinOrigins(std::size_t index) {
     if (index == 0 || index >= origins_.size())
         return;
     const OriginRun& before = origins_[index - 1];
@@ -174,8 +176,8 @@ void InfoLogHistory::joinOrigins(std::size_t index) {
         origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::vector<InfoLogHistory::OriginRun> InfoLogHistory::originsBetween(qsizetype from,
-                                                                      qsizetype to) const {
+std::vector<InfoLogText::OriginRun> InfoLogText::originsBetween(qsizetype from,
+                                                                qsizetype to) const {
     std::vector<OriginRun> runs;
     auto run = std::upper_bound(origins_.begin(), origins_.end(), from,
                                 [](qsizetype p, const OriginRun& r) { return p < r.at; });
@@ -188,8 +190,8 @@ std::vector<InfoLogHistory::OriginRun> InfoLogHistory::originsBetween(qsizetype 
     return runs;
 }
 
-void InfoLogHistory::insertOrigins(qsizetype at, qsizetype length,
-                                   const std::vector<OriginRun>& runs) {
+void InfoLogText::insertOrigins(qsizetype at, qsizetype length,
+                                const std::vector<OriginRun>& runs) {
     const std::size_t index = splitOrigins(at);
     for (std::size_t after = index; after < origins_.size(); ++after)
         origins_[after].at += length;
@@ -202,7 +204,7 @@ void InfoLogHistory::insertOrigins(qsizetype at, qsizetype length,
     joinOrigins(index);
 }
 
-void InfoLogHistory::removeOrigins(qsizetype from, qsizetype to) {
+void InfoLogText::removeOrigins(qsizetype from, qsizetype to) {
     const std::size_t first = splitOrigins(from);
     const std::size_t last = splitOrigins(to);
     origins_.erase(origins_.begin() + static_cast<std::ptrdiff_t>(first),

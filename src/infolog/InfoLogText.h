@@ -4,25 +4,30 @@
 
 #include <vector>
 
-// What Undo takes back in the Info log and Redo brings again, in the log's own positions, so that
-// the pieces a long line is held in (InfoLogPieces) never show: press for press, the steps a plain
-// text editor holding each line whole takes back. Such an editor merges a typed character into
-// the step before it, and a deleted one likewise, only where the characters stood next to each
-// other when they came into the text: every character ever inserted is counted, and a character's
-// count is its origin.
-//
-// The user's edits are made through this class, the program's own through the pieces with a word
-// to this class (insertedByProgram, removedByProgram), so that it can follow the origins.
-class InfoLogHistory {
+// The Info log's text and its history: the one place that changes the text, the user's edits and
+// the program's alike, through the pieces a long line is held in (InfoLogPieces), and keeps what
+// Undo takes back and Redo brings again, in the log's own positions, so that the pieces never show:
+// press for press, the steps a plain text editor holding each line whole takes back. Such an editor
+// merges a typed character into the step before it, and a deleted one likewise, only where the
+// characters stood next to each other when they came into the text: every character ever inserted
+// is counted, and a character's count is its origin. The merging copies QTextDocument's
+// (QTextDocumentPrivate::appendUndoItem and QTextUndoCommand::tryMerge), and the caret after Undo
+// and Redo QTextDocumentPrivate::undoRedo's.
+class InfoLogText {
 public:
-    explicit InfoLogHistory(InfoLogPieces& pieces) : pieces_(pieces) {}
+    explicit InfoLogText(QTextDocument& document) : pieces_(document) {}
+
+    // The text as it stands: its characters, lines and where they stand in the document.
+    const InfoLogPieces& pieces() const { return pieces_; }
+    qsizetype length() const { return pieces_.logLength(); }
 
     // Inserts text or removes the log's characters between two positions as the user's edit: a
     // step of its own, which a typed insertion or a single deleted character may join, or part of
     // the group open. Returns how many characters were inserted.
     qsizetype insert(qsizetype at, const StyledText& text);
     void remove(qsizetype from, qsizetype to);
-    // Edits between these two make one step, as a paste, a cut or typing over a selection do.
+    // Edits between these two make one step, as a paste, a cut, a drop or typing over a selection
+    // do.
     void beginGroup();
     void endGroup() { grouping_ = false; }
     // The group open pastes at the log's start. Qt's editor then gives the first line the
@@ -38,14 +43,15 @@ public:
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
 
-    // The program changed the log: the origins follow. A removal forgets the steps, whose
-    // positions no longer hold; an insertion at the end, where the program appends, keeps them.
-    // text is what the program inserted, length what it made of the log.
-    void insertedByProgram(qsizetype at, qsizetype length, const QString& text);
-    void removedByProgram(qsizetype from, qsizetype to);
-    // Forgets every step and where the log's characters came from, as after a change it did not
-    // see: the log's length characters then count as one insertion.
-    void restart(qsizetype length);
+    // The program's own edits, which Undo never takes back. An insertion at the end, where the
+    // program appends, keeps the user's steps; a removal forgets them, as their positions no
+    // longer hold. Returns how many characters were inserted.
+    qsizetype insertByProgram(qsizetype at, const StyledText& text);
+    void removeByProgram(qsizetype from, qsizetype to);
+    // Empties the log and forgets every step.
+    void clear();
+    // Takes back a change of the document this class did not make (InfoLogPieces).
+    bool refuseForeignChange() { return pieces_.refuseForeignChange(); }
 
 private:
     // A stretch of characters whose origins follow each other, from `at` on (relative to where
@@ -98,7 +104,7 @@ private:
     std::size_t splitOrigins(qsizetype at);
     void joinOrigins(std::size_t index);
 
-    InfoLogPieces& pieces_;
+    InfoLogPieces pieces_;
     std::vector<Step> steps_;
     std::size_t done_ = 0; // steps_ before this one are done; the rest Redo may bring again
     bool grouping_ = false;

@@ -1,0 +1,45 @@
+#include "infolog/QtEditorRules.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace qt_editor {
+
+bool isTypedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (event.modifiers() == Qt::ControlModifier ||
+        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t' ||
+           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
+}
+
+bool isPlainBackspace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace &&
+           !(event.modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier));
+}
+
+qsizetype afterRemoval(qsizetype position, qsizetype from, qsizetype to) {
+    return position >= to ? position - (to - from) : std::min(position, from);
+}
+
+qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length) {
+    return position >= at ? position + length : position;
+}
+
+bool commitsText(const QInputMethodEvent& event) {
+    return !event.commitString().isEmpty() || event.replacementLength() > 0;
+}
+
+bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layout) {
+    return event.preeditString() != layout.preeditAreaText();
+}
+
+} // namespace qt_editor

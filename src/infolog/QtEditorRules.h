@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QInputMethodEvent;
+class QKeyEvent;
+class QTextLayout;
+
+// The rules of Qt's own plain text editor (QPlainTextEdit and the QWidgetTextControl behind it,
+// Qt 6.4) that the Info log copies, as it makes in its own positions what that editor would make
+// in its document. Each names the Qt function it copies: after an upgrade of Qt, this file is the
+// one to read again beside them. How Undo merges steps and where it leaves the caret copy
+// QTextDocument's rules, and are InfoLogText's (its header names them); moves by characters and
+// words are Qt's own cursor's (InfoLogMoves). A drop, a drag out, an input method's text and a
+// click while it composes follow QWidgetTextControlPrivate::dropEvent, startDrag, inputMethodEvent
+// and commitPreedit (InfoLogArea::drop, InfoLogArea::commitInput,
+// InfoLogArea::Editor::dragSelection and endComposing).
+namespace qt_editor {
+
+// Whether a key's text is typed into the text (QInputControl::isAcceptableInput).
+bool isTypedText(const QKeyEvent& event);
+
+// Whether a key deletes the character before the caret before any key binding is asked: Backspace
+// with Shift or nothing else held (QWidgetTextControlPrivate::keyPressEvent; the key's group, which
+// a keyboard layout switch sets, is no modifier the user holds).
+bool isPlainBackspace(const QKeyEvent& event);
+
+// Where a text cursor at `position` stands once the characters from `from` to `to` are removed, or
+// `length` characters inserted at `at`; one standing where the text goes in moves after it
+// (QTextCursorPrivate::adjustPosition).
+qsizetype afterRemoval(qsizetype position, qsizetype from, qsizetype to);
+qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length);
+
+// Whether an input method's event changes the text, and whether it changes what is being composed
+// in the layout at the caret, which replaces the selection too
+// (QWidgetTextControlPrivate::inputMethodEvent).
+bool commitsText(const QInputMethodEvent& event);
+bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layout);
+
+// The names Qt gives the entries of its editor's context menu that change the text
+// (QWidgetTextControl::createStandardContextMenu).
+inline const QString kUndoEntry = QStringLiteral("edit-undo");
+inline const QString kRedoEntry = QStringLiteral("edit-redo");
+inline const QString kCutEntry = QStringLiteral("edit-cut");
+inline const QString kPasteEntry = QStringLiteral("edit-paste");
+inline const QString kDeleteEntry = QStringLiteral("edit-delete");
+
+} // namespace qt_editor
