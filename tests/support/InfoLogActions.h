@@ -390,19 +390,25 @@ inline const std::vector<QKeyCombination>& allKeys() {
     return keys;
 }
 
-// Whether a key moves the caret by the rows a line wraps into, which the log and a plain editor
-// lay out alike only where the log holds the line whole.
-inline bool movesByRows(QKeyCombination key) {
-    static const QKeySequence::StandardKey rowKeys[] = {
-        QKeySequence::MoveToNextLine,    QKeySequence::MoveToPreviousLine,
-        QKeySequence::MoveToNextPage,    QKeySequence::MoveToPreviousPage,
-        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
-        QKeySequence::SelectNextLine,    QKeySequence::SelectPreviousLine,
-        QKeySequence::SelectNextPage,    QKeySequence::SelectPreviousPage,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine};
-    return std::any_of(std::begin(rowKeys), std::end(rowKeys), [key](auto standard) {
+// Whether a key is bound to any of the standard keys.
+inline bool boundTo(QKeyCombination key, std::initializer_list<QKeySequence::StandardKey> keys) {
+    return std::any_of(keys.begin(), keys.end(), [key](QKeySequence::StandardKey standard) {
         return QKeySequence::keyBindings(standard).contains(QKeySequence(key));
     });
+}
+
+// Whether a key moves the caret by the rows a line wraps into, which the log and a plain editor
+// lay out alike only where the log holds the line whole, or by the view's pages.
+inline bool movesByPages(QKeyCombination key) {
+    return boundTo(key, {QKeySequence::MoveToNextPage, QKeySequence::MoveToPreviousPage,
+                         QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage});
+}
+
+inline bool movesByRows(QKeyCombination key) {
+    return boundTo(key, {QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine,
+                         QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+                         QKeySequence::SelectNextLine, QKeySequence::SelectPreviousLine,
+                         QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine});
 }
 
 inline const char* const kMenuEntries[] = {"edit-undo",  "edit-redo",   "edit-cut",  "edit-copy",

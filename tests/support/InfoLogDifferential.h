@@ -363,11 +363,15 @@ private:
                 return failure("\n  the log: " + problem);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
-            // line that shrank may still be held in pieces), and elsewhere the plain editor takes
-            // the log's caret and selection, so that the sequence goes on alike.
+            // line that shrank may still be held in pieces), and a page key never, as its page
+            // runs from where the view stands, and the log's view follows what is appended.
+            // Elsewhere the plain editor takes the log's caret and selection, so that the sequence
+            // goes on alike; the text and the log's length are judged all the same.
             const bool rowsAgree =
-                action->kind != Action::Key || !movesByRows(action->key) ||
-                logView_->document()->blockCount() == expected.text.count(u'\n') + 1;
+                action->kind != Action::Key ||
+                (!movesByPages(action->key) &&
+                 (!movesByRows(action->key) ||
+                  logView_->document()->blockCount() == expected.text.count(u'\n') + 1));
             const std::string differs = difference(got, expected, rowsAgree);
             if (!differs.empty()) {
                 const Turn turn{*action, before,    expected,
