@@ -108,6 +108,9 @@ const Sequence kClicks[] = {
     // A press at the selection's end where a piece ends, then a drag: the log selects, where Qt's
     // editor starts a drag of the selection, which ends at once offscreen, and selects nothing.
     {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211, "Drag@9999~9999> Drag@10000~5445"},
+    // A drag of the selection out of a long line, which ends at once offscreen: Qt's editor
+    // leaves the caret where the button went up, the log further on.
+    {"ADragOutOfALongLine", "R11357.3", 11'390, "TClick@9999 Drag@7012~10001>"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
