@@ -37,7 +37,7 @@ private:
     qsizetype logAt(QPoint point) const;
     // A press with Shift, or a drag, after a double or a triple click: the selection grows by
     // words or by lines from what the click selected, as in Qt's own editor.
-    void extendSelection(qsizetype to, int x);
+    void extendSelection(qsizetype to, qreal x);
     void selectClickedLine();
     bool selects(const QTextCursor& clicked) const;
     // On X11, what is selected is offered to other programs as well.
