@@ -43,6 +43,9 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     log->setDefaultTextOption(logOption);
     pieces_ = std::make_unique<InfoLogPieces>(*log);
     history_ = std::make_unique<InfoLogHistory>(*pieces_);
+    pieces_->setListener([this](qsizetype at, qsizetype removed, qsizetype added, bool stay) {
+        editor_->followChange(at, removed, added, stay);
+    });
 
     // Qt's editor changes the document itself only where the log could not step in (a drag of
     // the selection out to another program): the pieces follow, and the history, whose positions
@@ -157,7 +160,7 @@ void InfoLogArea::typeText(const QString& text) {
     userEdit([&] {
         if (to > from)
             history_->beginGroup();
-        history_->remove(from, to);
+        history_->remove(from, to, caret() < anchor());
         setCaret(from + history_->insert(from, {{text, style}}));
         history_->endGroup();
     });
@@ -169,7 +172,7 @@ void InfoLogArea::breakLine() {
     const QTextCharFormat style = pieces_->styleForTyping(caret());
     userEdit([&] {
         history_->beginGroup();
-        history_->remove(from, std::max(caret(), anchor()));
+        history_->remove(from, std::max(caret(), anchor()), caret() < anchor());
         setCaret(from + history_->insert(from, {{QStringLiteral("\n"), style}}));
         history_->endGroup();
     });
@@ -184,7 +187,7 @@ void InfoLogArea::deleteForward() {
         removeSelection();
     else if (at < logLength())
         userEdit([&] {
-            history_->remove(at, movedInLog(*pieces_, at, QTextCursor::NextCharacter));
+            history_->remove(at, movedInLog(*pieces_, at, QTextCursor::NextCharacter), true);
             setCaret(at);
         });
 }
@@ -202,19 +205,19 @@ void InfoLogArea::deleteBackward() {
         at -
         (before.size() == 2 && before[1].isLowSurrogate() && before[0].isHighSurrogate() ? 2 : 1);
     userEdit([&] {
-        history_->remove(from, at);
+        history_->remove(from, at, false);
         setCaret(from);
     });
 }
 
-void InfoLogArea::removeAsOne(qsizetype from, qsizetype to) {
-    if (from == to)
+void InfoLogArea::removeAsOne(qsizetype anchor, qsizetype caret) {
+    if (anchor == caret)
         return;
     userEdit([&] {
         history_->beginGroup();
-        history_->remove(std::min(from, to), std::max(from, to));
+        history_->remove(std::min(anchor, caret), std::max(anchor, caret), caret < anchor);
         history_->endGroup();
-        setCaret(std::min(from, to));
+        setCaret(std::min(anchor, caret));
     });
 }
 
@@ -226,7 +229,7 @@ void InfoLogArea::paste(const QString& text) {
     const qsizetype from = std::min(caret(), anchor());
     userEdit([&] {
         history_->beginGroup();
-        history_->remove(from, std::max(caret(), anchor()));
+        history_->remove(from, std::max(caret(), anchor()), caret() < anchor());
         setCaret(from + history_->insert(from, {{text, pieces_->styleForTyping(from)}}));
         if (from == 0)
             history_->pastingAtStart();

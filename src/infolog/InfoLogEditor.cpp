@@ -39,6 +39,12 @@ bool isTypedText(const QKeyEvent& event) {
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
     : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
 
+void InfoLogArea::Editor::followChange(qsizetype at, qsizetype removed, qsizetype added,
+                                       bool cursorsStay) {
+    clickedWord_.follow(at, removed, added, cursorsStay);
+    clickedLine_.follow(at, removed, added, cursorsStay);
+}
+
 void InfoLogArea::Editor::resizeEvent(QResizeEvent* event) {
     // What the frame and the scroll bar take of the area's width is the same at any size.
     const int textWidth = viewport()->width();
@@ -95,10 +101,11 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
     const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
     const qsizetype caret = log_.caret();
     const qsizetype anchor = log_.anchor();
+    // What is selected, or else from the caret to where the word key takes it.
     const auto removeToWord = [&](QTextCursor::MoveOperation op) {
-        const qsizetype to = caret != anchor ? anchor : movedInLog(*log_.pieces_, caret, op);
+        const qsizetype to = caret != anchor ? caret : movedInLog(*log_.pieces_, caret, op);
         if (to >= 0)
-            log_.removeAsOne(caret, to);
+            log_.removeAsOne(anchor, to);
     };
     if (event->key() == Qt::Key_Backspace &&
         !(event->modifiers() & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier)))
@@ -165,12 +172,6 @@ void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
     log_.typeText(event->commitString());
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
-}
-
-// Whether what a click selected still holds a character of the log: a break alone is none.
-bool InfoLogArea::Editor::selects(const QTextCursor& clicked) const {
-    return clicked.hasSelection() && log_.pieces_->logPosition(clicked.anchor()) !=
-                                         log_.pieces_->logPosition(clicked.position());
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
@@ -246,7 +247,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->modifiers() == Qt::ShiftModifier &&
-        (selects(clickedLine_) || selects(clickedWord_))) {
+        (!clickedLine_.isEmpty() || !clickedWord_.isEmpty())) {
         ownClick_ = true;
         extendSelection(logAt(at), event->position().x());
         return;
@@ -270,7 +271,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
-    const bool extending = selects(clickedLine_) || selects(clickedWord_);
+    const bool extending = !clickedLine_.isEmpty() || !clickedWord_.isEmpty();
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
         if (extending)
             extendSelection(logAt(event->position().toPoint()), event->position().x());
@@ -308,7 +309,7 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
             end = start;
     }
     log_.select(start, end);
-    clickedWord_ = textCursor();
+    clickedWord_ = {start, end};
     ownClick_ = true;
     tripleClickTime_.start(QApplication::doubleClickInterval(), this);
     doubleClickedAt_ = at;
@@ -325,34 +326,29 @@ void InfoLogArea::Editor::timerEvent(QTimerEvent* event) {
 void InfoLogArea::Editor::selectClickedLine() {
     const InfoLogPieces& pieces = *log_.pieces_;
     const qsizetype caret = log_.caret();
-    const qsizetype end = pieces.lineEnd(caret);
-    log_.select(pieces.lineStart(caret), movedInLog(pieces, end, QTextCursor::NextCharacter));
-    clickedLine_ = textCursor();
+    clickedLine_ = {pieces.lineStart(caret),
+                    movedInLog(pieces, pieces.lineEnd(caret), QTextCursor::NextCharacter)};
+    log_.select(clickedLine_.anchor, clickedLine_.position);
     offerSelection();
 }
 
 void InfoLogArea::Editor::extendSelection(qsizetype to, qreal x) {
     const InfoLogPieces& pieces = *log_.pieces_;
-    const auto inLog = [&](int position) { return pieces.logPosition(position); };
-    const auto keepClicked = [&](const QTextCursor& clicked) {
-        log_.select(inLog(clicked.anchor()), inLog(clicked.position()));
-    };
-    if (selects(clickedLine_)) {
-        const qsizetype start = inLog(clickedLine_.selectionStart());
-        const qsizetype end = inLog(clickedLine_.selectionEnd());
-        if (to >= start && to <= end)
-            keepClicked(clickedLine_);
-        else if (to < inLog(clickedLine_.position()))
-            log_.select(end, pieces.lineStart(to));
+    if (!clickedLine_.isEmpty()) {
+        const InfoLogSpan& line = clickedLine_;
+        if (to >= line.start() && to <= line.end())
+            log_.select(line.anchor, line.position);
+        else if (to < line.position)
+            log_.select(line.end(), pieces.lineStart(to));
         else
-            log_.select(start, movedInLog(pieces, pieces.lineEnd(to), QTextCursor::NextCharacter));
+            log_.select(line.start(),
+                        movedInLog(pieces, pieces.lineEnd(to), QTextCursor::NextCharacter));
         offerSelection();
         return;
     }
-    const qsizetype start = inLog(clickedWord_.selectionStart());
-    const qsizetype end = inLog(clickedWord_.selectionEnd());
-    if (to >= start && to <= end) {
-        keepClicked(clickedWord_);
+    const InfoLogSpan& word = clickedWord_;
+    if (to >= word.start() && to <= word.end()) {
+        log_.select(word.anchor, word.position);
         return;
     }
     // To the word the point is in, to whichever end of it lies nearer the point, if the word
@@ -378,7 +374,7 @@ void InfoLogArea::Editor::extendSelection(qsizetype to, qreal x) {
     const qreal endX = left + row.cursorToX(last.positionInBlock());
     if (x < startX || x > endX)
         return;
-    const qsizetype from = to < inLog(clickedWord_.position()) ? end : start;
+    const qsizetype from = to < word.position ? word.end() : word.start();
     log_.select(from, x - startX < endX - x ? wordStart : wordEnd);
     offerSelection();
 }

@@ -19,9 +19,11 @@ public:
 
     // Inserts text or removes the log's characters between two positions as the user's edit: a
     // step of its own, which a typed insertion or a single deleted character may join, or part of
-    // the group open. Returns how many characters were inserted.
+    // the group open. Returns how many characters were inserted. caretAtStart: the caret stood at
+    // `from` (Delete, a selection made leftwards), and Undo puts the text back after the cursors
+    // there, as a text document does.
     qsizetype insert(qsizetype at, const StyledText& text);
-    void remove(qsizetype from, qsizetype to);
+    void remove(qsizetype from, qsizetype to, bool caretAtStart);
     // Edits between these two make one step, as a paste, a cut or typing over a selection do.
     void beginGroup();
     void endGroup() { grouping_ = false; }
@@ -61,6 +63,7 @@ private:
         StyledText text;
         qsizetype length;
         std::vector<OriginRun> origins;
+        bool caretAtStart = false; // of a removal
     };
     struct Step {
         std::vector<Change> changes;

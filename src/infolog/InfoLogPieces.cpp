@@ -162,7 +162,8 @@ qsizetype InfoLogPieces::nextLineStart(qsizetype position) const {
     return end < logLength() ? end + 1 : -1;
 }
 
-qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text) {
+qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text,
+                                 bool cursorsStay) {
     QTextCursor at(&document_);
     // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
     // until it is seen.
@@ -208,6 +209,8 @@ qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText&
     cutLongPiece(from + inserted);
     cutLongPiece(from);
     at.endEditBlock();
+    if (listener_)
+        listener_(from, to - from, inserted, cursorsStay);
     return inserted;
 }
 
@@ -246,10 +249,13 @@ void InfoLogPieces::joinEmptyPieces(qsizetype from, qsizetype to) {
 }
 
 void InfoLogPieces::clear() {
+    const qsizetype length = logLength();
     QTextCursor all(&document_);
     all.select(QTextCursor::Document);
     all.removeSelectedText();
     breaks_.clear();
+    if (listener_)
+        listener_(0, length, 0, false);
 }
 
 void InfoLogPieces::changedElsewhere(int from, int removed, int added) {
@@ -262,4 +268,7 @@ void InfoLogPieces::changedElsewhere(int from, int removed, int added) {
                                     breaks_.begin() + static_cast<std::ptrdiff_t>(last));
     for (auto after = kept; after != breaks_.end(); ++after)
         *after += moved;
+    if (listener_)
+        listener_(from - static_cast<qsizetype>(first),
+                  removed - static_cast<qsizetype>(last - first), added, false);
 }

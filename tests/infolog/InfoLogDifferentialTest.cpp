@@ -62,6 +62,19 @@ const ListedCase kListed[] = {
     {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord",
      QStringLiteral("jvic jtvninlru faitf kj"),
      {click(Action::DoubleClick, 21), click(Action::ShiftClick, 14)}},
+    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
+    // word double-clicked does not take it in.
+    {"UndoOfADeleteAfterTheDoubleClickedWord",
+     QStringLiteral("abc def ghi jkl"),
+     {click(Action::DoubleClick, 4), key("Right", Qt::Key_Right), key("Del", Qt::Key_Delete),
+      key("Undo", Qt::Key_Z, Qt::ControlModifier), click(Action::ShiftClick, 7)}},
+    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
+    // back inside it: the cursor at its start stays before the text put back.
+    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine",
+     QStringLiteral("abc def\nghi jkl\nmno"),
+     {click(Action::TripleClick, 9), key("Left", Qt::Key_Left),
+      key("C+BS", Qt::Key_Backspace, Qt::ControlModifier),
+      key("Undo", Qt::Key_Z, Qt::ControlModifier), click(Action::ShiftClick, 7)}},
     // Right of a line's last blank: the next line's word would not fit on the row, yet it is
     // another line, not a piece of the same one.
     {"DoubleClickRightOfALineEndingInABlank",
