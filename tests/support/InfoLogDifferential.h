@@ -5,7 +5,8 @@
 // QPlainTextEdit of the same width, font and wrapping get the same text and then the same actions,
 // as real key and mouse events; after each action they must agree on the text, the caret, the
 // selection, the log's length and the clipboard. The choices a sequence makes come from a random
-// generator in the test and from the input in the fuzzer, so either replays a sequence exactly.
+// generator in the test and from the input in the fuzzer, so either replays a sequence exactly;
+// a test may also list a sequence's text and actions itself.
 
 #include "infolog/InfoLog.h"
 #include "platform/text/LogTabStops.h"
@@ -22,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace log_differential {
 
@@ -411,16 +413,33 @@ public:
     // and then `actions` chosen actions. Returns how the log first differed from the plain
     // editor, with the actions up to there, or nothing when it never did.
     std::string run(const Choices& c, int actions) {
-        if (!ready_)
-            return "the window with the two editors did not come up";
         const Choose& choose = c.choose;
         const QString initial = choose(0, 3) == 0 ? shortLines(c.fill) : longText(c);
         // Nothing may drop while the text stays within the capacity; the sequence ends where
         // it would pass it.
         const bool atCapacity = choose(0, 3) == 0;
         const qsizetype capacity = initial.size() + choose(0, 40);
-        if (atCapacity)
-            log_->setCapacity(capacity);
+        return play(
+            initial, atCapacity ? std::optional(capacity) : std::nullopt, actions,
+            [&c](const QString& text) { return nextAction(c, text); }, true);
+    }
+
+    // Both editors take `initial` and then the actions listed, as run() takes its chosen ones;
+    // a click that Qt puts elsewhere than aimed is a failure of the list.
+    std::string run(const QString& initial, const std::vector<Action>& actions) {
+        auto action = actions.begin();
+        return play(
+            initial, std::nullopt, int(actions.size()),
+            [&action](const QString&) { return *action++; }, false);
+    }
+
+private:
+    std::string play(const QString& initial, std::optional<qsizetype> capacity, int actions,
+                     const std::function<Action(const QString& text)>& next, bool mayLeaveOut) {
+        if (!ready_)
+            return "the window with the two editors did not come up";
+        if (capacity)
+            log_->setCapacity(*capacity);
         log_->appendReport(initial, QTextCharFormat());
         plain_->document()->setPlainText(initial);
 
@@ -429,7 +448,7 @@ public:
         QApplication::clipboard()->setText(clipboard);
         std::ostringstream done;
         done << "initial text of " << initial.size() << " characters"
-             << (atCapacity ? ", capacity " + std::to_string(capacity) : "") << "; actions:";
+             << (capacity ? ", capacity " + std::to_string(*capacity) : "") << "; actions:";
         const auto failure = [&](int step, const std::string& what) {
             return "step " + std::to_string(step) + " of " + std::to_string(actions) + ", " +
                    done.str() + what;
@@ -438,7 +457,7 @@ public:
             return failure(0, differs);
         for (int step = 1; step <= actions; ++step) {
             const QString text = plain_->toPlainText(); // the log's too, as compared
-            const Action action = nextAction(c, text);
+            const Action action = next(text);
             done << ' ' << action.label;
             if (action.kind >= Action::Click) {
                 const std::optional<Aim> plainAim = aimAt(plainEditor(), text, action);
@@ -449,6 +468,8 @@ public:
                                              " cannot scroll the character into view");
                 // A click that Qt would put elsewhere than aimed shows nothing of the log.
                 if (!plainAim->landsThere || !logAim->landsThere) {
+                    if (!mayLeaveOut)
+                        return failure(step, "\n  the click lands elsewhere than aimed");
                     done << "(left out)";
                     continue;
                 }
@@ -457,7 +478,7 @@ public:
             if (const std::string problem = apply(action, plainEditor(), text); !problem.empty())
                 return failure(step, "\n  the plain editor: " + problem);
             const State expected = plainState();
-            if (atCapacity && expected.text.size() > capacity)
+            if (capacity && expected.text.size() > *capacity)
                 return {}; // where the log must drop its oldest lines
             QApplication::clipboard()->setText(clipboard);
             const std::string problem = apply(action, logEditor(), text);
@@ -470,6 +491,7 @@ public:
         return {};
     }
 
+public:
     // The two editors as the user reaches them.
     Editor logEditor() const {
         return {log_, logView_, [this](qsizetype position) { return log_->cursorRect(position); }};
