@@ -1,11 +1,13 @@
-// The Info log against a plain editor holding each line whole, over random sequences of keys,
-// clicks, copies, pastes and Undo (support/InfoLogDifferential.h). Each seed is one sequence and
-// names its row, so that a failure replays with --gtest_filter='*InfoLogDifferential*/<seed>';
+// The Info log against a plain editor holding each line whole (support/InfoLogDifferential.h): over
+// random sequences of every kind of event, each seed one sequence naming its row, so that a failure
+// replays with --gtest_filter='*InfoLogDifferential*/<seed>'; and over the sequences that once told
+// the two apart, each a row named for what it found, its actions listed as a failure lists them.
 // fuzz_info_log_deep runs the same comparison on sequences read from its input.
 #include "support/InfoLogDifferential.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -17,7 +19,7 @@ TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
         return int(random.bounded(from, to));
     };
     log_differential::LogBesidePlainEditor editors;
-    const std::string difference = editors.run({draw, draw}, draw(20, 41));
+    const std::string difference = editors.run(draw, draw(20, 41));
     EXPECT_TRUE(difference.empty()) << "seed " << GetParam() << ", " << difference;
 }
 
@@ -32,74 +34,88 @@ INSTANTIATE_TEST_SUITE_P(Seeds150, InfoLogDifferentialTest, ::testing::Range(150
 INSTANTIATE_TEST_SUITE_P(Seeds200, InfoLogDifferentialTest, ::testing::Range(200, 250), seedName);
 INSTANTIATE_TEST_SUITE_P(Seeds250, InfoLogDifferentialTest, ::testing::Range(250, 300), seedName);
 
-using log_differential::Action;
-
-// A short text and the actions that once set the log apart from the plain editor on it.
-struct ListedCase {
-    std::string name;
-    QString text;
-    std::vector<Action> actions;
+// A sequence that once told the log from the plain editor: the text's recipe (InfoLogActions.h),
+// the log's capacity and the actions, as a failure lists them.
+struct Sequence {
+    const char* name;
+    const char* text;
+    qsizetype capacity;
+    const char* actions;
 };
 
-void PrintTo(const ListedCase& listed, std::ostream* out) { *out << listed.name; }
-
-Action click(Action::Kind kind, qsizetype at) {
-    static const char* const names[] = {"Click", "S+Click", "DClick", "TClick"};
-    return {
-        .kind = kind, .at = at, .label = names[kind - Action::Click] + ('@' + std::to_string(at))};
+void PrintTo(const Sequence& s, std::ostream* out) {
+    *out << "text " << s.text << ", capacity " << s.capacity << ", actions: " << s.actions;
 }
 
-Action key(const char* label, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    return {.kind = Action::Key, .key = key, .modifiers = modifiers, .label = label};
-}
+class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {};
 
-// Words of four letters, a blank after each.
-QString wordsOfFour(int words) { return QStringLiteral("abcd ").repeated(words); }
-
-const ListedCase kListed[] = {
-    // The point is right of the word's end by less than a pixel: a plain editor measures that
-    // exactly and keeps the word double-clicked.
-    {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord",
-     QStringLiteral("jvic jtvninlru faitf kj"),
-     {click(Action::DoubleClick, 21), click(Action::ShiftClick, 14)}},
-    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
-    // word double-clicked does not take it in.
-    {"UndoOfADeleteAfterTheDoubleClickedWord",
-     QStringLiteral("abc def ghi jkl"),
-     {click(Action::DoubleClick, 4), key("Right", Qt::Key_Right), key("Del", Qt::Key_Delete),
-      key("Undo", Qt::Key_Z, Qt::ControlModifier), click(Action::ShiftClick, 7)}},
-    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
-    // back inside it: the cursor at its start stays before the text put back.
-    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine",
-     QStringLiteral("abc def\nghi jkl\nmno"),
-     {click(Action::TripleClick, 9), key("Left", Qt::Key_Left),
-      key("C+BS", Qt::Key_Backspace, Qt::ControlModifier),
-      key("Undo", Qt::Key_Z, Qt::ControlModifier), click(Action::ShiftClick, 7)}},
-    // Right of a line's last blank: the next line's word would not fit on the row, yet it is
-    // another line, not a piece of the same one.
-    {"DoubleClickRightOfALineEndingInABlank",
-     QStringLiteral("abc def \n") + QString(80, u'w'),
-     {click(Action::DoubleClick, 8)}},
-    // Blanks end the last row of a piece, more than the row can show; the plain editor ends
-    // its row there as well, the caret before the last blank, also where the click comes
-    // inside the selection.
-    {"ClickOnTheBlanksThatEndAPiece",
-     wordsOfFour(1800) + QString(1000, u' ') + wordsOfFour(100),
-     {click(Action::Click, 9990), key("SelectAll", Qt::Key_A, Qt::ControlModifier),
-      click(Action::Click, 9990)}},
-};
-
-class InfoLogListedTest : public ::testing::TestWithParam<ListedCase> {};
-
-TEST_P(InfoLogListedTest, ActsAsAPlainEditorHoldingEachLineWhole) {
+TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
+    const Sequence& s = GetParam();
     log_differential::LogBesidePlainEditor editors;
-    const std::string difference = editors.run(GetParam().text, GetParam().actions);
+    const std::string difference = editors.run(s.text, s.capacity, s.actions);
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InfoLogListedTest, ::testing::ValuesIn(kListed),
-                         [](const ::testing::TestParamInfo<ListedCase>& row) {
-                             return row.param.name;
-                         });
+// The text of most rows: a short line, then a line of 25,000 characters of words, which the log
+// holds in three pieces, cut at characters 10,000 and 19,999 of the text.
+#define LONG_LINE "W12.3\"\\n\"W25000.0"
+
+// Blanks end the first piece, more than its last row can show.
+const std::string kBlanksEndingAPiece = "W9000.0\"" + std::string(1000, ' ') + "\"W500.0";
+
+const Sequence kSequences[] = {
+    // Keys, clicks and Undo where a long line is broken into pieces.
+    {"BackspacesAcrossABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@10002> Backspace*4 Ctrl+Z Ctrl+Y Ctrl+C"},
+    {"ThreeDeletesBeforeAPieceEndUndone", LONG_LINE, kLogCapacity,
+     "Click@9998> Del*3 Ctrl+Z Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndone", LONG_LINE, kLogCapacity,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndoneAtCapacity", LONG_LINE, 25'013,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"TripleClickInALongLine", LONG_LINE, kLogCapacity, "TClick@10000> Ctrl+C"},
+    {"WordKeysInALongRun", "R20500.0", kLogCapacity,
+     "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
+    {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
+     "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
+    // The program's text runs on into what is typed after it, as a text document counts it.
+    {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
+     "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
+    // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
+    // piece breaks, its length went wrong, and Undo forgot what came before.
+    {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
+    {"ADropInALongLine", LONG_LINE, kLogCapacity, "Drop@10002>(W20.3)"},
+    {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
+     "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
+    {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
+    // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
+    {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
+    {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
+    {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+    // Double and triple clicks, and a Shift+click after them. The point right of a word's end by
+    // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
+    {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
+     kLogCapacity, "DClick@21 S+Click@14"},
+    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
+    // word double-clicked does not take it in.
+    {"UndoOfADeleteAfterTheDoubleClickedWord", "\"abc def ghi jkl\"", kLogCapacity,
+     "DClick@4 Right Del Ctrl+Z S+Click@7"},
+    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
+    // back inside it: the cursor at its start stays before the text put back.
+    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine", "\"abc def\\nghi jkl\\nmno\"", kLogCapacity,
+     "TClick@9 Left Ctrl+Backspace Ctrl+Z S+Click@7"},
+    // Right of a line's last blank: the next line's word would not fit on the row, yet it is
+    // another line, not a piece of the same one.
+    {"DoubleClickRightOfALineEndingInABlank", "\"abc def \\n\"R80.0", kLogCapacity, "DClick@8"},
+    // A plain editor ends the row at the blanks too, the caret before the last one, also where
+    // the click comes inside the selection.
+    {"ClickOnTheBlanksThatEndAPiece", kBlanksEndingAPiece.c_str(), kLogCapacity,
+     "Click@9990 Ctrl+A Click@9990"},
+};
+
+std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Found, InfoLogSequenceTest, ::testing::ValuesIn(kSequences), sequenceName);
 
 } // namespace

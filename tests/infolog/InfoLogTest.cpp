@@ -8,6 +8,7 @@
 #include "platform/text/LongLines.h"
 #include "support/DeformationFixture.h"
 #include "support/FakeServices.h"
+#include "support/LineOfWords.h"
 #include "support/PeakMemory.h"
 #include "support/WindowFixture.h"
 
@@ -325,14 +326,6 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
     }
 }
 
-// A line of words of every length from 1 to 30 letters, at least `length` characters long.
-QString lineOfWords(qsizetype length) {
-    QString line;
-    for (int i = 0; line.size() < length; ++i)
-        line += QString((i * 7) % 30 + 1, QChar(u'a' + i % 26)) + u' ';
-    return line;
-}
-
 // Typing beside a line held in pieces, the log a few characters below its capacity: Ctrl+Z takes
 // the typing back, as no line had to go. At a small capacity and at the real one.
 TEST_F(InfoLogTest, UndoTakesBackTypingBesideALongLineBelowTheCapacity) {
@@ -346,7 +339,7 @@ TEST_F(InfoLogTest, UndoTakesBackTypingBesideALongLineBelowTheCapacity) {
         SCOPED_TRACE(c.capacity);
         area()->setCapacity(c.capacity);
         area()->clear();
-        const QString line = lineOfWords(c.line).left(c.line);
+        const QString line = lineOfWords(c.line);
         modelView().appendLog(line);
         area()->setFocus();
         QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
