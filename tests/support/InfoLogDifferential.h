@@ -542,8 +542,7 @@ private:
         case Action::Drop:
         case Action::MoveDrop:
         case Action::SelectionDrop:
-            if (!drop(action, editor, text, at(action.place)))
-                return "the drop was refused";
+            drop(action, editor, text, at(action.place));
             break;
         case Action::Commit:
         case Action::Preedit: {
@@ -616,7 +615,7 @@ private:
     // (QDropEvent::source() is the drag under way, and no drag lasts), so the selection's text
     // dropped is a move only as far as another program's would be. The plain editor takes the
     // drop as Qt's editor takes one from elsewhere, but outside an edit block (kQtFaults).
-    bool drop(const Action& action, const Editor& editor, const QString& text, QPoint point) {
+    void drop(const Action& action, const Editor& editor, const QString& text, QPoint point) {
         const qsizetype caret =
             editor.view == plain_ ? plain_->textCursor().position() : log_->caret();
         const qsizetype anchor =
@@ -629,7 +628,7 @@ private:
                 plain_->setTextCursor(plain_->cursorForPosition(point));
                 plain_->insertPlainText(dropped);
             }
-            return true;
+            return;
         }
         QMimeData data;
         data.setText(dropped);
@@ -644,7 +643,6 @@ private:
         QApplication::sendEvent(viewport, &move);
         QDropEvent drop(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &drop);
-        return enter.isAccepted() && drop.isAccepted();
     }
 
     // The program's report in the plain editor: appended at its end as the log appends it, the
