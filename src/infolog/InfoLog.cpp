@@ -39,6 +39,9 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     applyLogTabStops(logOption, 1); // pixels on the screen
     log->setDefaultTextOption(logOption);
     text_ = std::make_unique<InfoLogText>(*log);
+    text_->setListener([this](qsizetype at, qsizetype removed, qsizetype added, bool stay) {
+        editor_->followChange(at, removed, added, stay);
+    });
 
     // Should Qt's editor write into the document by itself, on a road the log does not take, the
     // change is taken back as soon as the document has told its layout of it: the log never takes
@@ -142,7 +145,7 @@ void InfoLogArea::typeText(const QString& text) {
     const QTextCharFormat style = text_->pieces().styleForTyping(caret());
     if (to > from)
         text_->beginGroup();
-    text_->remove(from, to);
+    text_->remove(from, to, caret() < anchor());
     setCaret(from + text_->insert(from, {{text, style}}));
     text_->endGroup();
 }
@@ -152,7 +155,7 @@ void InfoLogArea::breakLine() {
     const qsizetype from = std::min(caret(), anchor());
     const QTextCharFormat style = text_->pieces().styleForTyping(caret());
     text_->beginGroup();
-    text_->remove(from, std::max(caret(), anchor()));
+    text_->remove(from, std::max(caret(), anchor()), caret() < anchor());
     setCaret(from + text_->insert(from, {{QStringLiteral("\n"), style}}));
     text_->endGroup();
 }
@@ -165,7 +168,7 @@ void InfoLogArea::deleteForward() {
     if (at != anchor()) {
         removeSelection();
     } else if (at < logLength()) {
-        text_->remove(at, movedInLog(text_->pieces(), at, QTextCursor::NextCharacter));
+        text_->remove(at, movedInLog(text_->pieces(), at, QTextCursor::NextCharacter), true);
         setCaret(at);
     }
 }
@@ -182,17 +185,17 @@ void InfoLogArea::deleteBackward() {
     const qsizetype from =
         at -
         (before.size() == 2 && before[1].isLowSurrogate() && before[0].isHighSurrogate() ? 2 : 1);
-    text_->remove(from, at);
+    text_->remove(from, at, false);
     setCaret(from);
 }
 
-void InfoLogArea::removeAsOne(qsizetype from, qsizetype to) {
-    if (from == to)
+void InfoLogArea::removeAsOne(qsizetype anchor, qsizetype caret) {
+    if (anchor == caret)
         return;
     text_->beginGroup();
-    text_->remove(std::min(from, to), std::max(from, to));
+    text_->remove(std::min(anchor, caret), std::max(anchor, caret), caret < anchor);
     text_->endGroup();
-    setCaret(std::min(from, to));
+    setCaret(std::min(anchor, caret));
 }
 
 // A paste replaces the selection and takes the style at its place once the selection has gone;
@@ -202,7 +205,7 @@ void InfoLogArea::paste(const QString& text) {
         return;
     const qsizetype from = std::min(caret(), anchor());
     text_->beginGroup();
-    text_->remove(from, std::max(caret(), anchor()));
+    text_->remove(from, std::max(caret(), anchor()), caret() < anchor());
     putIn(from, text);
     text_->endGroup();
 }
@@ -221,7 +224,7 @@ void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
     if (moving) {
         const qsizetype from = std::min(caret(), anchor());
         const qsizetype to = std::max(caret(), anchor());
-        text_->remove(from, to);
+        text_->remove(from, to, caret() < anchor());
         at = qt_editor::afterRemoval(at, from, to);
     }
     putIn(at, text);
@@ -234,10 +237,10 @@ void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
 void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype length) {
     text_->beginGroup();
     qsizetype at = std::min(caret(), anchor());
-    text_->remove(at, std::max(caret(), anchor()));
+    text_->remove(at, std::max(caret(), anchor()), caret() < anchor());
     from = std::clamp<qsizetype>(at + from, 0, logLength());
     const qsizetype to = std::min(from + length, logLength());
-    text_->remove(from, to);
+    text_->remove(from, to, false);
     const qsizetype inserted = text_->insert(from, {{text, text_->pieces().styleForTyping(from)}});
     setCaret(qt_editor::afterInsertion(qt_editor::afterRemoval(at, from, to), from, inserted));
     text_->endGroup();

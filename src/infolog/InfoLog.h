@@ -74,9 +74,10 @@ private:
     void breakLine();
     void deleteForward();
     void deleteBackward();
-    // Removes the log's characters between two positions, in either order, as one step.
-    void removeAsOne(qsizetype from, qsizetype to);
-    void removeSelection() { removeAsOne(caret(), anchor()); }
+    // Removes the log's characters between a selection's anchor and its caret, in either order,
+    // as one step.
+    void removeAsOne(qsizetype anchor, qsizetype caret);
+    void removeSelection() { removeAsOne(anchor(), caret()); }
     QString selectedText() const;
     void paste(const QString& text);
     // Text dropped at a position; a move from the log itself leaves the selection's place too.

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,6 +21,12 @@
 
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
     : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
+
+void InfoLogArea::Editor::followChange(qsizetype at, qsizetype removed, qsizetype added,
+                                       bool cursorsStay) {
+    clickedWord_.follow(at, removed, added, cursorsStay);
+    clickedLine_.follow(at, removed, added, cursorsStay);
+}
 
 void InfoLogArea::Editor::resizeEvent(QResizeEvent* event) {
     // What the frame and the scroll bar take of the area's width is the same at any size.
@@ -60,14 +65,15 @@ bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
             continue;
         const qsizetype caret = log_.caret();
         const qsizetype anchor = log_.anchor();
-        qsizetype to = movedInLog(log_.text_->pieces(), caret, move.op);
+        qsizetype to = caret;
         // A character key without Shift first ends the selection on its side.
         if (!move.select && caret != anchor && move.op == QTextCursor::NextCharacter)
             to = std::max(caret, anchor);
         else if (!move.select && caret != anchor && move.op == QTextCursor::PreviousCharacter)
             to = std::min(caret, anchor);
-        else if (to < 0)
-            to = caret;
+        else if (const qsizetype moved = movedInLog(log_.text_->pieces(), caret, move.op);
+                 moved >= 0)
+            to = moved;
         log_.select(move.select ? anchor : to, to);
         offerSelection();
         return true;
@@ -79,10 +85,11 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
     const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
     const qsizetype caret = log_.caret();
     const qsizetype anchor = log_.anchor();
+    // What is selected, or else from the caret to where the word key takes it.
     const auto removeToWord = [&](QTextCursor::MoveOperation op) {
-        const qsizetype to = caret != anchor ? anchor : movedInLog(log_.text_->pieces(), caret, op);
+        const qsizetype to = caret != anchor ? caret : movedInLog(log_.text_->pieces(), caret, op);
         if (to >= 0)
-            log_.removeAsOne(caret, to);
+            log_.removeAsOne(anchor, to);
     };
     if (qt_editor::isPlainBackspace(*event))
         log_.deleteBackward();
@@ -160,34 +167,61 @@ void InfoLogArea::Editor::endComposing() {
     }
 }
 
-// Whether what a click selected still holds a character of the log: a break alone is none.
-bool InfoLogArea::Editor::selects(const QTextCursor& clicked) const {
-    return clicked.hasSelection() && log_.text_->pieces().logPosition(clicked.anchor()) !=
-                                         log_.text_->pieces().logPosition(clicked.position());
-}
-
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
     const InfoLogPieces& pieces = log_.text_->pieces();
     const QTextCursor hit = cursorForPosition(point);
     const qsizetype at = pieces.logPosition(hit.position());
-    // The last row of a piece ends where its line goes on. Where a plain editor would wrap the
-    // row there too, as the next word would not fit on it, a point right of the row's text (its
-    // trailing blanks are none of it) puts the caret before the character that ends the row, as on
-    // any wrapped row.
+    // Qt ends the last row of a piece as it ends a line: a point right of the row's text puts the
+    // caret after the blanks that end the row. A plain editor holding the line whole ends the row
+    // there only where the next word would not fit on it, and then puts the caret before the
+    // row's last character, as on any wrapped row; elsewhere the blanks are characters like any
+    // other, the caret going to the nearer side of the one under the point.
     const QTextBlock block = hit.block();
-    const QTextLine row = block.layout()->lineForTextPosition(hit.positionInBlock());
-    const QString next = block.next().text();
-    const qsizetype blank = next.indexOf(QRegularExpression(QStringLiteral("\\s")));
-    const QFontMetricsF metrics(document()->defaultFont());
-    const qreal rowEnd = row.cursorToX(row.textStart() + row.textLength());
-    if (rowEnd + metrics.horizontalAdvance(blank < 0 ? next : next.left(blank)) <= row.width())
+    const QTextLayout* layout = block.layout();
+    const int blockEnd = block.length() - 1;
+    const qsizetype pieceEnd = pieces.logPosition(block.position() + blockEnd);
+    if (layout->lineCount() == 0 || !pieces.breaksAt(pieceEnd))
         return at;
-    int textEnd = row.textStart() + row.textLength();
-    while (textEnd > row.textStart() && block.text()[textEnd - 1].isSpace())
+    const QTextLine row = layout->lineAt(layout->lineCount() - 1);
+    const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+    if (point.y() < origin.y() + row.y() ||
+        point.x() - origin.x() - row.x() < row.naturalTextWidth())
+        return at; // above the row, or on its text, where Qt's own hit test is the plain editor's
+    // The blanks a row ends in take no room on it in Qt's layout; a tab does.
+    const auto endsRow = [](QChar c) {
+        return c.isSpace() && c != u'\t' && c.decompositionTag() != QChar::NoBreak;
+    };
+    const QString text = block.text();
+    int textEnd = blockEnd;
+    while (textEnd > row.textStart() && endsRow(text[textEnd - 1]))
         --textEnd;
-    const qreal textRight =
-        blockBoundingGeometry(block).translated(contentOffset()).left() + row.cursorToX(textEnd);
-    return point.x() >= textRight ? movedInLog(pieces, at, QTextCursor::PreviousCharacter) : at;
+    // What the plain editor must fit on the row as well to go on with it: the blanks that end it,
+    // and the next piece's first word with any blanks before it.
+    const QString next = block.next().text();
+    qsizetype wordStart = 0;
+    while (wordStart < next.size() && next[wordStart].isSpace())
+        ++wordStart;
+    qsizetype wordEnd = wordStart;
+    while (wordEnd < next.size() && !next[wordEnd].isSpace())
+        ++wordEnd;
+    const QFontMetricsF metrics(document()->defaultFont());
+    const qreal x = point.x() - origin.x();
+    if (wordEnd > wordStart &&
+        row.naturalTextWidth() +
+                metrics.horizontalAdvance(text.sliced(textEnd) + next.left(wordEnd)) >
+            row.width())
+        return movedInLog(pieces, pieceEnd, QTextCursor::PreviousCharacter);
+    // The nearer side, the left one where both are as near, as Qt takes it.
+    int nearest = blockEnd;
+    for (int position = blockEnd - 1; position >= textEnd; --position) {
+        const qreal left = row.cursorToX(position);
+        if (layout->isValidCursorPosition(position) &&
+            std::abs(x - left) <= std::abs(x - row.cursorToX(nearest)))
+            nearest = position;
+        if (left < x)
+            break;
+    }
+    return pieces.logPosition(block.position() + nearest);
 }
 
 void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
@@ -207,10 +241,10 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->modifiers() == Qt::ShiftModifier &&
-        (selects(clickedLine_) || selects(clickedWord_))) {
+        (!clickedLine_.isEmpty() || !clickedWord_.isEmpty())) {
         endComposing();
         ownClick_ = true;
-        extendSelection(logAt(at), at.x());
+        extendSelection(logAt(at), event->position().x());
         return;
     }
     // Qt's editor takes a press inside the selection as the start of a drag, and keeps what a
@@ -226,6 +260,10 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         clickedLine_ = {};
     }
     QPlainTextEdit::mousePressEvent(event);
+    // Qt's editor puts the caret where its own hit test says, which is not the log's position
+    // on the blanks that end a piece (logAt).
+    if (!pressedInSelection_ && log_.caret() != hit)
+        log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
@@ -235,21 +273,24 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
         dragSelection();
         return;
     }
-    const bool extending = selects(clickedLine_) || selects(clickedWord_);
+    const bool extending = !clickedLine_.isEmpty() || !clickedWord_.isEmpty();
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
-        const QPoint at = event->position().toPoint();
         if (extending)
-            extendSelection(logAt(at), at.x());
+            extendSelection(logAt(event->position().toPoint()), event->position().x());
         return;
     }
     QPlainTextEdit::mouseMoveEvent(event);
 }
 
 void InfoLogArea::Editor::mouseReleaseEvent(QMouseEvent* event) {
-    pressedInSelection_ = false;
+    const bool pressedInSelection = std::exchange(pressedInSelection_, false);
     if (std::exchange(ownClick_, false) && event->button() == Qt::LeftButton)
         return;
     QPlainTextEdit::mouseReleaseEvent(event);
+    // A press inside the selection that started no drag puts the caret at the point as it goes
+    // up, where Qt's own hit test says.
+    if (pressedInSelection && event->button() == Qt::LeftButton && !textCursor().hasSelection())
+        log_.setCaret(logAt(event->position().toPoint()));
 }
 
 void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -272,7 +313,7 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
             end = start;
     }
     log_.select(start, end);
-    clickedWord_ = textCursor();
+    clickedWord_ = {start, end};
     ownClick_ = true;
     tripleClickTime_.start(QApplication::doubleClickInterval(), this);
     doubleClickedAt_ = at;
@@ -289,49 +330,56 @@ void InfoLogArea::Editor::timerEvent(QTimerEvent* event) {
 void InfoLogArea::Editor::selectClickedLine() {
     const InfoLogPieces& pieces = log_.text_->pieces();
     const qsizetype caret = log_.caret();
-    const qsizetype end = pieces.lineEnd(caret);
-    log_.select(pieces.lineStart(caret), movedInLog(pieces, end, QTextCursor::NextCharacter));
-    clickedLine_ = textCursor();
+    clickedLine_ = {pieces.lineStart(caret),
+                    movedInLog(pieces, pieces.lineEnd(caret), QTextCursor::NextCharacter)};
+    log_.select(clickedLine_.anchor, clickedLine_.position);
     offerSelection();
 }
 
-void InfoLogArea::Editor::extendSelection(qsizetype to, int x) {
+void InfoLogArea::Editor::extendSelection(qsizetype to, qreal x) {
     const InfoLogPieces& pieces = log_.text_->pieces();
-    const auto inLog = [&](int position) { return pieces.logPosition(position); };
-    const auto keepClicked = [&](const QTextCursor& clicked) {
-        log_.select(inLog(clicked.anchor()), inLog(clicked.position()));
-    };
-    if (selects(clickedLine_)) {
-        const qsizetype start = inLog(clickedLine_.selectionStart());
-        const qsizetype end = inLog(clickedLine_.selectionEnd());
-        if (to >= start && to <= end)
-            keepClicked(clickedLine_);
-        else if (to < inLog(clickedLine_.position()))
-            log_.select(end, pieces.lineStart(to));
+    if (!clickedLine_.isEmpty()) {
+        const InfoLogSpan& line = clickedLine_;
+        if (to >= line.start() && to <= line.end())
+            log_.select(line.anchor, line.position);
+        else if (to < line.position)
+            log_.select(line.end(), pieces.lineStart(to));
         else
-            log_.select(start, movedInLog(pieces, pieces.lineEnd(to), QTextCursor::NextCharacter));
+            log_.select(line.start(),
+                        movedInLog(pieces, pieces.lineEnd(to), QTextCursor::NextCharacter));
         offerSelection();
         return;
     }
-    const qsizetype start = inLog(clickedWord_.selectionStart());
-    const qsizetype end = inLog(clickedWord_.selectionEnd());
-    if (to >= start && to <= end) {
-        keepClicked(clickedWord_);
+    const InfoLogSpan& word = clickedWord_;
+    if (to >= word.start() && to <= word.end()) {
+        log_.select(word.anchor, word.position);
         return;
     }
     // To the word the point is in, to whichever end of it lies nearer the point, if the word
-    // stands on one row and the point within it.
+    // stands on one row and the point within it, measured to a fraction of a pixel as Qt's
+    // editor measures it.
     const qsizetype wordStart = movedInLog(pieces, to, QTextCursor::StartOfWord);
     if (wordStart < 0)
         return;
     const qsizetype wordEnd = movedInLog(pieces, wordStart, QTextCursor::EndOfWord);
-    const QRect startRect = log_.cursorRect(wordStart);
-    const QRect endRect = log_.cursorRect(wordEnd);
-    if (wordEnd <= wordStart || startRect.top() != endRect.top() || x < startRect.x() ||
-        x > endRect.x())
+    if (wordEnd <= wordStart)
         return;
-    const qsizetype from = to < inLog(clickedWord_.position()) ? end : start;
-    log_.select(from, x - startRect.x() < endRect.x() - x ? wordStart : wordEnd);
+    QTextCursor first(document());
+    first.setPosition(pieces.documentPosition(wordStart));
+    QTextCursor last(document());
+    last.setPosition(pieces.documentPosition(wordEnd, InfoLogPieces::Side::Before));
+    const QTextLayout* layout = first.block().layout();
+    const QTextLine row = layout->lineForTextPosition(first.positionInBlock());
+    if (!row.isValid() || last.block() != first.block() ||
+        layout->lineForTextPosition(last.positionInBlock()).lineNumber() != row.lineNumber())
+        return;
+    const qreal left = blockBoundingGeometry(first.block()).translated(contentOffset()).left();
+    const qreal startX = left + row.cursorToX(first.positionInBlock());
+    const qreal endX = left + row.cursorToX(last.positionInBlock());
+    if (x < startX || x > endX)
+        return;
+    const qsizetype from = to < word.position ? word.end() : word.start();
+    log_.select(from, x - startX < endX - x ? wordStart : wordEnd);
     offerSelection();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "infolog/InfoLog.h"
+#include "infolog/InfoLogSpan.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 
 // The text editor that shows the Info log. Qt's own editor shows the document, scrolls, and
 // moves the caret by rows and pages; what it would do to the text itself (keys, commands, the
@@ -16,6 +16,9 @@
 class InfoLogArea::Editor final : public QPlainTextEdit {
 public:
     Editor(InfoLogArea& log, int designWidth);
+
+    // What the last double and triple click selected follows each change of the log's text.
+    void followChange(qsizetype at, qsizetype removed, qsizetype added, bool cursorsStay);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,18 +48,17 @@ private:
     qsizetype logAt(QPoint point) const;
     // A press with Shift, or a drag, after a double or a triple click: the selection grows by
     // words or by lines from what the click selected, as in Qt's own editor.
-    void extendSelection(qsizetype to, int x);
+    void extendSelection(qsizetype to, qreal x);
     void selectClickedLine();
-    bool selects(const QTextCursor& clicked) const;
     // On X11, what is selected is offered to other programs as well.
     void offerSelection();
 
     InfoLogArea& log_;
     int designWidth_;
-    // What the last double and triple click selected, as Qt's editor keeps them: cursors of the
-    // document, so that they follow the text's changes.
-    QTextCursor clickedWord_;
-    QTextCursor clickedLine_;
+    // What the last double and triple click selected, kept as Qt's editor keeps them: as cursors
+    // of the text, which its changes move. Empty once forgotten, or once what they held is gone.
+    InfoLogSpan clickedWord_;
+    InfoLogSpan clickedLine_;
     // Runs from a double click for as long as a press at its place makes a triple click.
     QBasicTimer tripleClickTime_;
     QPoint doubleClickedAt_;

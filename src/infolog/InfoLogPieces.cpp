@@ -192,7 +192,8 @@ bool InfoLogPieces::refuseForeignChange() {
     return true;
 }
 
-qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text) {
+qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text,
+                                 bool cursorsStay) {
     const OwnChange own(document_);
     QTextCursor at(&document_);
     // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
@@ -239,6 +240,8 @@ qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText&
     cutLongPiece(from + inserted);
     cutLongPiece(from);
     at.endEditBlock();
+    if (listener_)
+        listener_(from, to - from, inserted, cursorsStay);
     return inserted;
 }
 
@@ -277,10 +280,13 @@ void InfoLogPieces::joinEmptyPieces(qsizetype from, qsizetype to) {
 }
 
 void InfoLogPieces::clear() {
+    const qsizetype length = logLength();
     const OwnChange own(document_);
     // Reset rather than removed through a cursor: the document keeps removed text in its buffer
     // and drops it only when it sees fit, which a buffer that doubled for the last log may not
     // for several more.
     document_.clear();
     breaks_.clear();
+    if (listener_)
+        listener_(0, length, 0, false);
 }

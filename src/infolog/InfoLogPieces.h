@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 class QTextDocument;
@@ -55,8 +56,10 @@ public:
 
     // Replaces the log's characters from `from` to `to` by text, its long lines cut into pieces,
     // as one change of the document; returns how many characters of the log it inserted (a CR LF
-    // becomes one line break, as the document takes it).
-    qsizetype replace(qsizetype from, qsizetype to, const StyledText& text);
+    // becomes one line break, as the document takes it). cursorsStay: the text goes in after the
+    // cursors at `from`, as Qt's Undo puts back what was removed from a caret at its start.
+    qsizetype replace(qsizetype from, qsizetype to, const StyledText& text,
+                      bool cursorsStay = false);
     void clear();
 
     // Takes back a change of the document made elsewhere than here (Qt's editor writing into it
@@ -65,6 +68,12 @@ public:
     // whether there was one; counts them.
     bool refuseForeignChange();
     qsizetype refusedChanges() const { return refused_; }
+
+    // Told of each change of the log's text once it is made, in the log's positions: `removed`
+    // characters at `at` gave way to `added`, with cursorsStay as replace() took it.
+    using Listener =
+        std::function<void(qsizetype at, qsizetype removed, qsizetype added, bool cursorsStay)>;
+    void setListener(Listener listener) { listener_ = std::move(listener); }
 
 private:
     template <typename OnText, typename OnNewline>
@@ -83,4 +92,5 @@ private:
     QTextDocument& document_;
     std::vector<qsizetype> breaks_; // in log positions, ascending
     qsizetype refused_ = 0;
+    Listener listener_;
 };

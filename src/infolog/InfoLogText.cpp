@@ -19,11 +19,12 @@ qsizetype InfoLogText::insert(qsizetype at, const StyledText& text) {
     return length;
 }
 
-void InfoLogText::remove(qsizetype from, qsizetype to) {
+void InfoLogText::remove(qsizetype from, qsizetype to, bool caretAtStart) {
     if (to <= from)
         return;
-    Change change{Kind::Remove, from, pieces_.styledText(from, to), to - from,
-                  originsBetween(from, to)};
+    Change change{
+        Kind::Remove, from, pieces_.styledText(from, to), to - from, originsBetween(from, to),
+        caretAtStart};
     pieces_.replace(from, to, {});
     removeOrigins(from, to);
     record(std::move(change));
@@ -50,6 +51,7 @@ void InfoLogText::record(Change change) {
         if (change.kind == Kind::Remove && change.at < last.at) { // deleted backwards
             last.at = change.at;
             last.origins = change.origins;
+            last.caretAtStart = change.caretAtStart;
             for (const StyledRun& run : last.text)
                 append(change.text, run.text, run.style);
             last.text = std::move(change.text);
@@ -114,7 +116,7 @@ qsizetype InfoLogText::redo() {
 // Puts a change's text in again or takes it out, with its characters' origins.
 InfoLogText::CaretAfter InfoLogText::replay(const Change& change, bool putIn, CaretAfter caret) {
     if (putIn) {
-        pieces_.replace(change.at, change.at, change.text);
+        pieces_.replace(change.at, change.at, change.text, change.caretAtStart);
         insertOrigins(change.at, change.length, change.origins);
         caret.insertedAt(change.at, change.length);
     } else {

@@ -23,9 +23,11 @@ public:
 
     // Inserts text or removes the log's characters between two positions as the user's edit: a
     // step of its own, which a typed insertion or a single deleted character may join, or part of
-    // the group open. Returns how many characters were inserted.
+    // the group open. Returns how many characters were inserted. caretAtStart: the caret stood at
+    // `from` (Delete, a selection made leftwards), and Undo puts the text back after the cursors
+    // there, as a text document does.
     qsizetype insert(qsizetype at, const StyledText& text);
-    void remove(qsizetype from, qsizetype to);
+    void remove(qsizetype from, qsizetype to, bool caretAtStart);
     // Edits between these two make one step, as a paste, a cut, a drop or typing over a selection
     // do.
     void beginGroup();
@@ -50,6 +52,8 @@ public:
     void removeByProgram(qsizetype from, qsizetype to);
     // Empties the log and forgets every step.
     void clear();
+    // Tells listener of each change of the text once it is made (InfoLogPieces::Listener).
+    void setListener(InfoLogPieces::Listener listener) { pieces_.setListener(std::move(listener)); }
     // Takes back a change of the document this class did not make (InfoLogPieces).
     bool refuseForeignChange() { return pieces_.refuseForeignChange(); }
 
@@ -67,6 +71,7 @@ private:
         StyledText text;
         qsizetype length;
         std::vector<OriginRun> origins;
+        bool caretAtStart = false; // of a removal
     };
     struct Step {
         std::vector<Change> changes;

@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -59,6 +60,9 @@ TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
 // holds in three pieces, cut at characters 10,000 and 19,999 of the text.
 #define LONG_LINE "W12.3\"\\n\"W25000.0"
 
+// Blanks end the first piece, more than its last row can show.
+const std::string kBlanksEndingAPiece = "W9000.0\"" + std::string(1000, ' ') + "\"W500.0";
+
 const Sequence kSequences[] = {
     // Keys, clicks and Undo where a long line is broken into pieces.
     {"BackspacesAcrossABreakUndone", LONG_LINE, kLogCapacity,
@@ -89,6 +93,25 @@ const Sequence kSequences[] = {
     {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
     {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
     {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+    // Double and triple clicks, and a Shift+click after them. The point right of a word's end by
+    // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
+    {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
+     kLogCapacity, "DClick@21 S+Click@14"},
+    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
+    // word double-clicked does not take it in.
+    {"UndoOfADeleteAfterTheDoubleClickedWord", "\"abc def ghi jkl\"", kLogCapacity,
+     "DClick@4 Right Del Ctrl+Z S+Click@7"},
+    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
+    // back inside it: the cursor at its start stays before the text put back.
+    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine", "\"abc def\\nghi jkl\\nmno\"", kLogCapacity,
+     "TClick@9 Left Ctrl+Backspace Ctrl+Z S+Click@7"},
+    // Right of a line's last blank: the next line's word would not fit on the row, yet it is
+    // another line, not a piece of the same one.
+    {"DoubleClickRightOfALineEndingInABlank", "\"abc def \\n\"R80.0", kLogCapacity, "DClick@8"},
+    // A plain editor ends the row at the blanks too, the caret before the last one, also where
+    // the click comes inside the selection.
+    {"ClickOnTheBlanksThatEndAPiece", kBlanksEndingAPiece.c_str(), kLogCapacity,
+     "Click@9990 Ctrl+A Click@9990"},
 };
 
 // Clicks and drags the log still takes otherwise than a plain editor; the table runs once they
