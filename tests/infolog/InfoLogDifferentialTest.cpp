@@ -112,22 +112,22 @@ const Sequence kSequences[] = {
     // the click comes inside the selection.
     {"ClickOnTheBlanksThatEndAPiece", kBlanksEndingAPiece.c_str(), kLogCapacity,
      "Click@9990 Ctrl+A Click@9990"},
-};
-
-// Clicks and drags the log still takes otherwise than a plain editor; the table runs once they
-// are mended (it is disabled until then).
-const Sequence kClicks[] = {
-    // A Shift+click after a double click extends the selection from what it selected, after
-    // edits or a drag since, where Qt's editor extends nothing.
+    // A Shift+click after a double click, after edits or a drag since: Qt's editor extends
+    // nothing, where the log extended from what the double click had selected.
     {"ShiftClickAfterADoubleClickAndEdits",
      "W79.10\"\\n\"W47.4\"\\n\"W67.12\"\\n\"W68.21\"\\n\"W11394.28", kLogCapacity,
      "DClick@250 Left*4 Del S+Click@224"},
     {"ShiftClickAfterADoubleClickAndADrag", "W21690.11", 21'691,
      "DClick@19978 Drag@19986~19972 S+Click@16848"},
-    // A click on the left part of the blank that ends a piece puts the caret after the blank.
+    // A click on the left part of the blank that ends a piece: the log put the caret after it.
     {"ClickOnAPiecesLastBlank",
      "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
      "Click@20180"},
+};
+
+// Drags the log still takes otherwise than a plain editor; the table runs once they are mended
+// (it is disabled until then).
+const Sequence kDrags[] = {
     // A press at the selection's end where a piece ends, then a drag: the log selects, where Qt's
     // editor starts a drag of the selection, which ends at once offscreen, and selects nothing.
     {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211, "Drag@9999~9999> Drag@10000~5445"},
@@ -139,7 +139,7 @@ const Sequence kClicks[] = {
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Found, InfoLogSequenceTest, ::testing::ValuesIn(kSequences), sequenceName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_FoundInClicks, InfoLogSequenceTest, ::testing::ValuesIn(kClicks),
+INSTANTIATE_TEST_SUITE_P(DISABLED_FoundInDrags, InfoLogSequenceTest, ::testing::ValuesIn(kDrags),
                          sequenceName);
 
 } // namespace
