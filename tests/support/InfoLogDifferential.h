@@ -211,6 +211,9 @@ inline std::string difference(const State& log, const State& plain, bool carets 
     return out.str();
 }
 
+// The longest text a sequence goes on with.
+inline constexpr qsizetype kLongestText = 8 * kLongestPiece;
+
 // The text of the note the log puts first when it drops its oldest lines.
 inline const QString kDropNote = QStringLiteral("Earlier entries of this log were removed.\n");
 
@@ -335,8 +338,13 @@ private:
         State before = plainState();
         if (const std::string differs = difference(logState(), before); !differs.empty())
             return failure(differs);
-        while (const std::optional<Action> action =
-                   next(before.text, before.caret, before.anchor)) {
+        // A sequence ends where its text has grown past a few long lines (the whole text copied
+        // and pasted or dropped again and again): Qt lays a long run out in time that grows with
+        // the square of its length, and both editors would take minutes an action.
+        while (before.text.size() <= kLongestText) {
+            const std::optional<Action> action = next(before.text, before.caret, before.anchor);
+            if (!action)
+                break;
             ++step;
             done << ' ' << label(*action);
 
