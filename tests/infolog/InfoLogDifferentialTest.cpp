@@ -62,6 +62,14 @@ const ListedCase kListed[] = {
     {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord",
      QStringLiteral("jvic jtvninlru faitf kj"),
      {click(Action::DoubleClick, 21), click(Action::ShiftClick, 14)}},
+    // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot grow),
+    // and a word across the break: a plain editor sets the word on one row.
+    {"ShiftClickOnAWordThatAPieceBreakCuts",
+     wordsOfFour(2100),
+     {click(Action::Click, 10000),
+      {.kind = Action::Type, .text = "zz", .label = "T\"zz\""},
+      click(Action::DoubleClick, 9990),
+      click(Action::ShiftClick, 10004)}},
     // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
     // word double-clicked does not take it in.
     {"UndoOfADeleteAfterTheDoubleClickedWord",
