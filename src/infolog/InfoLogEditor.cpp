@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
@@ -154,17 +155,24 @@ void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
     event->setAccepted(composing.isAccepted());
 }
 
+bool InfoLogArea::Editor::composing() const {
+    return !textCursor().block().layout()->preeditAreaText().isEmpty();
+}
+
 void InfoLogArea::Editor::endComposing() {
-    const auto composing = [this] {
-        return !textCursor().block().layout()->preeditAreaText().isEmpty();
-    };
     if (!composing())
         return;
     QGuiApplication::inputMethod()->commit();
-    if (composing()) {
-        QInputMethodEvent none;
-        QPlainTextEdit::inputMethodEvent(&none);
-    }
+    if (!composing())
+        return;
+    // Qt's editor drops what is composed without touching the selection; told so by an input
+    // method's event, it would take the selection with it.
+    const qsizetype anchor = log_.anchor();
+    const qsizetype caret = log_.caret();
+    log_.setCaret(caret);
+    QInputMethodEvent none;
+    QPlainTextEdit::inputMethodEvent(&none);
+    log_.select(anchor, caret);
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
@@ -174,8 +182,9 @@ qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
     // Qt ends the last row of a piece as it ends a line: a point right of the row's text puts the
     // caret after the blanks that end the row. A plain editor holding the line whole ends the row
     // there only where the next word would not fit on it, and then puts the caret before the
-    // row's last character, as on any wrapped row; elsewhere the blanks are characters like any
-    // other, the caret going to the nearer side of the one under the point.
+    // row's last character, as on any wrapped row; elsewhere, and where the piece ends inside a
+    // run without blanks, which it wraps anywhere, the blanks are characters like any other, the
+    // caret going to the nearer side of the one under the point.
     const QTextBlock block = hit.block();
     const QTextLayout* layout = block.layout();
     const int blockEnd = block.length() - 1;
@@ -206,7 +215,8 @@ qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
         ++wordEnd;
     const QFontMetricsF metrics(document()->defaultFont());
     const qreal x = point.x() - origin.x();
-    if (wordEnd > wordStart &&
+    const bool betweenWords = (blockEnd > 0 && text[blockEnd - 1].isSpace()) || wordStart > 0;
+    if (betweenWords && wordEnd > wordStart &&
         row.naturalTextWidth() +
                 metrics.horizontalAdvance(text.sliced(textEnd) + next.left(wordEnd)) >
             row.width())
@@ -244,7 +254,7 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         (!clickedLine_.isEmpty() || !clickedWord_.isEmpty())) {
         endComposing();
         ownClick_ = true;
-        extendSelection(logAt(at), event->position().x());
+        extendSelection(event->position());
         return;
     }
     // Qt's editor takes a press inside the selection as the start of a drag, and keeps what a
@@ -255,14 +265,23 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     pressedInSelection_ =
         event->modifiers() != Qt::ShiftModifier && start < end && hit >= start && hit <= end;
     pressedAt_ = at;
-    if (!pressedInSelection_ && event->modifiers() != Qt::ShiftModifier) {
+    if (pressedInSelection_) {
+        // Taken here, in the log's positions: Qt's editor, which sees a piece break as the end
+        // of the selection, would start selecting instead.
+        endComposing();
+        ownClick_ = true;
+        return;
+    }
+    if (event->modifiers() != Qt::ShiftModifier) {
         clickedWord_ = {};
         clickedLine_ = {};
     }
+    // A press on what an input method composes is the input method's.
+    const bool wasComposing = composing();
     QPlainTextEdit::mousePressEvent(event);
     // Qt's editor puts the caret where its own hit test says, which is not the log's position
     // on the blanks that end a piece (logAt).
-    if (!pressedInSelection_ && log_.caret() != hit)
+    if (!wasComposing && log_.caret() != hit)
         log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
@@ -276,7 +295,7 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
     const bool extending = !clickedLine_.isEmpty() || !clickedWord_.isEmpty();
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
         if (extending)
-            extendSelection(logAt(event->position().toPoint()), event->position().x());
+            extendSelection(event->position());
         return;
     }
     QPlainTextEdit::mouseMoveEvent(event);
@@ -284,13 +303,17 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
 
 void InfoLogArea::Editor::mouseReleaseEvent(QMouseEvent* event) {
     const bool pressedInSelection = std::exchange(pressedInSelection_, false);
-    if (std::exchange(ownClick_, false) && event->button() == Qt::LeftButton)
+    const bool ownClick = std::exchange(ownClick_, false);
+    if (event->button() != Qt::LeftButton) {
+        QPlainTextEdit::mouseReleaseEvent(event);
         return;
-    QPlainTextEdit::mouseReleaseEvent(event);
-    // A press inside the selection that started no drag puts the caret at the point as it goes
-    // up, where Qt's own hit test says.
-    if (pressedInSelection && event->button() == Qt::LeftButton && !textCursor().hasSelection())
+    }
+    // A press inside the selection, whether or not it started a drag (which, where the drag
+    // ends at once, leaves the button to go up here), puts the caret at the point as it goes up.
+    if (pressedInSelection)
         log_.setCaret(logAt(event->position().toPoint()));
+    else if (!ownClick)
+        QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -336,8 +359,9 @@ void InfoLogArea::Editor::selectClickedLine() {
     offerSelection();
 }
 
-void InfoLogArea::Editor::extendSelection(qsizetype to, qreal x) {
+void InfoLogArea::Editor::extendSelection(QPointF point) {
     const InfoLogPieces& pieces = log_.text_->pieces();
+    const qsizetype to = logAt(point.toPoint());
     if (!clickedLine_.isEmpty()) {
         const InfoLogSpan& line = clickedLine_;
         if (to >= line.start() && to <= line.end())
@@ -356,7 +380,9 @@ void InfoLogArea::Editor::extendSelection(qsizetype to, qreal x) {
         return;
     }
     // To the word the point is in, to whichever end of it lies nearer the point, if the word
-    // stands on one row and the point within it, measured to a fraction of a pixel as Qt's
+    // stands on one row and the point within it. A plain editor holding the line whole sets
+    // on one row a word that a break between pieces cuts, if the row can hold it: the word is
+    // measured from its parts, each on a row of its piece, to a fraction of a pixel as Qt's
     // editor measures it.
     const qsizetype wordStart = movedInLog(pieces, to, QTextCursor::StartOfWord);
     if (wordStart < 0)
@@ -364,22 +390,37 @@ void InfoLogArea::Editor::extendSelection(qsizetype to, qreal x) {
     const qsizetype wordEnd = movedInLog(pieces, wordStart, QTextCursor::EndOfWord);
     if (wordEnd <= wordStart)
         return;
-    QTextCursor first(document());
-    first.setPosition(pieces.documentPosition(wordStart));
-    QTextCursor last(document());
-    last.setPosition(pieces.documentPosition(wordEnd, InfoLogPieces::Side::Before));
-    const QTextLayout* layout = first.block().layout();
-    const QTextLine row = layout->lineForTextPosition(first.positionInBlock());
-    if (!row.isValid() || last.block() != first.block() ||
-        layout->lineForTextPosition(last.positionInBlock()).lineNumber() != row.lineNumber())
-        return;
-    const qreal left = blockBoundingGeometry(first.block()).translated(contentOffset()).left();
-    const qreal startX = left + row.cursorToX(first.positionInBlock());
-    const qreal endX = left + row.cursorToX(last.positionInBlock());
-    if (x < startX || x > endX)
+    const QTextBlock pointed = cursorForPosition(point.toPoint()).block();
+    qreal width = 0;
+    qreal rowWidth = 0;
+    std::optional<qreal> offset; // of the point from the word's start
+    for (QTextBlock block = document()->findBlock(pieces.documentPosition(wordStart));
+         block.isValid(); block = block.next()) {
+        const qsizetype blockStart = pieces.logPosition(block.position());
+        const qsizetype blockEnd = blockStart + block.length() - 1;
+        const int first = int(std::max(wordStart, blockStart) - blockStart);
+        const int last = int(std::min(wordEnd, blockEnd) - blockStart);
+        const QTextLine row = block.layout()->lineForTextPosition(first);
+        if (!row.isValid() ||
+            block.layout()->lineForTextPosition(last).lineNumber() != row.lineNumber())
+            return;
+        const qreal left = blockBoundingGeometry(block).translated(contentOffset()).left();
+        const qreal startX = left + row.cursorToX(first);
+        const qreal endX = left + row.cursorToX(last);
+        if (block == pointed) {
+            if (point.x() < startX || point.x() > endX)
+                return;
+            offset = width + point.x() - startX;
+        }
+        width += endX - startX;
+        rowWidth = row.width();
+        if (blockEnd >= wordEnd)
+            break;
+    }
+    if (!offset || width > rowWidth)
         return;
     const qsizetype from = to < word.position ? word.end() : word.start();
-    log_.select(from, x - startX < endX - x ? wordStart : wordEnd);
+    log_.select(from, *offset < width - *offset ? wordStart : wordEnd);
     offerSelection();
 }
 
@@ -422,7 +463,6 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void InfoLogArea::Editor::dragSelection() {
-    pressedInSelection_ = false;
     auto* drag = new QDrag(viewport());
     drag->setMimeData(createMimeDataFromSelection());
     const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);

@@ -43,12 +43,13 @@ private:
     void dragSelection();
     // What an input method composes is committed, or else dropped, before a click acts.
     void endComposing();
+    bool composing() const;
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;
     // A press with Shift, or a drag, after a double or a triple click: the selection grows by
     // words or by lines from what the click selected, as in Qt's own editor.
-    void extendSelection(qsizetype to, qreal x);
+    void extendSelection(QPointF point);
     void selectClickedLine();
     // On X11, what is selected is offered to other programs as well.
     void offerSelection();

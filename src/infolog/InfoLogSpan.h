@@ -1,5 +1,7 @@
 #pragma once
 
+#include "infolog/QtEditorRules.h"
+
 #include <QtGlobal>
 #include <algorithm>
 
@@ -19,11 +21,8 @@ struct InfoLogSpan {
     // goes to `at`; an end at `at` goes after what came, unless the cursors there stay (Undo
     // putting back what was removed from a caret at its start, as Delete removes).
     void follow(qsizetype at, qsizetype removed, qsizetype added, bool cursorsStay) {
-        for (qsizetype* side : {&anchor, &position}) {
-            if (*side > at)
-                *side = std::max(at, *side - removed);
-            if (*side > at || (*side == at && !cursorsStay))
-                *side += added;
-        }
+        for (qsizetype* side : {&anchor, &position})
+            *side = qt_editor::afterInsertion(qt_editor::afterRemoval(*side, at, at + removed), at,
+                                              added, cursorsStay);
     }
 };

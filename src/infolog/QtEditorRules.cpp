@@ -30,8 +30,8 @@ qsizetype afterRemoval(qsizetype position, qsizetype from, qsizetype to) {
     return position >= to ? position - (to - from) : std::min(position, from);
 }
 
-qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length) {
-    return position >= at ? position + length : position;
+qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length, bool cursorsStay) {
+    return position > at || (position == at && !cursorsStay) ? position + length : position;
 }
 
 bool commitsText(const QInputMethodEvent& event) {

@@ -26,10 +26,12 @@ bool isTypedText(const QKeyEvent& event);
 bool isPlainBackspace(const QKeyEvent& event);
 
 // Where a text cursor at `position` stands once the characters from `from` to `to` are removed, or
-// `length` characters inserted at `at`; one standing where the text goes in moves after it
-// (QTextCursorPrivate::adjustPosition).
+// `length` characters inserted at `at`; one standing where the text goes in moves after it, unless
+// the insertion keeps the cursors there, as Undo does putting back what was removed from a caret
+// at its start (QTextCursorPrivate::adjustPosition).
 qsizetype afterRemoval(qsizetype position, qsizetype from, qsizetype to);
-qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length);
+qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length,
+                         bool cursorsStay = false);
 
 // Whether an input method's event changes the text, and whether it changes what is being composed
 // in the layout at the caret, which replaces the selection too

@@ -6,6 +6,7 @@
 #include "support/InfoLogDifferential.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -33,6 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds100, InfoLogDifferentialTest, ::testing::Range(100
 INSTANTIATE_TEST_SUITE_P(Seeds150, InfoLogDifferentialTest, ::testing::Range(150, 200), seedName);
 INSTANTIATE_TEST_SUITE_P(Seeds200, InfoLogDifferentialTest, ::testing::Range(200, 250), seedName);
 INSTANTIATE_TEST_SUITE_P(Seeds250, InfoLogDifferentialTest, ::testing::Range(250, 300), seedName);
+
+// More seeds by hand: QUORVALIN_LOG_SEEDS=300-10300 runs seeds 300 to 10,299 (README).
+int seedsByHand(bool last) {
+    const QStringList range = qEnvironmentVariable("QUORVALIN_LOG_SEEDS").split(u'-');
+    return range.size() == 2 ? range[last ? 1 : 0].toInt() : 0;
+}
+INSTANTIATE_TEST_SUITE_P(SeedsByHand, InfoLogDifferentialTest,
+                         ::testing::Range(seedsByHand(false), seedsByHand(true)), seedName);
 
 // A sequence that once told the log from the plain editor: the text's recipe (InfoLogActions.h),
 // the log's capacity and the actions, as a failure lists them.
@@ -97,6 +106,10 @@ const Sequence kSequences[] = {
     // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
     {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
      kLogCapacity, "DClick@21 S+Click@14"},
+    // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot grow),
+    // and a word across the break: a plain editor sets the word on one row.
+    {"ShiftClickOnAWordThatAPieceBreakCuts", "W10500.0", kLogCapacity,
+     "Click@10000 T\"zz\" DClick@9990 S+Click@10004"},
     // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
     // word double-clicked does not take it in.
     {"UndoOfADeleteAfterTheDoubleClickedWord", "\"abc def ghi jkl\"", kLogCapacity,
