@@ -286,10 +286,12 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && pressedInSelection_ &&
-        (event->position().toPoint() - pressedAt_).manhattanLength() >
-            QApplication::startDragDistance()) {
-        dragSelection();
+    // A press inside the selection starts a drag of it once the point has gone far enough, and
+    // until then moves nothing, also after a double or triple click.
+    if ((event->buttons() & Qt::LeftButton) && pressedInSelection_) {
+        if ((event->position().toPoint() - pressedAt_).manhattanLength() >
+            QApplication::startDragDistance())
+            dragSelection();
         return;
     }
     const bool extending = !clickedLine_.isEmpty() || !clickedWord_.isEmpty();

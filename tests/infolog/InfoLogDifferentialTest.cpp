@@ -132,27 +132,23 @@ const Sequence kSequences[] = {
      "DClick@250 Left*4 Del S+Click@224"},
     {"ShiftClickAfterADoubleClickAndADrag", "W21690.11", 21'691,
      "DClick@19978 Drag@19986~19972 S+Click@16848"},
+    // A press inside the selection, then a move too short to start a drag: Qt's editor moves
+    // nothing until the drag starts, where the log went on extending what a triple click had
+    // selected, and put the caret where the button went up in the view it had scrolled.
+    {"APressInATripleClickedLineMovedLessThanADrag", "W64.18\"\\n\"R20279.17", kLogCapacity,
+     "TClick@436> Shift+End Drag@10063>~10063"},
+    {"ADragOutOfALongLine", "R11357.3", 11'390, "TClick@9999 Drag@7012~10001>"},
+    // A press at the selection's end where a piece ends, then a drag: Qt's editor starts a drag
+    // of the selection, which ends at once offscreen, and selects nothing.
+    {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211, "Drag@9999~9999> Drag@10000~5445"},
     // A click on the left part of the blank that ends a piece: the log put the caret after it.
     {"ClickOnAPiecesLastBlank",
      "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
      "Click@20180"},
 };
 
-// Drags the log still takes otherwise than a plain editor; the table runs once they are mended
-// (it is disabled until then).
-const Sequence kDrags[] = {
-    // A press at the selection's end where a piece ends, then a drag: the log selects, where Qt's
-    // editor starts a drag of the selection, which ends at once offscreen, and selects nothing.
-    {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211, "Drag@9999~9999> Drag@10000~5445"},
-    // A drag of the selection out of a long line, which ends at once offscreen: Qt's editor
-    // leaves the caret where the button went up, the log further on.
-    {"ADragOutOfALongLine", "R11357.3", 11'390, "TClick@9999 Drag@7012~10001>"},
-};
-
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Found, InfoLogSequenceTest, ::testing::ValuesIn(kSequences), sequenceName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_FoundInDrags, InfoLogSequenceTest, ::testing::ValuesIn(kDrags),
-                         sequenceName);
 
 } // namespace
