@@ -284,8 +284,11 @@ public:
         const std::function<bool()>& more = [] { return true; }) {
         const std::string initial = choose(0, 3) == 0 ? shortLines(choose) : longText(choose);
         const QString text = textOf(initial);
-        const qsizetype capacity =
-            choose(0, 3) == 0 ? text.size() + choose(0, 40) : qsizetype(kLogCapacity);
+        // A small capacity still holds the note the log puts first when it drops lines, and some
+        // text after it: the program's never comes near.
+        const qsizetype capacity = choose(0, 3) == 0
+                                       ? std::max(text.size(), 2 * kDropNote.size()) + choose(0, 40)
+                                       : qsizetype(kLogCapacity);
         int left = actions;
         return judge(initial, capacity, [&](const QString& now, qsizetype caret, qsizetype anchor) {
             return left-- > 0 && more() ? std::optional(nextAction(choose, now, caret, anchor))
