@@ -490,7 +490,7 @@ void InfoLogArea::Editor::dropEvent(QDropEvent* event) {
 
 QMimeData* InfoLogArea::Editor::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
-    data->setText(log_.selectedText());
+    data->setText(qt_editor::plainTextOf(log_.selectedText()));
     return data;
 }
 

@@ -42,4 +42,14 @@ bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layou
     return event.preeditString() != layout.preeditAreaText();
 }
 
+QString plainTextOf(QString text) {
+    for (QChar& c : text) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+        else if (c == QChar::Nbsp)
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace qt_editor

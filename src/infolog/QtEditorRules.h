@@ -39,6 +39,11 @@ qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length,
 bool commitsText(const QInputMethodEvent& event);
 bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layout);
 
+// The text a copy, a cut, a drag or X11's selection hands over: line and paragraph separators as
+// line breaks and no-break spaces as blanks (QTextDocument::toPlainText, through
+// QWidgetTextControl::createMimeDataFromSelection).
+QString plainTextOf(QString text);
+
 // The names Qt gives the entries of its editor's context menu that change the text
 // (QWidgetTextControl::createStandardContextMenu).
 inline const QString kUndoEntry = QStringLiteral("edit-undo");

@@ -132,6 +132,8 @@ const Sequence kSequences[] = {
      "DClick@250 Left*4 Del S+Click@224"},
     {"ShiftClickAfterADoubleClickAndADrag", "W21690.11", 21'691,
      "DClick@19978 Drag@19986~19972 S+Click@16848"},
+    // A copy hands over a line separator (Shift+Return) as a line break, as Qt's editor does.
+    {"ACopyOfALineSeparator", "\"ab cd\"", kLogCapacity, "Click@2 Shift+Return Ctrl+A Ctrl+C"},
     // A press inside the selection, then a move too short to start a drag: Qt's editor moves
     // nothing until the drag starts, where the log went on extending what a triple click had
     // selected, and put the caret where the button went up in the view it had scrolled.

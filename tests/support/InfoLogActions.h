@@ -178,6 +178,11 @@ struct Action {
     bool clicks() const {
         return kind >= Click && kind <= SelectionDrop && kind != Wheel && kind != Menu;
     }
+    // Whether an input method composing would see the action first: a key reaches it before
+    // the editor, and a popup menu or another widget takes the focus from it.
+    bool reachesInputMethod() const {
+        return kind == Type || kind == Key || kind == Paste || kind == Menu || kind == FocusOut;
+    }
 };
 
 inline std::string placeLabel(const Place& place) {

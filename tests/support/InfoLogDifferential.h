@@ -489,6 +489,17 @@ private:
         QWidget* focus = QApplication::focusWidget();
         if (!focus && !action.clicks())
             return "the editor did not take the focus";
+        // An input method that composes commits what it composed before it lets a key that is
+        // not its own through, or loses the focus, as the common ones do: Qt's editor would
+        // otherwise show the composition where the caret stood, wherever the caret went since.
+        if (action.reachesInputMethod() && focus) {
+            const QString composed = editor.view->textCursor().block().layout()->preeditAreaText();
+            if (!composed.isEmpty()) {
+                QInputMethodEvent commit;
+                commit.setCommitString(composed);
+                QApplication::sendEvent(focus, &commit);
+            }
+        }
         std::string menu;
         switch (action.kind) {
         case Action::Type:
