@@ -42,4 +42,9 @@ bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layou
     return event.preeditString() != layout.preeditAreaText();
 }
 
+bool goesToInputMethod(int hit, int caret, const QTextLayout& layout) {
+    const qsizetype composed = layout.preeditAreaText().size();
+    return composed > 0 && hit >= caret && hit - caret <= composed;
+}
+
 } // namespace qt_editor

@@ -136,6 +136,16 @@ const Sequence kSequences[] = {
     {"ClickOnAPiecesLastBlank",
      "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
      "Click@20180"},
+    // An input method's composition at the caret: Qt's editor gives the input method a press on
+    // it, also inside the selection, and measures its keys' moves in a layout that counts it as
+    // text (kQtFaults).
+    {"APressOnTheCompositionInsideTheSelection", "\"abcdefgh\"", kLogCapacity,
+     "Click@4 Pre\"xyz\" Shift+Left Click@3"},
+    // A click far from the composition ends it without the view going back to the caret.
+    {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
+    {"AWordKeyBesideAComposition", "\"abcdef\"", kLogCapacity, "Click@3 Pre\")a\" Ctrl+Right"},
+    {"ACharacterKeyPastACompositionAndAnEmoji", "\"abc def\"", kLogCapacity,
+     "Click@4 Pre\"e.7(\" T\"\\u{1F600}\" Shift+Left"},
 };
 
 // Drags the log still takes otherwise than a plain editor; the table runs once they are mended

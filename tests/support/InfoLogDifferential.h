@@ -148,7 +148,22 @@ struct Turn {
     const State& plain;
     const State& log;
     int undoStepsBefore, undoStepsAfter;
+    bool composing; // an input method composed at the plain editor's caret before the action
 };
+
+// Whether a key is one that moves or deletes by words.
+inline bool wordKey(const Action& a) {
+    return a.kind == Action::Key &&
+           boundTo(a.key, {QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+                           QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
+                           QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord});
+}
+
+// Whether a position of a text stands between the two halves of one character.
+inline bool splitsACharacter(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
+           text[at].isLowSurrogate();
+}
 
 inline const QtFault kQtFaults[] = {
     {"a drop into a long wrapped line crashes Qt's plain editor",
@@ -158,6 +173,27 @@ inline const QtFault kQtFaults[] = {
      "plain editor takes a drop instead as Qt's drop from elsewhere does it: the caret put at the "
      "drop's place, the text inserted there as one step",
      nullptr},
+    {"a drop while an input method composes lands past its point",
+     "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
+     "and leaves the composition standing: text dropped after it lands as many characters further "
+     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The plain "
+     "editor ends the composition first, as a click does, and then takes the drop",
+     nullptr},
+    {"a caret key while an input method composes stops inside a character",
+     "Qt's editor moves its cursor through the layout of the caret's block, which counts what is "
+     "composed as characters: beyond the composition a character key can stop between the two "
+     "halves of a character (Shift+Left after Pre\"e.7(\" T\"\\u{1F600}\" on a line of words)",
+     [](const Turn& t) {
+         return t.composing && t.action.kind == Action::Key &&
+                (splitsACharacter(t.plain.text, t.plain.caret) ||
+                 splitsACharacter(t.plain.text, t.plain.anchor));
+     }},
+    {"a word key while an input method composes takes the composition for text",
+     "Qt's editor finds words in the layout of the caret's block, which counts what is composed "
+     "as characters, at positions that do not: a word key stops where the composition's own "
+     "characters end a word, anywhere about it (Ctrl+Left after Pre\")a\" T\"e \" at the end of "
+     "a run of letters stops inside the run)",
+     [](const Turn& t) { return t.composing && wordKey(t.action); }},
     {"an Undo that changes nothing",
      "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
      "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
@@ -354,6 +390,8 @@ private:
             }
             putBack(clipboard, selection);
             const int undoSteps = plain_->document()->availableUndoSteps();
+            const bool composing =
+                !plain_->textCursor().block().layout()->preeditAreaText().isEmpty();
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
@@ -382,8 +420,9 @@ private:
                   logView_->document()->blockCount() == expected.text.count(u'\n') + 1));
             const std::string differs = difference(got, expected, rowsAgree);
             if (!differs.empty()) {
-                const Turn turn{*action, before,    expected,
-                                got,     undoSteps, plain_->document()->availableUndoSteps()};
+                const Turn turn{*action,  before,    expected,
+                                got,      undoSteps, plain_->document()->availableUndoSteps(),
+                                composing};
                 for (const QtFault& fault : kQtFaults)
                     if (fault.applies && fault.applies(turn)) {
                         qtFaultsMet_.push_back(std::string(fault.name) + " at step " +
@@ -405,14 +444,17 @@ private:
     bool leftOut(const Action& action, const QString& text) {
         if (!action.clicks())
             return false;
-        // While an input method composes, its text stands in the row beside the caret in both
-        // editors alike, and the click is judged wherever Qt puts it.
+        // While an input method composes, its text stands in the row beside the caret, which
+        // Qt's hit test counts as characters of the text, and a click mostly ends it before its
+        // point is read, the row then laid out again: the click is judged wherever Qt puts it,
+        // where it aims at the same spot of the row in both editors, whose rows then change alike.
         const bool composing = !plain_->textCursor().block().layout()->preeditAreaText().isEmpty();
         for (const Place& place : {action.place, action.to}) {
             const std::optional<Aim> plainAim = aimAt(plainEditor(), text, place);
             const std::optional<Aim> logAim = aimAt(logEditor(), text, place);
             if (!plainAim || !logAim ||
-                (!composing && (!plainAim->landsThere || !logAim->landsThere)))
+                (composing ? plainAim->point.x() != logAim->point.x()
+                           : !plainAim->landsThere || !logAim->landsThere))
                 return true;
             if (action.kind != Action::Drag)
                 break;
@@ -637,6 +679,7 @@ private:
                                     : action.text;
         if (editor.view == plain_) {
             if (!dropped.isEmpty()) {
+                endPlainComposition();
                 plain_->setTextCursor(plain_->cursorForPosition(point));
                 plain_->insertPlainText(dropped);
             }
@@ -655,6 +698,25 @@ private:
         QApplication::sendEvent(viewport, &move);
         QDropEvent drop(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &drop);
+    }
+
+    // Ends what an input method composes in the plain editor as a click ends it
+    // (QWidgetTextControlPrivate::commitPreedit): the composition goes, the selection and the
+    // view stay.
+    void endPlainComposition() {
+        const QTextCursor kept = plain_->textCursor();
+        if (kept.block().layout()->preeditAreaText().isEmpty())
+            return;
+        const int top = plain_->verticalScrollBar()->value();
+        const int left = plain_->horizontalScrollBar()->value();
+        QTextCursor caret = kept;
+        caret.clearSelection();
+        plain_->setTextCursor(caret);
+        QInputMethodEvent none;
+        QApplication::sendEvent(plain_, &none);
+        plain_->setTextCursor(kept);
+        plain_->verticalScrollBar()->setValue(top);
+        plain_->horizontalScrollBar()->setValue(left);
     }
 
     // The program's report in the plain editor: appended at its end as the log appends it, the
