@@ -159,20 +159,29 @@ bool InfoLogArea::Editor::composing() const {
     return !textCursor().block().layout()->preeditAreaText().isEmpty();
 }
 
+bool InfoLogArea::Editor::inputMethodTakes(QPoint point) const {
+    return qt_editor::goesToInputMethod(cursorForPosition(point).position(),
+                                        textCursor().position(), *textCursor().block().layout());
+}
+
 void InfoLogArea::Editor::endComposing() {
     if (!composing())
         return;
     QGuiApplication::inputMethod()->commit();
     if (!composing())
         return;
-    // Qt's editor drops what is composed without touching the selection; told so by an input
-    // method's event, it would take the selection with it.
+    // Qt's editor drops what is composed without touching the selection, and without scrolling
+    // to the caret, so that a click's point still shows what it aimed at; told so by an input
+    // method's event, it would take the selection with it, and scroll.
     const qsizetype anchor = log_.anchor();
     const qsizetype caret = log_.caret();
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     log_.setCaret(caret);
     QInputMethodEvent none;
     QPlainTextEdit::inputMethodEvent(&none);
     log_.select(anchor, caret);
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
@@ -237,14 +246,18 @@ qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
 void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     pressedInSelection_ = false;
     ownClick_ = false;
-    if (event->button() != Qt::LeftButton) {
+    const QPoint at = event->position().toPoint();
+    pressedAt_ = at;
+    // A press on what an input method composes is the input method's, whatever the button; any
+    // other press of the left button ends the composition before it acts, and so before its
+    // point is read, as the composition takes room in the row.
+    if (event->button() != Qt::LeftButton || inputMethodTakes(at)) {
         QPlainTextEdit::mousePressEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
+    endComposing();
     if (tripleClickTime_.isActive() &&
         (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
-        endComposing();
         tripleClickTime_.stop();
         ownClick_ = true;
         selectClickedLine();
@@ -252,7 +265,6 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     if (event->modifiers() == Qt::ShiftModifier &&
         (!clickedLine_.isEmpty() || !clickedWord_.isEmpty())) {
-        endComposing();
         ownClick_ = true;
         extendSelection(event->position());
         return;
@@ -264,11 +276,9 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     const qsizetype end = std::max(log_.caret(), log_.anchor());
     pressedInSelection_ =
         event->modifiers() != Qt::ShiftModifier && start < end && hit >= start && hit <= end;
-    pressedAt_ = at;
     if (pressedInSelection_) {
         // Taken here, in the log's positions: Qt's editor, which sees a piece break as the end
         // of the selection, would start selecting instead.
-        endComposing();
         ownClick_ = true;
         return;
     }
@@ -276,12 +286,10 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         clickedWord_ = {};
         clickedLine_ = {};
     }
-    // A press on what an input method composes is the input method's.
-    const bool wasComposing = composing();
     QPlainTextEdit::mousePressEvent(event);
     // Qt's editor puts the caret where its own hit test says, which is not the log's position
     // on the blanks that end a piece (logAt).
-    if (!wasComposing && log_.caret() != hit)
+    if (log_.caret() != hit)
         log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
@@ -296,8 +304,16 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
     }
     const bool extending = !clickedLine_.isEmpty() || !clickedWord_.isEmpty();
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
-        if (extending)
-            extendSelection(event->position());
+        if (!extending)
+            return;
+        // After a press the input method took, the composition ends once the mouse reaches
+        // another place, the caret going where the press was.
+        if (composing() && cursorForPosition(event->position().toPoint()).position() !=
+                               cursorForPosition(pressedAt_).position()) {
+            endComposing();
+            log_.setCaret(logAt(pressedAt_));
+        }
+        extendSelection(event->position());
         return;
     }
     QPlainTextEdit::mouseMoveEvent(event);
@@ -479,6 +495,9 @@ void InfoLogArea::Editor::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    // What an input method composes ends first, as a click ends it: Qt's editor leaves it
+    // standing and reads the point as if it were text, dropping as many characters further on.
+    endComposing();
     log_.drop(data->text(), logAt(event->position().toPoint()),
               event->dropAction() == Qt::MoveAction && event->source() == viewport());
     event->acceptProposedAction();

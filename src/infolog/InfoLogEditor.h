@@ -44,6 +44,9 @@ private:
     // What an input method composes is committed, or else dropped, before a click acts.
     void endComposing();
     bool composing() const;
+    // Whether a press, a move or a release of the mouse at a point is the input method's: on
+    // what it composes, as Qt's editor measures it.
+    bool inputMethodTakes(QPoint point) const;
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;

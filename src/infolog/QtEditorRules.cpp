@@ -52,4 +52,9 @@ QString plainTextOf(QString text) {
     return text;
 }
 
+bool goesToInputMethod(int hit, int caret, const QTextLayout& layout) {
+    const qsizetype composed = layout.preeditAreaText().size();
+    return composed > 0 && hit >= caret && hit - caret <= composed;
+}
+
 } // namespace qt_editor

@@ -44,6 +44,14 @@ bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layou
 // QWidgetTextControl::createMimeDataFromSelection).
 QString plainTextOf(QString text);
 
+// Whether a press, a move or a release of the mouse is the input method's, where the document's
+// hit test at its point lies `hit` and the caret at `caret`: while the layout of the caret's block
+// shows what is composed, any point the hit test puts from the caret to the end of the
+// composition, which it counts as characters of the block
+// (QWidgetTextControlPrivate::sendMouseEventToInputContext, asked first by the press and the
+// release of every button).
+bool goesToInputMethod(int hit, int caret, const QTextLayout& layout);
+
 // The names Qt gives the entries of its editor's context menu that change the text
 // (QWidgetTextControl::createStandardContextMenu).
 inline const QString kUndoEntry = QStringLiteral("edit-undo");

@@ -147,6 +147,8 @@ const Sequence kSequences[] = {
     {"ClickOnAPiecesLastBlank",
      "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
      "Click@20180"},
+    // A click far from the composition ends it without the view going back to the caret.
+    {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -158,6 +158,12 @@ inline const QtFault kQtFaults[] = {
      "plain editor takes a drop instead as Qt's drop from elsewhere does it: the caret put at the "
      "drop's place, the text inserted there as one step",
      nullptr},
+    {"a drop while an input method composes lands past its point",
+     "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
+     "and leaves the composition standing: text dropped after it lands as many characters further "
+     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The plain "
+     "editor ends the composition first, as a click does, and then takes the drop",
+     nullptr},
     {"an Undo that changes nothing",
      "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
      "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
@@ -408,14 +414,17 @@ private:
     bool leftOut(const Action& action, const QString& text) {
         if (!action.clicks())
             return false;
-        // While an input method composes, its text stands in the row beside the caret in both
-        // editors alike, and the click is judged wherever Qt puts it.
+        // While an input method composes, its text stands in the row beside the caret, which
+        // Qt's hit test counts as characters of the text, and a click mostly ends it before its
+        // point is read, the row then laid out again: the click is judged wherever Qt puts it,
+        // where it aims at the same spot of the row in both editors, whose rows then change alike.
         const bool composing = !plain_->textCursor().block().layout()->preeditAreaText().isEmpty();
         for (const Place& place : {action.place, action.to}) {
             const std::optional<Aim> plainAim = aimAt(plainEditor(), text, place);
             const std::optional<Aim> logAim = aimAt(logEditor(), text, place);
             if (!plainAim || !logAim ||
-                (!composing && (!plainAim->landsThere || !logAim->landsThere)))
+                (composing ? plainAim->point.x() != logAim->point.x()
+                           : !plainAim->landsThere || !logAim->landsThere))
                 return true;
             if (action.kind != Action::Drag)
                 break;
@@ -651,6 +660,7 @@ private:
                                     : action.text;
         if (editor.view == plain_) {
             if (!dropped.isEmpty()) {
+                endPlainComposition();
                 plain_->setTextCursor(plain_->cursorForPosition(point));
                 plain_->insertPlainText(dropped);
             }
@@ -669,6 +679,25 @@ private:
         QApplication::sendEvent(viewport, &move);
         QDropEvent drop(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &drop);
+    }
+
+    // Ends what an input method composes in the plain editor as a click ends it
+    // (QWidgetTextControlPrivate::commitPreedit): the composition goes, the selection and the
+    // view stay.
+    void endPlainComposition() {
+        const QTextCursor kept = plain_->textCursor();
+        if (kept.block().layout()->preeditAreaText().isEmpty())
+            return;
+        const int top = plain_->verticalScrollBar()->value();
+        const int left = plain_->horizontalScrollBar()->value();
+        QTextCursor caret = kept;
+        caret.clearSelection();
+        plain_->setTextCursor(caret);
+        QInputMethodEvent none;
+        QApplication::sendEvent(plain_, &none);
+        plain_->setTextCursor(kept);
+        plain_->verticalScrollBar()->setValue(top);
+        plain_->horizontalScrollBar()->setValue(left);
     }
 
     // The program's report in the plain editor: appended at its end as the log appends it, the
