@@ -136,6 +136,10 @@ const Sequence kSequences[] = {
     {"ClickOnAPiecesLastBlank",
      "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
      "Click@20180"},
+    // A report moves the caret at the log's end along, and Up then goes by the column the caret
+    // stood in before, as a plain editor's caret does when another cursor appends.
+    {"UpAfterAReportKeepsTheCaretsColumn", "\"abcdefghijkl\"", kLogCapacity,
+     "Ctrl+End Report(\"\\nxxxxxxxxxxxxxxxxxxxx\\n\") Up"},
 };
 
 // Drags the log still takes otherwise than a plain editor; the table runs once they are mended
