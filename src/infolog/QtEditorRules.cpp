@@ -42,4 +42,14 @@ bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layou
     return event.preeditString() != layout.preeditAreaText();
 }
 
+std::optional<bool> entryEnabled(const QString& entry, const TextState& text) {
+    if (entry == kUndoEntry)
+        return text.canUndo;
+    if (entry == kRedoEntry)
+        return text.canRedo;
+    if (entry == kCutEntry || entry == kCopyEntry || entry == kDeleteEntry)
+        return text.hasSelection;
+    return std::nullopt;
+}
+
 } // namespace qt_editor

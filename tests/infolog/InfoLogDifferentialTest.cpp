@@ -140,6 +140,13 @@ const Sequence kSequences[] = {
     // stood in before, as a plain editor's caret does when another cursor appends.
     {"UpAfterAReportKeepsTheCaretsColumn", "\"abcdefghijkl\"", kLogCapacity,
      "Ctrl+End Report(\"\\nxxxxxxxxxxxxxxxxxxxx\\n\") Up"},
+    // Qt's editor selects the break between two pieces alone where a click puts its caret at the
+    // end of one piece and a Shift+click at the start of the next: its Copy copied an empty text
+    // over the clipboard, and its menu offered Cut, Copy and Delete for no character selected.
+    {"CopyOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Ctrl+C"},
+    {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Menu:edit-copy"},
 };
 
 // Drags the log still takes otherwise than a plain editor; the table runs once they are mended
