@@ -147,6 +147,9 @@ const Sequence kSequences[] = {
      "Click@9999> S+Click@10000 Ctrl+C"},
     {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
      "Click@9999> S+Click@10000 Menu:edit-copy"},
+    // A line separator (Shift+Return) copied: a plain editor gives it as a line break, which the
+    // log need not copy (kQtFaults).
+    {"CopyOfALineSeparator", "\"abc\"", kLogCapacity, "Shift+Return Ctrl+A Ctrl+C"},
 };
 
 // Drags the log still takes otherwise than a plain editor; the table runs once they are mended

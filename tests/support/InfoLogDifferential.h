@@ -150,6 +150,18 @@ struct Turn {
     int undoStepsBefore, undoStepsAfter;
 };
 
+// A text as Qt's plain editor copies it (QTextDocument::toPlainText): line and paragraph
+// separators made line breaks, no-break spaces spaces.
+inline QString copiedByQt(QString text) {
+    for (QChar& c : text) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+        else if (c == QChar::Nbsp)
+            c = u' ';
+    }
+    return text;
+}
+
 inline const QtFault kQtFaults[] = {
     {"a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -158,6 +170,20 @@ inline const QtFault kQtFaults[] = {
      "plain editor takes a drop instead as Qt's drop from elsewhere does it: the caret put at the "
      "drop's place, the text inserted there as one step",
      nullptr},
+    {"a copy changes separators and no-break spaces",
+     "Qt's plain editor copies its selection as plain text, a line separator made a line break "
+     "and a no-break space a space (Shift+Return Ctrl+A Ctrl+C on \"abc\" copies \"abc\\n\"); the "
+     "log copies its characters whole, as what is copied from it must keep a report's characters",
+     [](const Turn& t) {
+         const auto copied = [](const QString& log, const QString& plain) {
+             return log == plain || copiedByQt(log) == plain;
+         };
+         return t.log.text == t.plain.text && t.log.length == t.log.text.size() &&
+                t.log.caret == t.plain.caret && t.log.anchor == t.plain.anchor &&
+                t.log.refused == 0 && t.log.menu == t.plain.menu &&
+                copied(t.log.clipboard, t.plain.clipboard) &&
+                copied(t.log.selection, t.plain.selection);
+     }},
     {"an Undo that changes nothing",
      "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
      "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
