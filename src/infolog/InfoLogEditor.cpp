@@ -102,6 +102,8 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
         log_.undo();
     else if (is(QKeySequence::Redo))
         log_.redo();
+    else if (is(QKeySequence::Copy))
+        copySelection();
     else if (is(QKeySequence::Cut))
         cutSelection();
     else if (is(QKeySequence::Paste))
@@ -130,8 +132,13 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
     return true;
 }
 
+void InfoLogArea::Editor::copySelection() {
+    if (hasSelection())
+        copy();
+}
+
 void InfoLogArea::Editor::cutSelection() {
-    if (!textCursor().hasSelection())
+    if (!hasSelection())
         return;
     copy();
     log_.removeSelection();
@@ -444,23 +451,27 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
 
 void InfoLogArea::Editor::offerSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (textCursor().hasSelection() && clipboard->supportsSelection())
+    if (hasSelection() && clipboard->supportsSelection())
         clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
 }
 
 void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own entries would change the document behind the log's back: they act through it. A
-    // submenu (Qt's Unicode control characters, where the platform offers them) is no entry the
-    // log takes, so it goes.
+    // Qt's own entries would change the document behind the log's back: they act through it, and
+    // Qt enables them by its document's history and selection. A submenu (Qt's Unicode control
+    // characters, where the platform offers them) is no entry the log takes, so it goes.
     const std::pair<QString, std::function<void()>> entries[] = {
         {qt_editor::kUndoEntry, [this] { log_.undo(); }},
         {qt_editor::kRedoEntry, [this] { log_.redo(); }},
         {qt_editor::kCutEntry, [this] { cutSelection(); }},
+        {qt_editor::kCopyEntry, [this] { copySelection(); }},
         {qt_editor::kPasteEntry, [this] { pasteFrom(QClipboard::Clipboard); }},
         {qt_editor::kDeleteEntry, [this] { log_.removeSelection(); }},
     };
+    const qt_editor::TextState state{.canUndo = log_.text_->canUndo(),
+                                     .canRedo = log_.text_->canRedo(),
+                                     .hasSelection = hasSelection()};
     for (QAction* action : menu->actions()) {
         if (action->menu() != nullptr) {
             menu->removeAction(action);
@@ -472,10 +483,9 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, act);
         }
-        if (action->objectName() == qt_editor::kUndoEntry)
-            action->setEnabled(log_.text_->canUndo());
-        if (action->objectName() == qt_editor::kRedoEntry)
-            action->setEnabled(log_.text_->canRedo());
+        if (const std::optional<bool> enabled =
+                qt_editor::entryEnabled(action->objectName(), state))
+            action->setEnabled(*enabled);
     }
     menu->popup(event->globalPos());
 }

@@ -37,6 +37,10 @@ protected:
 private:
     bool moveKey(const QKeyEvent* event);
     bool editKey(const QKeyEvent* event);
+    // Whether the selection holds any of the log's characters: Qt's editor may select a break
+    // between pieces alone, which holds none, and would then copy nothing to the clipboard.
+    bool hasSelection() const { return log_.caret() != log_.anchor(); }
+    void copySelection();
     void cutSelection();
     // Drags the selection, as Qt's editor would (QWidgetTextControlPrivate::startDrag): a move to
     // another program takes it out of the log.

@@ -57,4 +57,14 @@ bool goesToInputMethod(int hit, int caret, const QTextLayout& layout) {
     return composed > 0 && hit >= caret && hit - caret <= composed;
 }
 
+std::optional<bool> entryEnabled(const QString& entry, const TextState& text) {
+    if (entry == kUndoEntry)
+        return text.canUndo;
+    if (entry == kRedoEntry)
+        return text.canRedo;
+    if (entry == kCutEntry || entry == kCopyEntry || entry == kDeleteEntry)
+        return text.hasSelection;
+    return std::nullopt;
+}
+
 } // namespace qt_editor

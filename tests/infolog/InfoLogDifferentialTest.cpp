@@ -149,6 +149,17 @@ const Sequence kSequences[] = {
      "Click@20180"},
     // A click far from the composition ends it without the view going back to the caret.
     {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
+    // A report moves the caret at the log's end along, and Up then goes by the column the caret
+    // stood in before, as a plain editor's caret does when another cursor appends.
+    {"UpAfterAReportKeepsTheCaretsColumn", "\"abcdefghijkl\"", kLogCapacity,
+     "Ctrl+End Report(\"\\nxxxxxxxxxxxxxxxxxxxx\\n\") Up"},
+    // Qt's editor selects the break between two pieces alone where a click puts its caret at the
+    // end of one piece and a Shift+click at the start of the next: its Copy copied an empty text
+    // over the clipboard, and its menu offered Cut, Copy and Delete for no character selected.
+    {"CopyOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Ctrl+C"},
+    {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Menu:edit-copy"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

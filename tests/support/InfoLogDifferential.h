@@ -700,19 +700,19 @@ private:
         plain_->horizontalScrollBar()->setValue(left);
     }
 
-    // The program's report in the plain editor: appended at its end as the log appends it, the
-    // user's caret and selection kept, oldest lines dropped by the log's rule.
+    // The program's report in the plain editor: appended at its end as the log appends it, oldest
+    // lines dropped by the log's rule. The user's caret and selection follow the change as a plain
+    // editor's cursor follows a change another cursor makes: set again, the caret would forget
+    // the column the keys Up and Down keep it in.
     void reportInPlain(const QString& report) {
         QTextDocument& document = *plain_->document();
         const Drop drop = holdPlainToCapacity(report.size());
-        const QTextCursor user = plain_->textCursor();
         const int commands = document.availableUndoSteps();
         QTextCursor end(&document);
         end.movePosition(QTextCursor::End);
         end.beginEditBlock();
         end.insertText(report);
         end.endEditBlock();
-        selectInPlain(user.anchor(), user.position());
         if (drop == Drop::Everything)
             dropUnderNote(rawText(document).size() + kDropNote.size() - capacity_);
         if (drop != Drop::Nothing)
