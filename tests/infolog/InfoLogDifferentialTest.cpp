@@ -97,6 +97,10 @@ const Sequence kSequences[] = {
     {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
      "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
     {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
+    // inserts a fragment, whose last line follows on in the document's buffer.
+    {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
+     "Drop@50(W20.3\"\\n\"W10.2) T\"ab\" Ctrl+Z"},
     // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
     // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
     {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -155,8 +156,9 @@ inline const QtFault kQtFaults[] = {
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
      "stands, from rows not laid out again yet: dropped into a wrapped line of some ten thousand "
      "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. The "
-     "plain editor takes a drop instead as Qt's drop from elsewhere does it: the caret put at the "
-     "drop's place, the text inserted there as one step",
+     "plain editor takes a drop instead through a text cursor at the drop's place, as Qt's drop "
+     "from elsewhere makes it in its document but without asking for the caret inside the edit "
+     "block: the text inserted there as a pasted fragment, in one edit block",
      nullptr},
     {"an Undo that changes nothing",
      "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
@@ -626,7 +628,9 @@ private:
     // events Qt sends a drop target. Offscreen, a drop's source is never the editor itself
     // (QDropEvent::source() is the drag under way, and no drag lasts), so the selection's text
     // dropped is a move only as far as another program's would be. The plain editor takes the
-    // drop as Qt's editor takes one from elsewhere, but outside an edit block (kQtFaults).
+    // drop as Qt's editor makes one from elsewhere in its document (kQtFaults): a plain text's
+    // fragment inserted in an edit block, which the Undo steps before and after it see as Qt's
+    // drop leaves them (typing just after the drop joins its step, as after a paste).
     void drop(const Action& action, const Editor& editor, const QString& text, QPoint point) {
         const qsizetype caret =
             editor.view == plain_ ? plain_->textCursor().position() : log_->caret();
@@ -637,8 +641,11 @@ private:
                                     : action.text;
         if (editor.view == plain_) {
             if (!dropped.isEmpty()) {
-                plain_->setTextCursor(plain_->cursorForPosition(point));
-                plain_->insertPlainText(dropped);
+                QTextCursor insertion = plain_->cursorForPosition(point);
+                insertion.beginEditBlock();
+                insertion.insertFragment(QTextDocumentFragment::fromPlainText(dropped));
+                insertion.endEditBlock();
+                plain_->setTextCursor(insertion);
             }
             return;
         }
