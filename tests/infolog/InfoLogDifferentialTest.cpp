@@ -90,6 +90,11 @@ const Sequence kSequences[] = {
     // The program's text runs on into what is typed after it, as a text document counts it.
     {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
      "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
+    // The program's report stands between the user's steps as a plain editor's change would:
+    // Redo has nothing left to bring again, and the Delete after it joins no Backspace before.
+    {"RedoAfterAReport", "W40.3", kLogCapacity, "T\"ab\" Ctrl+Z Report(\"x\") Ctrl+Y"},
+    {"DeleteAfterAReportUndone", "W40.3", kLogCapacity,
+     "Click@10 Backspace Report(\"x\") Del Ctrl+Z"},
     // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
     // piece breaks, its length went wrong, and Undo forgot what came before.
     {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
