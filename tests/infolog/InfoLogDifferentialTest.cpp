@@ -95,6 +95,10 @@ const Sequence kSequences[] = {
     {"RedoAfterAReport", "W40.3", kLogCapacity, "T\"ab\" Ctrl+Z Report(\"x\") Ctrl+Y"},
     {"DeleteAfterAReportUndone", "W40.3", kLogCapacity,
      "Click@10 Backspace Report(\"x\") Del Ctrl+Z"},
+    // Qt's word keys measure words on a line that still holds, where the caret stood, what an
+    // input method composes: after Redo, Ctrl+Backspace takes half the emoji (kQtFaults).
+    {"CtrlBackspaceAfterARedoUnderAComposition", "W40.3", kLogCapacity,
+     "Click@20 Im\"(\\u{1F600}\" Ctrl+Z Pre\"a\" Ctrl+Y Ctrl+Backspace"},
     // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
     // piece breaks, its length went wrong, and Undo forgot what came before.
     {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},

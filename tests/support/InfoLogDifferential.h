@@ -121,16 +121,28 @@ inline QString rawText(const QTextDocument& document) {
     return text;
 }
 
+// Whether an action is a key bound to `key`.
+inline bool isKey(const Action& a, QKeySequence::StandardKey key) {
+    return a.kind == Action::Key && QKeySequence::keyBindings(key).contains(QKeySequence(a.key));
+}
+
 inline bool isUndo(const Action& a) {
-    return (a.kind == Action::Key &&
-            QKeySequence::keyBindings(QKeySequence::Undo).contains(QKeySequence(a.key))) ||
-           (a.kind == Action::Menu && a.entry == "edit-undo");
+    return isKey(a, QKeySequence::Undo) || (a.kind == Action::Menu && a.entry == "edit-undo");
+}
+
+// Where a text holds half a character: a surrogate without its other half. -1 if none.
+inline qsizetype halfCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return i;
+    }
+    return -1;
 }
 
 inline bool isRedo(const Action& a) {
-    return (a.kind == Action::Key &&
-            QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(a.key))) ||
-           (a.kind == Action::Menu && a.entry == "edit-redo");
+    return isKey(a, QKeySequence::Redo) || (a.kind == Action::Menu && a.entry == "edit-redo");
 }
 
 // What the two editors must agree on.
@@ -167,6 +179,20 @@ inline const QtFault kQtFaults[] = {
      [](const Turn& t) {
          return isUndo(t.action) && t.plain.text == t.before.text &&
                 t.undoStepsAfter < t.undoStepsBefore && t.log.text != t.before.text;
+     }},
+    {"a word deleted from the middle of an emoji",
+     "Qt's editor measures words on the line as laid out, which still holds what an input method "
+     "composes where the caret stood when it began: once Redo has put text in before it, "
+     "Ctrl+Backspace may start between the two halves of an emoji (Im\"(\\u{1F600}\" Ctrl+Z "
+     "Pre\"a\" Ctrl+Y Ctrl+Backspace) and leave half a character, shown as U+FFFD, that nobody "
+     "typed; the log takes the whole character, the rest alike",
+     [](const Turn& t) {
+         const qsizetype half = halfCharacter(t.plain.text);
+         return (isKey(t.action, QKeySequence::DeleteStartOfWord) ||
+                 isKey(t.action, QKeySequence::DeleteEndOfWord)) &&
+                half >= 0 && std::abs(half - t.plain.caret) <= 1 &&
+                halfCharacter(t.before.text) < 0 &&
+                QString(t.plain.text).remove(half, 1) == t.log.text;
      }},
 };
 
