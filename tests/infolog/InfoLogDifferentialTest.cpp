@@ -90,6 +90,11 @@ const Sequence kSequences[] = {
     // The program's text runs on into what is typed after it, as a text document counts it.
     {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
      "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
+    // The program's report stands between the user's steps as a plain editor's change would:
+    // Redo has nothing left to bring again, and the Delete after it joins no Backspace before.
+    {"RedoAfterAReport", "W40.3", kLogCapacity, "T\"ab\" Ctrl+Z Report(\"x\") Ctrl+Y"},
+    {"DeleteAfterAReportUndone", "W40.3", kLogCapacity,
+     "Click@10 Backspace Report(\"x\") Del Ctrl+Z"},
     // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
     // piece breaks, its length went wrong, and Undo forgot what came before.
     {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
@@ -97,6 +102,10 @@ const Sequence kSequences[] = {
     {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
      "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
     {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
+    // inserts a fragment, whose last line follows on in the document's buffer.
+    {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
+     "Drop@50(W20.3\"\\n\"W10.2) T\"ab\" Ctrl+Z"},
     // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
     // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
     {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},

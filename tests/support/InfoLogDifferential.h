@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -120,16 +121,17 @@ inline QString rawText(const QTextDocument& document) {
     return text;
 }
 
+// Whether an action is a key bound to `key`.
+inline bool isKey(const Action& a, QKeySequence::StandardKey key) {
+    return a.kind == Action::Key && QKeySequence::keyBindings(key).contains(QKeySequence(a.key));
+}
+
 inline bool isUndo(const Action& a) {
-    return (a.kind == Action::Key &&
-            QKeySequence::keyBindings(QKeySequence::Undo).contains(QKeySequence(a.key))) ||
-           (a.kind == Action::Menu && a.entry == "edit-undo");
+    return isKey(a, QKeySequence::Undo) || (a.kind == Action::Menu && a.entry == "edit-undo");
 }
 
 inline bool isRedo(const Action& a) {
-    return (a.kind == Action::Key &&
-            QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(a.key))) ||
-           (a.kind == Action::Menu && a.entry == "edit-redo");
+    return isKey(a, QKeySequence::Redo) || (a.kind == Action::Menu && a.entry == "edit-redo");
 }
 
 // What the two editors must agree on.
@@ -155,8 +157,9 @@ inline const QtFault kQtFaults[] = {
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
      "stands, from rows not laid out again yet: dropped into a wrapped line of some ten thousand "
      "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. The "
-     "plain editor takes a drop instead as Qt's drop from elsewhere does it: the caret put at the "
-     "drop's place, the text inserted there as one step",
+     "plain editor takes a drop instead through a text cursor at the drop's place, as Qt's drop "
+     "from elsewhere makes it in its document but without asking for the caret inside the edit "
+     "block: the text inserted there as a pasted fragment, in one edit block",
      nullptr},
     {"a drop while an input method composes lands past its point",
      "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
@@ -649,7 +652,9 @@ private:
     // events Qt sends a drop target. Offscreen, a drop's source is never the editor itself
     // (QDropEvent::source() is the drag under way, and no drag lasts), so the selection's text
     // dropped is a move only as far as another program's would be. The plain editor takes the
-    // drop as Qt's editor takes one from elsewhere, but outside an edit block (kQtFaults).
+    // drop as Qt's editor makes one from elsewhere in its document (kQtFaults): a plain text's
+    // fragment inserted in an edit block, which the Undo steps before and after it see as Qt's
+    // drop leaves them (typing just after the drop joins its step, as after a paste).
     void drop(const Action& action, const Editor& editor, const QString& text, QPoint point) {
         const qsizetype caret =
             editor.view == plain_ ? plain_->textCursor().position() : log_->caret();
@@ -661,8 +666,11 @@ private:
         if (editor.view == plain_) {
             if (!dropped.isEmpty()) {
                 endPlainComposition();
-                plain_->setTextCursor(plain_->cursorForPosition(point));
-                plain_->insertPlainText(dropped);
+                QTextCursor insertion = plain_->cursorForPosition(point);
+                insertion.beginEditBlock();
+                insertion.insertFragment(QTextDocumentFragment::fromPlainText(dropped));
+                insertion.endEditBlock();
+                plain_->setTextCursor(insertion);
             }
             return;
         }
