@@ -152,10 +152,16 @@ void InfoLogArea::Editor::pasteFrom(QClipboard::Mode mode) {
 // What an input method commits the log puts in as one step; what is still composed, which takes
 // the selection's place, Qt's editor shows once the selection has gone, changing no character.
 void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
+    const bool changesComposition =
+        qt_editor::changesComposition(*event, *textCursor().block().layout());
+    // What is composed shows in the layout of the caret's block, which the log's change may
+    // leave for another (a piece break moves): it goes first, so that none stays behind.
+    if (qt_editor::commitsText(*event) || changesComposition)
+        dropComposition();
     if (qt_editor::commitsText(*event))
         log_.commitInput(event->commitString(), event->replacementStart(),
                          event->replacementLength());
-    else if (qt_editor::changesComposition(*event, *textCursor().block().layout()))
+    else if (changesComposition)
         log_.removeSelection();
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
@@ -177,18 +183,19 @@ void InfoLogArea::Editor::endComposing() {
     QGuiApplication::inputMethod()->commit();
     if (!composing())
         return;
-    // Qt's editor drops what is composed without touching the selection, and without scrolling
-    // to the caret, so that a click's point still shows what it aimed at; told so by an input
-    // method's event, it would take the selection with it, and scroll.
-    const qsizetype anchor = log_.anchor();
-    const qsizetype caret = log_.caret();
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    log_.setCaret(caret);
-    QInputMethodEvent none;
-    QPlainTextEdit::inputMethodEvent(&none);
-    log_.select(anchor, caret);
-    horizontalScrollBar()->setValue(scrolled.x());
-    verticalScrollBar()->setValue(scrolled.y());
+    dropComposition();
+}
+
+// As Qt's editor drops what is composed once the input method has let it be: from the layout
+// alone, the selection and the view kept (QWidgetTextControlPrivate::commitPreedit).
+void InfoLogArea::Editor::dropComposition() {
+    const QTextBlock block = textCursor().block();
+    QTextLayout* layout = block.layout();
+    if (layout->preeditAreaText().isEmpty())
+        return;
+    layout->setPreeditArea(-1, QString());
+    layout->clearFormats();
+    document()->markContentsDirty(block.position(), block.length());
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
