@@ -156,6 +156,10 @@ const Sequence kSequences[] = {
     {"ClickOnAPiecesLastBlank",
      "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
      "Click@20180"},
+    // A composition over a selection across a piece break, then a key: the commit before it
+    // left the caret in another block than the one showing the composition, which stayed.
+    {"ACompositionOverASelectionAcrossABreak", "R12153.22", kLogCapacity,
+     "Drag@9350~10083 Pre\" \" Shift+PgUp T\" \""},
     // A click far from the composition ends it without the view going back to the caret.
     {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
     // A report moves the caret at the log's end along, and Up then goes by the column the caret
