@@ -370,11 +370,13 @@ private:
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
                 return failure("\n  the plain editor: " + problem);
+            // Undo or Redo in the plain editor took back or brought again a report, which the
+            // log never does. Taken back in turn, its text would match again, but not what it
+            // keeps besides, which Undo and Redo move (the column Up and Down keep, the word or
+            // line a double or triple click selected): the rest cannot be compared.
             if (action->kind != Action::Report && reportCrossed(undoSteps)) {
                 done << "(left out)";
-                if (!restorePlain(undoSteps, before))
-                    return {}; // the rest of the sequence cannot be compared
-                continue;
+                return {};
             }
             putBack(clipboard, selection);
             State got;
@@ -437,7 +439,7 @@ private:
 
     // The plain editor records the program's report as Undo steps of its own, which the log
     // never takes back: an action that takes back or brings again any of them there (Undo, Redo,
-    // however reached) cannot be compared, and the plain editor goes back to where it was. Its
+    // however reached) ends what can be compared. Its
     // steps are counted in the document's commands, of which a step may hold several.
     bool reportCrossed(int before) {
         const int now = plain_->document()->availableUndoSteps();
@@ -467,18 +469,6 @@ private:
         for (const auto& [first, last] : reportCommands_)
             reports += std::max(0, std::min(last, to) - std::max(first, from));
         return to - from > reports;
-    }
-
-    // Brings the plain editor back to its count of commands done, its caret and its selection.
-    // Returns false when its history no longer reaches there.
-    bool restorePlain(int commands, const State& before) {
-        QTextDocument& document = *plain_->document();
-        while (document.availableUndoSteps() < commands && document.isRedoAvailable())
-            document.redo();
-        while (document.availableUndoSteps() > commands && document.isUndoAvailable())
-            document.undo();
-        selectInPlain(before.anchor, before.caret);
-        return document.availableUndoSteps() == commands && rawText(document) == before.text;
     }
 
     // Gives action to editor, whose text is `text`, and reads its state after it; returns what
