@@ -439,8 +439,8 @@ private:
 
     // The plain editor records the program's report as Undo steps of its own, which the log
     // never takes back: an action that takes back or brings again any of them there (Undo, Redo,
-    // however reached) ends what can be compared. Its
-    // steps are counted in the document's commands, of which a step may hold several.
+    // however reached) ends what can be compared. Its steps are counted in the document's
+    // commands, of which a step may hold several.
     bool reportCrossed(int before) {
         const int now = plain_->document()->availableUndoSteps();
         const int all = allCommands();
