@@ -160,6 +160,9 @@ const Sequence kSequences[] = {
     // left the caret in another block than the one showing the composition, which stayed.
     {"ACompositionOverASelectionAcrossABreak", "R12153.22", kLogCapacity,
      "Drag@9350~10083 Pre\" \" Shift+PgUp T\" \""},
+    // A drop, whose end the oldest lines took with them under the note: Up goes by the column
+    // the caret stands in, as Qt's editor measures none inside the drop's edit block.
+    {"UpAfterADropTheCapacityCut", "W30.0\"\\n\"W30.1", 90, "Drop@10(W60.3) Up"},
     // A click far from the composition ends it without the view going back to the caret.
     {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
     // A report moves the caret at the log's end along, and Up then goes by the column the caret
