@@ -229,6 +229,11 @@ void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
     }
     putIn(at, text);
     text_->endGroup();
+    // Qt's editor puts a drop in inside an edit block, where its cursor does not measure the
+    // column Up and Down keep: they take the one the caret stands in when they come.
+    QTextCursor cursor = editor_->textCursor();
+    cursor.setVerticalMovementX(-1);
+    editor_->setTextCursor(cursor);
 }
 
 // As Qt's editor takes an input method's text (QWidgetTextControlPrivate::inputMethodEvent): the

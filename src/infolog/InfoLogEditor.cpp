@@ -102,6 +102,8 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
         log_.undo();
     else if (is(QKeySequence::Redo))
         log_.redo();
+    else if (is(QKeySequence::Copy))
+        copySelection();
     else if (is(QKeySequence::Cut))
         cutSelection();
     else if (is(QKeySequence::Paste))
@@ -130,8 +132,13 @@ bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
     return true;
 }
 
+void InfoLogArea::Editor::copySelection() {
+    if (hasSelection())
+        copy();
+}
+
 void InfoLogArea::Editor::cutSelection() {
-    if (!textCursor().hasSelection())
+    if (!hasSelection())
         return;
     copy();
     log_.removeSelection();
@@ -145,10 +152,16 @@ void InfoLogArea::Editor::pasteFrom(QClipboard::Mode mode) {
 // What an input method commits the log puts in as one step; what is still composed, which takes
 // the selection's place, Qt's editor shows once the selection has gone, changing no character.
 void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
+    const bool changesComposition =
+        qt_editor::changesComposition(*event, *textCursor().block().layout());
+    // What is composed shows in the layout of the caret's block, which the log's change may
+    // leave for another (a piece break moves): it goes first, so that none stays behind.
+    if (qt_editor::commitsText(*event) || changesComposition)
+        dropComposition();
     if (qt_editor::commitsText(*event))
         log_.commitInput(event->commitString(), event->replacementStart(),
                          event->replacementLength());
-    else if (qt_editor::changesComposition(*event, *textCursor().block().layout()))
+    else if (changesComposition)
         log_.removeSelection();
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&composing);
@@ -159,20 +172,30 @@ bool InfoLogArea::Editor::composing() const {
     return !textCursor().block().layout()->preeditAreaText().isEmpty();
 }
 
+bool InfoLogArea::Editor::inputMethodTakes(QPoint point) const {
+    return qt_editor::goesToInputMethod(cursorForPosition(point).position(),
+                                        textCursor().position(), *textCursor().block().layout());
+}
+
 void InfoLogArea::Editor::endComposing() {
     if (!composing())
         return;
     QGuiApplication::inputMethod()->commit();
     if (!composing())
         return;
-    // Qt's editor drops what is composed without touching the selection; told so by an input
-    // method's event, it would take the selection with it.
-    const qsizetype anchor = log_.anchor();
-    const qsizetype caret = log_.caret();
-    log_.setCaret(caret);
-    QInputMethodEvent none;
-    QPlainTextEdit::inputMethodEvent(&none);
-    log_.select(anchor, caret);
+    dropComposition();
+}
+
+// As Qt's editor drops what is composed once the input method has let it be: from the layout
+// alone, the selection and the view kept (QWidgetTextControlPrivate::commitPreedit).
+void InfoLogArea::Editor::dropComposition() {
+    const QTextBlock block = textCursor().block();
+    QTextLayout* layout = block.layout();
+    if (layout->preeditAreaText().isEmpty())
+        return;
+    layout->setPreeditArea(-1, QString());
+    layout->clearFormats();
+    document()->markContentsDirty(block.position(), block.length());
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
@@ -237,14 +260,18 @@ qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
 void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     pressedInSelection_ = false;
     ownClick_ = false;
-    if (event->button() != Qt::LeftButton) {
+    const QPoint at = event->position().toPoint();
+    pressedAt_ = at;
+    // A press on what an input method composes is the input method's, whatever the button; any
+    // other press of the left button ends the composition before it acts, and so before its
+    // point is read, as the composition takes room in the row.
+    if (event->button() != Qt::LeftButton || inputMethodTakes(at)) {
         QPlainTextEdit::mousePressEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
+    endComposing();
     if (tripleClickTime_.isActive() &&
         (at - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
-        endComposing();
         tripleClickTime_.stop();
         ownClick_ = true;
         selectClickedLine();
@@ -252,7 +279,6 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     if (event->modifiers() == Qt::ShiftModifier &&
         (!clickedLine_.isEmpty() || !clickedWord_.isEmpty())) {
-        endComposing();
         ownClick_ = true;
         extendSelection(event->position());
         return;
@@ -264,11 +290,9 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     const qsizetype end = std::max(log_.caret(), log_.anchor());
     pressedInSelection_ =
         event->modifiers() != Qt::ShiftModifier && start < end && hit >= start && hit <= end;
-    pressedAt_ = at;
     if (pressedInSelection_) {
         // Taken here, in the log's positions: Qt's editor, which sees a piece break as the end
         // of the selection, would start selecting instead.
-        endComposing();
         ownClick_ = true;
         return;
     }
@@ -276,26 +300,34 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
         clickedWord_ = {};
         clickedLine_ = {};
     }
-    // A press on what an input method composes is the input method's.
-    const bool wasComposing = composing();
     QPlainTextEdit::mousePressEvent(event);
     // Qt's editor puts the caret where its own hit test says, which is not the log's position
     // on the blanks that end a piece (logAt).
-    if (!wasComposing && log_.caret() != hit)
+    if (log_.caret() != hit)
         log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
 void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && pressedInSelection_ &&
-        (event->position().toPoint() - pressedAt_).manhattanLength() >
-            QApplication::startDragDistance()) {
-        dragSelection();
+    // A press inside the selection starts a drag of it once the point has gone far enough, and
+    // until then moves nothing, also after a double or triple click.
+    if ((event->buttons() & Qt::LeftButton) && pressedInSelection_) {
+        if ((event->position().toPoint() - pressedAt_).manhattanLength() >
+            QApplication::startDragDistance())
+            dragSelection();
         return;
     }
     const bool extending = !clickedLine_.isEmpty() || !clickedWord_.isEmpty();
     if ((event->buttons() & Qt::LeftButton) && (ownClick_ || (!pressedInSelection_ && extending))) {
-        if (extending)
-            extendSelection(event->position());
+        if (!extending)
+            return;
+        // After a press the input method took, the composition ends once the mouse reaches
+        // another place, the caret going where the press was.
+        if (composing() && cursorForPosition(event->position().toPoint()).position() !=
+                               cursorForPosition(pressedAt_).position()) {
+            endComposing();
+            log_.setCaret(logAt(pressedAt_));
+        }
+        extendSelection(event->position());
         return;
     }
     QPlainTextEdit::mouseMoveEvent(event);
@@ -426,23 +458,27 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
 
 void InfoLogArea::Editor::offerSelection() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (textCursor().hasSelection() && clipboard->supportsSelection())
+    if (hasSelection() && clipboard->supportsSelection())
         clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
 }
 
 void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own entries would change the document behind the log's back: they act through it. A
-    // submenu (Qt's Unicode control characters, where the platform offers them) is no entry the
-    // log takes, so it goes.
+    // Qt's own entries would change the document behind the log's back: they act through it, and
+    // Qt enables them by its document's history and selection. A submenu (Qt's Unicode control
+    // characters, where the platform offers them) is no entry the log takes, so it goes.
     const std::pair<QString, std::function<void()>> entries[] = {
         {qt_editor::kUndoEntry, [this] { log_.undo(); }},
         {qt_editor::kRedoEntry, [this] { log_.redo(); }},
         {qt_editor::kCutEntry, [this] { cutSelection(); }},
+        {qt_editor::kCopyEntry, [this] { copySelection(); }},
         {qt_editor::kPasteEntry, [this] { pasteFrom(QClipboard::Clipboard); }},
         {qt_editor::kDeleteEntry, [this] { log_.removeSelection(); }},
     };
+    const qt_editor::TextState state{.canUndo = log_.text_->canUndo(),
+                                     .canRedo = log_.text_->canRedo(),
+                                     .hasSelection = hasSelection()};
     for (QAction* action : menu->actions()) {
         if (action->menu() != nullptr) {
             menu->removeAction(action);
@@ -454,10 +490,9 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, act);
         }
-        if (action->objectName() == qt_editor::kUndoEntry)
-            action->setEnabled(log_.text_->canUndo());
-        if (action->objectName() == qt_editor::kRedoEntry)
-            action->setEnabled(log_.text_->canRedo());
+        if (const std::optional<bool> enabled =
+                qt_editor::entryEnabled(action->objectName(), state))
+            action->setEnabled(*enabled);
     }
     menu->popup(event->globalPos());
 }
@@ -477,6 +512,9 @@ void InfoLogArea::Editor::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    // What an input method composes ends first, as a click ends it: Qt's editor leaves it
+    // standing and reads the point as if it were text, dropping as many characters further on.
+    endComposing();
     log_.drop(data->text(), logAt(event->position().toPoint()),
               event->dropAction() == Qt::MoveAction && event->source() == viewport());
     event->acceptProposedAction();
@@ -488,7 +526,7 @@ void InfoLogArea::Editor::dropEvent(QDropEvent* event) {
 
 QMimeData* InfoLogArea::Editor::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
-    data->setText(log_.selectedText());
+    data->setText(qt_editor::plainTextOf(log_.selectedText()));
     return data;
 }
 

@@ -37,13 +37,21 @@ protected:
 private:
     bool moveKey(const QKeyEvent* event);
     bool editKey(const QKeyEvent* event);
+    // Whether the selection holds any of the log's characters: Qt's editor may select a break
+    // between pieces alone, which holds none, and would then copy nothing to the clipboard.
+    bool hasSelection() const { return log_.caret() != log_.anchor(); }
+    void copySelection();
     void cutSelection();
     // Drags the selection, as Qt's editor would (QWidgetTextControlPrivate::startDrag): a move to
     // another program takes it out of the log.
     void dragSelection();
     // What an input method composes is committed, or else dropped, before a click acts.
     void endComposing();
+    void dropComposition();
     bool composing() const;
+    // Whether a press, a move or a release of the mouse at a point is the input method's: on
+    // what it composes, as Qt's editor measures it.
+    bool inputMethodTakes(QPoint point) const;
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;

@@ -46,7 +46,7 @@ void InfoLogText::record(Change change) {
         steps_.back().changes.push_back(std::move(change));
         return;
     }
-    if (!grouping_ && !steps_.empty() && joins(steps_.back(), change)) {
+    if (!grouping_ && !steps_.empty() && !programSince_ && joins(steps_.back(), change)) {
         Change& last = steps_.back().changes.back();
         if (change.kind == Kind::Remove && change.at < last.at) { // deleted backwards
             last.at = change.at;
@@ -63,6 +63,7 @@ void InfoLogText::record(Change change) {
         return;
     }
     groupStarted_ = grouping_;
+    programSince_ = false;
     steps_.push_back({{std::move(change)}, grouping_});
     done_ = steps_.size();
 }
@@ -130,6 +131,10 @@ InfoLogText::CaretAfter InfoLogText::replay(const Change& change, bool putIn, Ca
 qsizetype InfoLogText::insertByProgram(qsizetype at, const StyledText& text) {
     const qsizetype length = pieces_.replace(at, at, text);
     insertOrigins(at, length, {{0, nextOrigin_}});
+    if (length > 0) {
+        steps_.resize(done_);
+        programSince_ = true;
+    }
     // A text document keeps the text inserted, line breaks and all, and a block break more for
     // each line break: what is typed after a text of lines never follows on from it.
     for (const StyledRun& run : text)

@@ -47,7 +47,9 @@ public:
 
     // The program's own edits, which Undo never takes back. An insertion at the end, where the
     // program appends, keeps the user's steps; a removal forgets them, as their positions no
-    // longer hold. Returns how many characters were inserted.
+    // longer hold. A plain editor records an insertion as a change of its own: what Redo could
+    // bring again is gone, and no edit after it joins the step before it. Returns how many
+    // characters were inserted.
     qsizetype insertByProgram(qsizetype at, const StyledText& text);
     void removeByProgram(qsizetype from, qsizetype to);
     // Empties the log and forgets every step.
@@ -114,6 +116,7 @@ private:
     std::size_t done_ = 0; // steps_ before this one are done; the rest Redo may bring again
     bool grouping_ = false;
     bool groupStarted_ = false;
+    bool programSince_ = false; // the program has inserted text since the last step began
     std::vector<OriginRun> origins_;
     qsizetype nextOrigin_ = 0;
 };

@@ -42,4 +42,29 @@ bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layou
     return event.preeditString() != layout.preeditAreaText();
 }
 
+QString plainTextOf(QString text) {
+    for (QChar& c : text) {
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+        else if (c == QChar::Nbsp)
+            c = u' ';
+    }
+    return text;
+}
+
+bool goesToInputMethod(int hit, int caret, const QTextLayout& layout) {
+    const qsizetype composed = layout.preeditAreaText().size();
+    return composed > 0 && hit >= caret && hit - caret <= composed;
+}
+
+std::optional<bool> entryEnabled(const QString& entry, const TextState& text) {
+    if (entry == kUndoEntry)
+        return text.canUndo;
+    if (entry == kRedoEntry)
+        return text.canRedo;
+    if (entry == kCutEntry || entry == kCopyEntry || entry == kDeleteEntry)
+        return text.hasSelection;
+    return std::nullopt;
+}
+
 } // namespace qt_editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -39,12 +40,37 @@ qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length,
 bool commitsText(const QInputMethodEvent& event);
 bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layout);
 
-// The names Qt gives the entries of its editor's context menu that change the text
+// The text a copy, a cut, a drag or X11's selection hands over: line and paragraph separators as
+// line breaks and no-break spaces as blanks (QTextDocument::toPlainText, through
+// QWidgetTextControl::createMimeDataFromSelection).
+QString plainTextOf(QString text);
+
+// Whether a press, a move or a release of the mouse is the input method's, where the document's
+// hit test at its point lies `hit` and the caret at `caret`: while the layout of the caret's block
+// shows what is composed, any point the hit test puts from the caret to the end of the
+// composition, which it counts as characters of the block
+// (QWidgetTextControlPrivate::sendMouseEventToInputContext, asked first by the press and the
+// release of every button).
+bool goesToInputMethod(int hit, int caret, const QTextLayout& layout);
+
+// The names Qt gives the entries of its editor's context menu that change the text or copy it
 // (QWidgetTextControl::createStandardContextMenu).
 inline const QString kUndoEntry = QStringLiteral("edit-undo");
 inline const QString kRedoEntry = QStringLiteral("edit-redo");
 inline const QString kCutEntry = QStringLiteral("edit-cut");
+inline const QString kCopyEntry = QStringLiteral("edit-copy");
 inline const QString kPasteEntry = QStringLiteral("edit-paste");
 inline const QString kDeleteEntry = QStringLiteral("edit-delete");
+
+// What Qt's editor asks of the text to enable an entry of its context menu
+// (QWidgetTextControl::createStandardContextMenu): Undo a step to take back, Redo one to bring
+// again, Cut, Copy and Delete a selection. Nothing for the other entries, which ask the clipboard
+// and whether the document is empty, as Qt's editor reads them alike for the log.
+struct TextState {
+    bool canUndo = false;
+    bool canRedo = false;
+    bool hasSelection = false;
+};
+std::optional<bool> entryEnabled(const QString& entry, const TextState& text);
 
 } // namespace qt_editor

@@ -1,11 +1,14 @@
-// The Info log against a plain editor holding each line whole, over random sequences of keys,
-// clicks, copies, pastes and Undo (support/InfoLogDifferential.h). Each seed is one sequence and
-// names its row, so that a failure replays with --gtest_filter='*InfoLogDifferential*/<seed>';
+// The Info log against a plain editor holding each line whole (support/InfoLogDifferential.h): over
+// random sequences of every kind of event, each seed one sequence naming its row, so that a failure
+// replays with --gtest_filter='*InfoLogDifferential*/<seed>'; and over the sequences that once told
+// the two apart, each a row named for what it found, its actions listed as a failure lists them.
 // fuzz_info_log_deep runs the same comparison on sequences read from its input.
 #include "support/InfoLogDifferential.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -17,7 +20,7 @@ TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
         return int(random.bounded(from, to));
     };
     log_differential::LogBesidePlainEditor editors;
-    const std::string difference = editors.run({draw, draw}, draw(20, 41));
+    const std::string difference = editors.run(draw, draw(20, 41));
     EXPECT_TRUE(difference.empty()) << "seed " << GetParam() << ", " << difference;
 }
 
@@ -32,82 +35,151 @@ INSTANTIATE_TEST_SUITE_P(Seeds150, InfoLogDifferentialTest, ::testing::Range(150
 INSTANTIATE_TEST_SUITE_P(Seeds200, InfoLogDifferentialTest, ::testing::Range(200, 250), seedName);
 INSTANTIATE_TEST_SUITE_P(Seeds250, InfoLogDifferentialTest, ::testing::Range(250, 300), seedName);
 
-using log_differential::Action;
+// More seeds by hand: QUORVALIN_LOG_SEEDS=300-10300 runs seeds 300 to 10,299 (README).
+int seedsByHand(bool last) {
+    const QStringList range = qEnvironmentVariable("QUORVALIN_LOG_SEEDS").split(u'-');
+    return range.size() == 2 ? range[last ? 1 : 0].toInt() : 0;
+}
+INSTANTIATE_TEST_SUITE_P(SeedsByHand, InfoLogDifferentialTest,
+                         ::testing::Range(seedsByHand(false), seedsByHand(true)), seedName);
 
-// A short text and the actions that once set the log apart from the plain editor on it.
-struct ListedCase {
-    std::string name;
-    QString text;
-    std::vector<Action> actions;
+// A sequence that once told the log from the plain editor: the text's recipe (InfoLogActions.h),
+// the log's capacity and the actions, as a failure lists them.
+struct Sequence {
+    const char* name;
+    const char* text;
+    qsizetype capacity;
+    const char* actions;
 };
 
-void PrintTo(const ListedCase& listed, std::ostream* out) { *out << listed.name; }
-
-Action click(Action::Kind kind, qsizetype at) {
-    static const char* const names[] = {"Click", "S+Click", "DClick", "TClick"};
-    return {
-        .kind = kind, .at = at, .label = names[kind - Action::Click] + ('@' + std::to_string(at))};
+void PrintTo(const Sequence& s, std::ostream* out) {
+    *out << "text " << s.text << ", capacity " << s.capacity << ", actions: " << s.actions;
 }
 
-Action key(const char* label, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    return {.kind = Action::Key, .key = key, .modifiers = modifiers, .label = label};
-}
+class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {};
 
-// Words of four letters, a blank after each.
-QString wordsOfFour(int words) { return QStringLiteral("abcd ").repeated(words); }
-
-const ListedCase kListed[] = {
-    // The point is right of the word's end by less than a pixel: a plain editor measures that
-    // exactly and keeps the word double-clicked.
-    {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord",
-     QStringLiteral("jvic jtvninlru faitf kj"),
-     {click(Action::DoubleClick, 21), click(Action::ShiftClick, 14)}},
-    // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot grow),
-    // and a word across the break: a plain editor sets the word on one row.
-    {"ShiftClickOnAWordThatAPieceBreakCuts",
-     wordsOfFour(2100),
-     {click(Action::Click, 10000),
-      {.kind = Action::Type, .text = "zz", .label = "T\"zz\""},
-      click(Action::DoubleClick, 9990),
-      click(Action::ShiftClick, 10004)}},
-    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
-    // word double-clicked does not take it in.
-    {"UndoOfADeleteAfterTheDoubleClickedWord",
-     QStringLiteral("abc def ghi jkl"),
-     {click(Action::DoubleClick, 4), key("Right", Qt::Key_Right), key("Del", Qt::Key_Delete),
-      key("Undo", Qt::Key_Z, Qt::ControlModifier), click(Action::ShiftClick, 7)}},
-    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
-    // back inside it: the cursor at its start stays before the text put back.
-    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine",
-     QStringLiteral("abc def\nghi jkl\nmno"),
-     {click(Action::TripleClick, 9), key("Left", Qt::Key_Left),
-      key("C+BS", Qt::Key_Backspace, Qt::ControlModifier),
-      key("Undo", Qt::Key_Z, Qt::ControlModifier), click(Action::ShiftClick, 7)}},
-    // Right of a line's last blank: the next line's word would not fit on the row, yet it is
-    // another line, not a piece of the same one.
-    {"DoubleClickRightOfALineEndingInABlank",
-     QStringLiteral("abc def \n") + QString(80, u'w'),
-     {click(Action::DoubleClick, 8)}},
-    // Blanks end the last row of a piece, more than the row can show; the plain editor ends
-    // its row there as well, the caret before the last blank, also where the click comes
-    // inside the selection.
-    {"ClickOnTheBlanksThatEndAPiece",
-     wordsOfFour(1800) + QString(1000, u' ') + wordsOfFour(100),
-     {click(Action::Click, 9990), key("SelectAll", Qt::Key_A, Qt::ControlModifier),
-      click(Action::Click, 9990)}},
-};
-
-class InfoLogListedTest : public ::testing::TestWithParam<ListedCase> {};
-
-TEST_P(InfoLogListedTest, ActsAsAPlainEditorHoldingEachLineWhole) {
+TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
+    const Sequence& s = GetParam();
     log_differential::LogBesidePlainEditor editors;
-    const std::string difference = editors.run(GetParam().text, GetParam().actions);
+    const std::string difference = editors.run(s.text, s.capacity, s.actions);
     EXPECT_TRUE(difference.empty()) << difference;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InfoLogListedTest, ::testing::ValuesIn(kListed),
-                         [](const ::testing::TestParamInfo<ListedCase>& row) {
-                             return row.param.name;
-                         });
+// The text of most rows: a short line, then a line of 25,000 characters of words, which the log
+// holds in three pieces, cut at characters 10,000 and 19,999 of the text.
+#define LONG_LINE "W12.3\"\\n\"W25000.0"
+
+// Blanks end the first piece, more than its last row can show.
+const std::string kBlanksEndingAPiece = "W9000.0\"" + std::string(1000, ' ') + "\"W500.0";
+
+const Sequence kSequences[] = {
+    // Keys, clicks and Undo where a long line is broken into pieces.
+    {"BackspacesAcrossABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@10002> Backspace*4 Ctrl+Z Ctrl+Y Ctrl+C"},
+    {"ThreeDeletesBeforeAPieceEndUndone", LONG_LINE, kLogCapacity,
+     "Click@9998> Del*3 Ctrl+Z Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndone", LONG_LINE, kLogCapacity,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndoneAtCapacity", LONG_LINE, 25'013,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"TripleClickInALongLine", LONG_LINE, kLogCapacity, "TClick@10000> Ctrl+C"},
+    {"WordKeysInALongRun", "R20500.0", kLogCapacity,
+     "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
+    {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
+     "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
+    // The program's text runs on into what is typed after it, as a text document counts it.
+    {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
+     "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
+    // The program's report stands between the user's steps as a plain editor's change would:
+    // Redo has nothing left to bring again, and the Delete after it joins no Backspace before.
+    {"RedoAfterAReport", "W40.3", kLogCapacity, "T\"ab\" Ctrl+Z Report(\"x\") Ctrl+Y"},
+    {"DeleteAfterAReportUndone", "W40.3", kLogCapacity,
+     "Click@10 Backspace Report(\"x\") Del Ctrl+Z"},
+    // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
+    // piece breaks, its length went wrong, and Undo forgot what came before.
+    {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
+    {"ADropInALongLine", LONG_LINE, kLogCapacity, "Drop@10002>(W20.3)"},
+    {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
+     "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
+    {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
+    // inserts a fragment, whose last line follows on in the document's buffer.
+    {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
+     "Drop@50(W20.3\"\\n\"W10.2) T\"ab\" Ctrl+Z"},
+    // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
+    // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
+    {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
+    {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
+    {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+    // Double and triple clicks, and a Shift+click after them. The point right of a word's end by
+    // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
+    {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
+     kLogCapacity, "DClick@21 S+Click@14"},
+    // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot grow),
+    // and a word across the break: a plain editor sets the word on one row.
+    {"ShiftClickOnAWordThatAPieceBreakCuts", "W10500.0", kLogCapacity,
+     "Click@10000 T\"zz\" DClick@9990 S+Click@10004"},
+    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
+    // word double-clicked does not take it in.
+    {"UndoOfADeleteAfterTheDoubleClickedWord", "\"abc def ghi jkl\"", kLogCapacity,
+     "DClick@4 Right Del Ctrl+Z S+Click@7"},
+    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
+    // back inside it: the cursor at its start stays before the text put back.
+    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine", "\"abc def\\nghi jkl\\nmno\"", kLogCapacity,
+     "TClick@9 Left Ctrl+Backspace Ctrl+Z S+Click@7"},
+    // Right of a line's last blank: the next line's word would not fit on the row, yet it is
+    // another line, not a piece of the same one.
+    {"DoubleClickRightOfALineEndingInABlank", "\"abc def \\n\"R80.0", kLogCapacity, "DClick@8"},
+    // A plain editor ends the row at the blanks too, the caret before the last one, also where
+    // the click comes inside the selection.
+    {"ClickOnTheBlanksThatEndAPiece", kBlanksEndingAPiece.c_str(), kLogCapacity,
+     "Click@9990 Ctrl+A Click@9990"},
+    // A Shift+click after a double click, after edits or a drag since: Qt's editor extends
+    // nothing, where the log extended from what the double click had selected.
+    {"ShiftClickAfterADoubleClickAndEdits",
+     "W79.10\"\\n\"W47.4\"\\n\"W67.12\"\\n\"W68.21\"\\n\"W11394.28", kLogCapacity,
+     "DClick@250 Left*4 Del S+Click@224"},
+    {"ShiftClickAfterADoubleClickAndADrag", "W21690.11", 21'691,
+     "DClick@19978 Drag@19986~19972 S+Click@16848"},
+    // A copy hands over a line separator (Shift+Return) as a line break, as Qt's editor does.
+    {"ACopyOfALineSeparator", "\"ab cd\"", kLogCapacity, "Click@2 Shift+Return Ctrl+A Ctrl+C"},
+    // A press inside the selection, then a move too short to start a drag: Qt's editor moves
+    // nothing until the drag starts, where the log went on extending what a triple click had
+    // selected, and put the caret where the button went up in the view it had scrolled.
+    {"APressInATripleClickedLineMovedLessThanADrag", "W64.18\"\\n\"R20279.17", kLogCapacity,
+     "TClick@436> Shift+End Drag@10063>~10063"},
+    {"ADragOutOfALongLine", "R11357.3", 11'390, "TClick@9999 Drag@7012~10001>"},
+    // A press at the selection's end where a piece ends, then a drag: Qt's editor starts a drag
+    // of the selection, which ends at once offscreen, and selects nothing.
+    {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211, "Drag@9999~9999> Drag@10000~5445"},
+    // A click on the left part of the blank that ends a piece: the log put the caret after it.
+    {"ClickOnAPiecesLastBlank",
+     "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
+     "Click@20180"},
+    // A composition over a selection across a piece break, then a key: the commit before it
+    // left the caret in another block than the one showing the composition, which stayed.
+    {"ACompositionOverASelectionAcrossABreak", "R12153.22", kLogCapacity,
+     "Drag@9350~10083 Pre\" \" Shift+PgUp T\" \""},
+    // A drop, whose end the oldest lines took with them under the note: Up goes by the column
+    // the caret stands in, as Qt's editor measures none inside the drop's edit block.
+    {"UpAfterADropTheCapacityCut", "W30.0\"\\n\"W30.1", 90, "Drop@10(W60.3) Up"},
+    // A click far from the composition ends it without the view going back to the caret.
+    {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
+    // A report moves the caret at the log's end along, and Up then goes by the column the caret
+    // stood in before, as a plain editor's caret does when another cursor appends.
+    {"UpAfterAReportKeepsTheCaretsColumn", "\"abcdefghijkl\"", kLogCapacity,
+     "Ctrl+End Report(\"\\nxxxxxxxxxxxxxxxxxxxx\\n\") Up"},
+    // Qt's editor selects the break between two pieces alone where a click puts its caret at the
+    // end of one piece and a Shift+click at the start of the next: its Copy copied an empty text
+    // over the clipboard, and its menu offered Cut, Copy and Delete for no character selected.
+    {"CopyOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Ctrl+C"},
+    {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Menu:edit-copy"},
+};
+
+std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Found, InfoLogSequenceTest, ::testing::ValuesIn(kSequences), sequenceName);
 
 } // namespace

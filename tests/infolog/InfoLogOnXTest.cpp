@@ -19,7 +19,6 @@
 
 namespace {
 
-using log_differential::Action;
 using log_differential::Editor;
 using log_differential::firstDifference;
 using log_differential::LogBesidePlainEditor;
@@ -60,7 +59,7 @@ void keysTo(LogBesidePlainEditor& editors, bool log, const QStringList& keys) {
 // scrolled to show it; none where the view cannot, or the click would land elsewhere.
 std::optional<QPoint> pointBefore(const Editor& editor, const QString& text, qsizetype at) {
     const std::optional<log_differential::Aim> aim =
-        log_differential::aimAt(editor, text, Action{.kind = Action::Click, .at = at});
+        log_differential::aimAt(editor, text, log_differential::Place{.at = at});
     if (!aim || !aim->landsThere)
         return std::nullopt;
     return editor.view->viewport()->mapToGlobal(aim->point);

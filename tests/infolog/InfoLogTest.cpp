@@ -8,6 +8,7 @@
 #include "platform/text/LongLines.h"
 #include "support/DeformationFixture.h"
 #include "support/FakeServices.h"
+#include "support/LineOfWords.h"
 #include "support/PeakMemory.h"
 #include "support/WindowFixture.h"
 
@@ -285,8 +286,7 @@ QString longLine() {
 }
 
 // Such a line, pasted or read back with a model, shows at once on the Info tab and stays in the
-// log, and in what is copied from it, character for character. No part of it shows half a
-// character.
+// log, and in what is copied from it. No part of it shows half a character.
 TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
     Window1* w = Window1::instance();
     w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
@@ -318,19 +318,15 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
              block = block.next())
             ASSERT_FALSE(block.text().size() > 0 && block.text().front().isLowSurrogate())
                 << block.blockNumber();
+        // A copy hands over what a plain editor's copy does: the line separator as a line break
+        // and the no-break spaces as blanks, nothing else changed.
         editor()->selectAll();
         editor()->copy();
-        EXPECT_TRUE(QApplication::clipboard()->text() == line);
+        QString copied = line;
+        copied.replace(QChar::Nbsp, u' ').replace(QChar::LineSeparator, u'\n');
+        EXPECT_TRUE(QApplication::clipboard()->text() == copied);
         ASSERT_TRUE(WriteBinaryStream(file));
     }
-}
-
-// A line of words of every length from 1 to 30 letters, at least `length` characters long.
-QString lineOfWords(qsizetype length) {
-    QString line;
-    for (int i = 0; line.size() < length; ++i)
-        line += QString((i * 7) % 30 + 1, QChar(u'a' + i % 26)) + u' ';
-    return line;
 }
 
 // Typing beside a line held in pieces, the log a few characters below its capacity: Ctrl+Z takes
@@ -346,7 +342,7 @@ TEST_F(InfoLogTest, UndoTakesBackTypingBesideALongLineBelowTheCapacity) {
         SCOPED_TRACE(c.capacity);
         area()->setCapacity(c.capacity);
         area()->clear();
-        const QString line = lineOfWords(c.line).left(c.line);
+        const QString line = lineOfWords(c.line);
         modelView().appendLog(line);
         area()->setFocus();
         QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);

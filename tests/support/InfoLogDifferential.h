@@ -1,215 +1,50 @@
 #pragma once
 
-// The Info log holds a line longer than a piece as several blocks, yet every key, click, copy,
-// paste and Undo must act on it as a plain editor acts on the line whole. Here the log and a plain
-// QPlainTextEdit of the same width, font and wrapping get the same text and then the same actions,
-// as real key and mouse events; after each action they must agree on the text, the caret, the
-// selection, the log's length and the clipboard. The choices a sequence makes come from a random
-// generator in the test and from the input in the fuzzer, so either replays a sequence exactly;
-// a test may also list a sequence's text and actions itself.
+// The Info log holds a line longer than a piece as several blocks, yet every event Qt's editor
+// takes must act on it as a plain editor acts on the line whole. Here the log and a plain
+// QPlainTextEdit of the same width, font and wrapping get the same text and then the same actions
+// (InfoLogActions.h), as real events; after each action they must agree on the text, the caret,
+// the selection, the log's length, the clipboard and X11's selection, and the log must have taken
+// back no change of its document that it did not make. A sequence comes from a random generator in
+// the test, from the input in the fuzzer, or from a list of labels in a table's row; any of them
+// replays exactly.
 
 #include "infolog/InfoLog.h"
 #include "platform/text/LogTabStops.h"
-#include "platform/text/LongLines.h"
+#include "support/InfoLogActions.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace log_differential {
 
-// A choice: a number from `from` up to, not including, `to`.
-using Choose = std::function<int(int from, int to)>;
-
-// Where a sequence's choices come from. The test draws both kinds from one random generator; the
-// fuzzer reads what the user does from its input and fills the texts from a generator of its own,
-// so that a few bytes of input make a whole sequence.
-struct Choices {
-    Choose choose; // what the user does next, and the kind and length of a long text
-    Choose fill;   // the characters of the texts
+// Where Qt's plain editor is at fault, the log need not copy it. The judge names each such fault
+// here (kQtFaults, below): a difference that one explains ends the sequence as passed up to there;
+// one that no difference shows (a crash) names how the plain editor is driven around it.
+struct Turn;
+struct QtFault {
+    const char* name;
+    const char* reason;
+    std::function<bool(const Turn&)> applies;
 };
-
-// Words of 1 to 12 letters, a blank after each, about `length` characters in all.
-inline QString words(const Choose& fill, qsizetype length) {
-    QString text;
-    while (text.size() < length) {
-        for (int letters = fill(1, 13); letters > 0; --letters)
-            text += QChar(u'a' + fill(0, 26));
-        text += u' ';
-    }
-    return text;
-}
-
-// Letters and digits without a blank: one word to the word keys and a double click.
-inline QString run(const Choose& fill, qsizetype length) {
-    const QString characters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
-    QString text(length, u' ');
-    for (QChar& c : text)
-        c = characters[fill(0, int(characters.size()))];
-    return text;
-}
-
-inline QString shortLines(const Choose& fill) {
-    QStringList lines;
-    for (int count = fill(1, 6); count > 0; --count)
-        lines += words(fill, fill(0, 80));
-    return lines.join(u'\n');
-}
-
-// A long line of words or a long run without a blank, alone or among short lines. Mostly two
-// pieces long, sometimes three: Qt lays a line out whole after each edit in it, a run without a
-// blank in time that grows with the square of its length.
-inline QString longText(const Choices& c) {
-    const qsizetype length = c.choose(0, 4) == 0
-                                 ? c.choose(2 * kLongestPiece + 1, 2 * kLongestPiece + 2000)
-                                 : c.choose(kLongestPiece + 1, kLongestPiece + 2500);
-    const QString line = c.choose(0, 2) == 0 ? words(c.fill, length) : run(c.fill, length);
-    switch (c.choose(0, 3)) {
-    case 0:
-        return line;
-    case 1:
-        return shortLines(c.fill) + u'\n' + line;
-    default:
-        return shortLines(c.fill) + u'\n' + line + u'\n' + shortLines(c.fill);
-    }
-}
-
-// What the user does, in the vocabulary of a plain editor. The row-based keys (Up, Down, Home,
-// End, the page keys) are left out, as rows differ where the log breaks a long line.
-struct Action {
-    enum Kind { Type, Key, Paste, Click, ShiftClick, DoubleClick, TripleClick } kind = Type;
-    QString text{}; // typed or pasted
-    Qt::Key key = Qt::Key_unknown;
-    Qt::KeyboardModifiers modifiers{};
-    int presses = 1;    // of the key
-    qsizetype at = 0;   // the character clicked,
-    bool after = false; // in its right half, so that the caret goes after it
-    // As a failure lists it: T"typed", a key's name with *presses when repeated, Paste(length)
-    // for a text put on the clipboard and pasted, Click@character with > for its right half.
-    std::string label{};
-};
-
-struct KeyAction {
-    const char* label;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-};
-
-// The keys that move or delete by a character, which reach a piece break most often.
-inline const KeyAction kCharacterKeys[] = {
-    {"Right", Qt::Key_Right, {}},
-    {"Left", Qt::Key_Left, {}},
-    {"S+Right", Qt::Key_Right, Qt::ShiftModifier},
-    {"S+Left", Qt::Key_Left, Qt::ShiftModifier},
-    {"Del", Qt::Key_Delete, {}},
-    {"BS", Qt::Key_Backspace, {}},
-};
-
-inline const KeyAction kOtherKeys[] = {
-    {"Return", Qt::Key_Return, {}},
-    {"Tab", Qt::Key_Tab, {}},
-    {"C+Right", Qt::Key_Right, Qt::ControlModifier},
-    {"C+Left", Qt::Key_Left, Qt::ControlModifier},
-    {"CS+Right", Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier},
-    {"CS+Left", Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier},
-    {"C+Home", Qt::Key_Home, Qt::ControlModifier},
-    {"C+End", Qt::Key_End, Qt::ControlModifier},
-    {"C+Del", Qt::Key_Delete, Qt::ControlModifier},
-    {"C+BS", Qt::Key_Backspace, Qt::ControlModifier},
-    {"SelectAll", Qt::Key_A, Qt::ControlModifier},
-    {"Cut", Qt::Key_X, Qt::ControlModifier},
-    {"Copy", Qt::Key_C, Qt::ControlModifier},
-    {"Paste", Qt::Key_V, Qt::ControlModifier},
-};
-
-inline const KeyAction kUndoKeys[] = {
-    {"Undo", Qt::Key_Z, Qt::ControlModifier},
-    {"Redo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-};
-
-inline std::string shown(QStringView text) {
-    QString out;
-    for (const QChar c : text)
-        out += c == u'\n' ? QStringLiteral("\\n") : c == u'\t' ? QStringLiteral("\\t") : QString(c);
-    return out.toStdString();
-}
-
-// A character of text to click: mostly close to where the log cuts a long line into pieces
-// (where edits have not moved the cut since), where the log's keys, clicks and Undo have the
-// most to get right, otherwise anywhere.
-inline qsizetype characterToClick(const Choose& choose, const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    const QList<qsizetype> cuts = longLineCuts(text);
-    const qsizetype at =
-        !cuts.isEmpty() && choose(0, 4) != 0
-            ? std::clamp<qsizetype>(cuts[choose(0, int(cuts.size()))] + choose(-3, 4), 0,
-                                    text.size() - 1)
-            : choose(0, int(text.size()));
-    return text[at].isLowSurrogate() ? at - 1 : at;
-}
-
-inline Action nextAction(const Choices& c, const QString& text) {
-    const Choose& choose = c.choose;
-    // A key pressed once, or a few times running, as the user deletes or undoes a word's worth.
-    const auto key = [&choose](const KeyAction& k, bool repeated) {
-        const int presses = repeated && choose(0, 4) == 0 ? choose(2, 5) : 1;
-        return Action{.kind = Action::Key,
-                      .key = k.key,
-                      .modifiers = k.modifiers,
-                      .presses = presses,
-                      .label = k.label + (presses > 1 ? '*' + std::to_string(presses) : "")};
-    };
-    const int roll = choose(0, 100);
-    if (roll < 20) {
-        // Blanks often, so that typing makes words, and now and then an emoji, one character
-        // of two UTF-16 units.
-        const QString characters = QStringLiteral("aekQ   .,-()07");
-        QString text;
-        for (int count = choose(1, 5); count > 0; --count) {
-            const int pick = choose(0, int(characters.size()) + 1);
-            text +=
-                pick < characters.size() ? QString(characters[pick]) : QStringLiteral("\U0001F600");
-        }
-        return {.kind = Action::Type, .text = text, .label = "T\"" + shown(text) + '"'};
-    }
-    if (roll < 50)
-        return key(kCharacterKeys[choose(0, int(std::size(kCharacterKeys)))], true);
-    if (roll < 60)
-        return key(kUndoKeys[choose(0, int(std::size(kUndoKeys)))], true);
-    if (roll < 75)
-        return key(kOtherKeys[choose(0, int(std::size(kOtherKeys)))], false);
-    if (roll < 92) {
-        static const char* const clicks[] = {"Click", "S+Click", "DClick", "TClick"};
-        const int kind = choose(0, 4);
-        const qsizetype at = characterToClick(choose, text);
-        // Never after a blank: one that ends a wrapped row takes the caret before it on either
-        // side, and rows differ where the log breaks a line.
-        const bool after = choose(0, 2) == 0 && at < text.size() && !text[at].isSpace();
-        return {.kind = Action::Kind(Action::Click + kind),
-                .at = at,
-                .after = after,
-                .label = clicks[kind] + ('@' + std::to_string(at)) + (after ? ">" : "")};
-    }
-    // A long text only while the text is not long already, which would slow every edit.
-    const bool longPaste = choose(0, 2) == 0 && text.size() < 3 * kLongestPiece;
-    // Typing right after a paste that ends inside a line goes with the paste in one Undo step.
-    const QString pasted = longPaste           ? longText(c)
-                           : choose(0, 2) == 0 ? shortLines(c.fill) + u'\n'
-                                               : shortLines(c.fill);
-    return {.kind = Action::Paste,
-            .text = pasted,
-            .label = "Paste(" + std::to_string(pasted.size()) + ')'};
-}
 
 // One of the two editors, as the user reaches it: what takes the focus for keys, the editor whose
 // viewport takes the clicks, and where its caret stands at a position of the text.
@@ -228,13 +63,13 @@ struct Aim {
     bool landsThere;
 };
 
-// Scrolls the character that action clicks into view, as the user does with the scroll bar, and
-// tells where the click aims. Empty when the view cannot show the character.
-inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, const Action& action) {
+// Scrolls a character into view, as the user does with the scroll bar, and tells where a click
+// on it aims. Empty when the view cannot show the character.
+inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place place) {
     QPlainTextEdit& view = *editor.view;
     QScrollBar* bar = view.verticalScrollBar();
     const int height = view.viewport()->height();
-    QRect caret = editor.caretRect(action.at);
+    QRect caret = editor.caretRect(place.at);
     bool remeasured = false;
     for (int step = 0; step < 1000 && (caret.top() < 0 || caret.bottom() >= height); ++step) {
         const int before = bar->value();
@@ -250,14 +85,14 @@ inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, const
             view.resize(view.width(), view.height() - 1);
             remeasured = true;
         }
-        caret = editor.caretRect(action.at);
+        caret = editor.caretRect(place.at);
     }
     const int top = std::max(caret.top(), 0), bottom = std::min(caret.bottom(), height - 1);
     if (top > bottom)
         return std::nullopt;
     // The character ends where the next one starts on its row; the last of a row ends one
     // advance further.
-    const qsizetype at = action.at;
+    const qsizetype at = place.at;
     const qsizetype next =
         std::min(at + (at < text.size() && text[at].isHighSurrogate() ? 2 : 1), text.size());
     const QRect nextCaret = editor.caretRect(next);
@@ -266,78 +101,89 @@ inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, const
             ? nextCaret.left()
             : caret.left() + view.fontMetrics().horizontalAdvance(text.mid(at, next - at));
     const int quarter = (right - caret.left()) / 4;
-    const QPoint point(action.after ? right - quarter : caret.left() + quarter, (top + bottom) / 2);
+    // The right half of a line's end is the row's right, past all its text.
+    const bool lineEnd = at == text.size() || text[at] == u'\n';
+    const QPoint point(place.after ? (lineEnd ? view.viewport()->width() - 2 : right - quarter)
+                                   : caret.left() + quarter,
+                       (top + bottom) / 2);
     const QRect hit = view.cursorRect(view.cursorForPosition(point));
-    return Aim{point, hit.top() == caret.top() &&
-                          std::abs(hit.left() - (action.after ? right : caret.left())) <= 1};
+    return Aim{point,
+               hit.top() == caret.top() &&
+                   std::abs(hit.left() - (place.after && !lineEnd ? right : caret.left())) <= 1};
 }
 
-// Gives action to editor, whose text is `text`; returns what kept it from doing so, if anything.
-inline std::string apply(const Action& action, const Editor& editor, const QString& text) {
-    QWidget* viewport = editor.view->viewport();
-    QPoint point;
-    if (action.kind >= Action::Click) {
-        const std::optional<Aim> aim = aimAt(editor, text, action);
-        if (!aim)
-            return "character " + std::to_string(action.at) + " cannot be scrolled into view";
-        point = aim->point;
-    } else {
-        editor.focus->setFocus();
-    }
-    QWidget* focus = QApplication::focusWidget();
-    switch (action.kind) {
-    case Action::Type:
-        for (qsizetype i = 0; i < action.text.size(); ++i) {
-            if (action.text[i].isHighSurrogate()) {
-                QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, action.text.mid(i, 2),
-                                    {});
-                ++i;
-            } else {
-                QTest::keyClick(focus, action.text[i].toLatin1());
-            }
-        }
-        break;
-    case Action::Key:
-        for (int press = 0; press < action.presses; ++press)
-            QTest::keyClick(focus, action.key, action.modifiers);
-        break;
-    case Action::Paste:
-        QApplication::clipboard()->setText(action.text);
-        QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Action::Click:
-    case Action::ShiftClick:
-        QTest::mouseClick(viewport, Qt::LeftButton,
-                          action.kind == Action::ShiftClick ? Qt::ShiftModifier : Qt::NoModifier,
-                          point);
-        break;
-    case Action::DoubleClick:
-    case Action::TripleClick:
-        // The second press of a double click comes as a double-click event.
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
-        if (action.kind == Action::TripleClick)
-            QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
-        break;
-    }
-    // The log holds itself to its capacity once the events of an edit are through.
-    QApplication::processEvents();
-    return {};
+// The text as the document holds it, a line separator (Shift+Return) kept as itself: a plain
+// editor's toPlainText makes it a newline.
+inline QString rawText(const QTextDocument& document) {
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        text += (block == document.begin() ? QString() : QStringLiteral("\n")) + block.text();
+    return text;
+}
+
+// Whether an action is a key bound to `key`.
+inline bool isKey(const Action& a, QKeySequence::StandardKey key) {
+    return a.kind == Action::Key && QKeySequence::keyBindings(key).contains(QKeySequence(a.key));
+}
+
+inline bool isUndo(const Action& a) {
+    return isKey(a, QKeySequence::Undo) || (a.kind == Action::Menu && a.entry == "edit-undo");
+}
+
+inline bool isRedo(const Action& a) {
+    return isKey(a, QKeySequence::Redo) || (a.kind == Action::Menu && a.entry == "edit-redo");
 }
 
 // What the two editors must agree on.
 struct State {
     QString text;
-    qsizetype caret, anchor, length;
-    QString clipboard;
+    qsizetype caret = 0, anchor = 0, length = 0;
+    QString clipboard, selection;
+    qsizetype refused = 0;
+    std::string menu{}; // the context menu's entries, where one was chosen
+};
+
+// An action as the plain editor took it, for the faults of Qt's that may explain a difference.
+struct Turn {
+    const Action& action;
+    const State& before;
+    const State& plain;
+    const State& log;
+    int undoStepsBefore, undoStepsAfter;
+};
+
+inline const QtFault kQtFaults[] = {
+    {"a drop into a long wrapped line crashes Qt's plain editor",
+     "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
+     "stands, from rows not laid out again yet: dropped into a wrapped line of some ten thousand "
+     "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. The "
+     "plain editor takes a drop instead through a text cursor at the drop's place, as Qt's drop "
+     "from elsewhere makes it in its document but without asking for the caret inside the edit "
+     "block: the text inserted there as a pasted fragment, in one edit block",
+     nullptr},
+    {"a drop while an input method composes lands past its point",
+     "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
+     "and leaves the composition standing: text dropped after it lands as many characters further "
+     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The plain "
+     "editor ends the composition first, as a click does, and then takes the drop",
+     nullptr},
+    {"an Undo that changes nothing",
+     "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
+     "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
+     "edit before it, as the step holds no change",
+     [](const Turn& t) {
+         return isUndo(t.action) && t.plain.text == t.before.text &&
+                t.undoStepsAfter < t.undoStepsBefore && t.log.text != t.before.text;
+     }},
 };
 
 // The text around a position, the position marked with "|".
 inline std::string around(const QString& text, qsizetype at) {
     const qsizetype from = std::clamp<qsizetype>(at - 30, 0, text.size());
-    return '"' + shown(QStringView(text).sliced(from, std::min(at, text.size()) - from)) + '|' +
-           shown(QStringView(text).sliced(std::min(at, text.size())).left(30)) + '"';
+    const QString before = text.mid(from, std::min(at, text.size()) - from);
+    const QString after = text.mid(std::min(at, text.size()), 30);
+    const std::string left = quoted(before), right = quoted(after);
+    return left.substr(0, left.size() - 1) + '|' + right.substr(1);
 }
 
 inline std::string firstDifference(const QString& log, const QString& plain) {
@@ -350,24 +196,38 @@ inline std::string firstDifference(const QString& log, const QString& plain) {
     return out.str();
 }
 
-// How the log's state differs from the plain editor's; empty when it does not.
-inline std::string difference(const State& log, const State& plain) {
+// How the log's state differs from the plain editor's; empty when it does not. With carets false,
+// the caret and the anchor are left out.
+inline std::string difference(const State& log, const State& plain, bool carets = true) {
     std::ostringstream out;
     if (log.text != plain.text)
         out << "\n  text " << firstDifference(log.text, plain.text);
-    if (log.caret != plain.caret || log.anchor != plain.anchor)
+    if (carets && (log.caret != plain.caret || log.anchor != plain.anchor))
         out << "\n  caret, anchor: log " << log.caret << ", " << log.anchor << "; plain "
             << plain.caret << ", " << plain.anchor
             << "\n    log caret:   " << around(log.text, log.caret)
             << "\n    plain caret: " << around(plain.text, plain.caret);
-    if (log.length != plain.length)
-        out << "\n  logLength() " << log.length << ", the text's length " << plain.length;
+    if (log.length != log.text.size())
+        out << "\n  logLength() " << log.length << ", the text's length " << log.text.size();
     if (log.clipboard != plain.clipboard)
         out << "\n  clipboard " << firstDifference(log.clipboard, plain.clipboard);
+    if (log.selection != plain.selection)
+        out << "\n  X11 selection " << firstDifference(log.selection, plain.selection);
+    if (log.refused != 0)
+        out << "\n  the log took back " << log.refused << " changes it did not make";
+    if (log.menu != plain.menu)
+        out << "\n  context menu: log " << log.menu << "; plain " << plain.menu;
     return out.str();
 }
 
-// The log and the plain editor side by side in a window of their own, shown and active.
+// The longest text a sequence goes on with.
+inline constexpr qsizetype kLongestText = 8 * kLongestPiece;
+
+// The text of the note the log puts first when it drops its oldest lines.
+inline const QString kDropNote = QStringLiteral("Earlier entries of this log were removed.\n");
+
+// The log and the plain editor side by side in a window of their own, shown and active, with a
+// field beside them to take the focus away.
 class LogBesidePlainEditor {
 public:
     LogBesidePlainEditor() {
@@ -389,7 +249,9 @@ public:
         QTextOption option = plain_->document()->defaultTextOption();
         applyLogTabStops(option, 1);
         plain_->document()->setDefaultTextOption(option);
-        window_.resize(2 * size.width(), size.height());
+        elsewhere_ = new QLineEdit(&window_);
+        elsewhere_->setGeometry(0, size.height(), size.width(), 30);
+        window_.resize(2 * size.width(), size.height() + 30);
         window_.show();
         window_.activateWindow();
         ready_ = QTest::qWaitForWindowActive(&window_) &&
@@ -409,89 +271,6 @@ public:
     // Whether the window came up active, with the two editors equally wide.
     bool ready() const { return ready_; }
 
-    // Both editors take a text chosen, the log at a small capacity in a third of the sequences,
-    // and then `actions` chosen actions. Returns how the log first differed from the plain
-    // editor, with the actions up to there, or nothing when it never did.
-    std::string run(const Choices& c, int actions) {
-        const Choose& choose = c.choose;
-        const QString initial = choose(0, 3) == 0 ? shortLines(c.fill) : longText(c);
-        // Nothing may drop while the text stays within the capacity; the sequence ends where
-        // it would pass it.
-        const bool atCapacity = choose(0, 3) == 0;
-        const qsizetype capacity = initial.size() + choose(0, 40);
-        return play(
-            initial, atCapacity ? std::optional(capacity) : std::nullopt, actions,
-            [&c](const QString& text) { return nextAction(c, text); }, true);
-    }
-
-    // Both editors take `initial` and then the actions listed, as run() takes its chosen ones;
-    // a click that Qt puts elsewhere than aimed is a failure of the list.
-    std::string run(const QString& initial, const std::vector<Action>& actions) {
-        auto action = actions.begin();
-        return play(
-            initial, std::nullopt, int(actions.size()),
-            [&action](const QString&) { return *action++; }, false);
-    }
-
-private:
-    std::string play(const QString& initial, std::optional<qsizetype> capacity, int actions,
-                     const std::function<Action(const QString& text)>& next, bool mayLeaveOut) {
-        if (!ready_)
-            return "the window with the two editors did not come up";
-        if (capacity)
-            log_->setCapacity(*capacity);
-        log_->appendReport(initial, QTextCharFormat());
-        plain_->document()->setPlainText(initial);
-
-        // Both editors share the clipboard: it is put back before each one's turn.
-        QString clipboard = QStringLiteral("on the clipboard before");
-        QApplication::clipboard()->setText(clipboard);
-        std::ostringstream done;
-        done << "initial text of " << initial.size() << " characters"
-             << (capacity ? ", capacity " + std::to_string(*capacity) : "") << "; actions:";
-        const auto failure = [&](int step, const std::string& what) {
-            return "step " + std::to_string(step) + " of " + std::to_string(actions) + ", " +
-                   done.str() + what;
-        };
-        if (const std::string differs = difference(logState(), plainState()); !differs.empty())
-            return failure(0, differs);
-        for (int step = 1; step <= actions; ++step) {
-            const QString text = plain_->toPlainText(); // the log's too, as compared
-            const Action action = next(text);
-            done << ' ' << action.label;
-            if (action.kind >= Action::Click) {
-                const std::optional<Aim> plainAim = aimAt(plainEditor(), text, action);
-                const std::optional<Aim> logAim = aimAt(logEditor(), text, action);
-                if (!plainAim || !logAim)
-                    return failure(step, std::string("\n  the ") +
-                                             (logAim ? "plain editor" : "log") +
-                                             " cannot scroll the character into view");
-                // A click that Qt would put elsewhere than aimed shows nothing of the log.
-                if (!plainAim->landsThere || !logAim->landsThere) {
-                    if (!mayLeaveOut)
-                        return failure(step, "\n  the click lands elsewhere than aimed");
-                    done << "(left out)";
-                    continue;
-                }
-            }
-            QApplication::clipboard()->setText(clipboard);
-            if (const std::string problem = apply(action, plainEditor(), text); !problem.empty())
-                return failure(step, "\n  the plain editor: " + problem);
-            const State expected = plainState();
-            if (capacity && expected.text.size() > *capacity)
-                return {}; // where the log must drop its oldest lines
-            QApplication::clipboard()->setText(clipboard);
-            const std::string problem = apply(action, logEditor(), text);
-            const std::string differs =
-                problem.empty() ? difference(logState(), expected) : "\n  the log: " + problem;
-            if (!differs.empty())
-                return failure(step, differs);
-            clipboard = expected.clipboard;
-        }
-        return {};
-    }
-
-public:
     // The two editors as the user reaches them.
     Editor logEditor() const {
         return {log_, logView_, [this](qsizetype position) { return log_->cursorRect(position); }};
@@ -505,17 +284,523 @@ public:
                 }};
     }
 
+    // Both editors take a text chosen, the log at a small capacity in a third of the sequences,
+    // and then up to `actions` chosen actions, fewer where more() says the choices have run out.
+    // Returns how the log first differed from the plain editor, with the sequence up to there as
+    // a table's row names it, or nothing when it never did.
+    std::string run(
+        const Choose& choose, int actions,
+        const std::function<bool()>& more = [] { return true; }) {
+        const std::string initial = choose(0, 3) == 0 ? shortLines(choose) : longText(choose);
+        const QString text = textOf(initial);
+        // A small capacity still holds the note the log puts first when it drops lines, and some
+        // text after it: the program's never comes near.
+        const qsizetype capacity = choose(0, 3) == 0
+                                       ? std::max(text.size(), 2 * kDropNote.size()) + choose(0, 40)
+                                       : qsizetype(kLogCapacity);
+        int left = actions;
+        return judge(initial, capacity, [&](const QString& now, qsizetype caret, qsizetype anchor) {
+            return left-- > 0 && more() ? std::optional(nextAction(choose, now, caret, anchor))
+                                        : std::nullopt;
+        });
+    }
+
+    // The same for a row of a table: a text's recipe, a capacity and a list of labels.
+    std::string run(const std::string& initial, qsizetype capacity, std::string_view actions) {
+        std::vector<Action> list;
+        for (const std::string& label : splitLabels(actions)) {
+            const std::optional<Action> action = parseAction(label);
+            if (!action)
+                return "no action is labelled " + label;
+            list.push_back(*action);
+        }
+        std::size_t next = 0;
+        return judge(initial, capacity, [&](const QString&, qsizetype, qsizetype) {
+            return next < list.size() ? std::optional(list[next++]) : std::nullopt;
+        });
+    }
+
+    // The faults of Qt's that ended sequences as passed, for a run to report.
+    const std::vector<std::string>& qtFaultsMet() const { return qtFaultsMet_; }
+
 private:
+    using Next = std::function<std::optional<Action>(const QString&, qsizetype, qsizetype)>;
+
+    std::string judge(const std::string& initial, qsizetype capacity, const Next& next) {
+        if (!ready_)
+            return "the window with the two editors did not come up";
+        capacity_ = capacity;
+
+        log_->setCapacity(capacity);
+        const QString text = textOf(initial);
+        log_->appendReport(text, QTextCharFormat());
+        plain_->document()->setPlainText(text);
+
+        // Both editors share the clipboard and X11's selection: each is put back before each
+        // one's turn.
+        QString clipboard = QStringLiteral("on the clipboard before");
+        QString selection = QStringLiteral("selected before");
+        std::ostringstream done;
+        done << "text " << initial << ", capacity " << capacity << ", actions:";
+        int step = 0;
+        const auto failure = [&](const std::string& what) {
+            return "step " + std::to_string(step) + ", " + done.str() + what;
+        };
+        putBack(clipboard, selection);
+        State before = plainState();
+        if (const std::string differs = difference(logState(), before); !differs.empty())
+            return failure(differs);
+        // A sequence ends where its text has grown past a few long lines (the whole text copied
+        // and pasted or dropped again and again): Qt lays a long run out in time that grows with
+        // the square of its length, and both editors would take minutes an action.
+        while (before.text.size() <= kLongestText) {
+            const std::optional<Action> action = next(before.text, before.caret, before.anchor);
+            if (!action)
+                break;
+            ++step;
+            done << ' ' << label(*action);
+
+            if (leftOut(*action, before.text)) {
+                done << "(left out)";
+                continue;
+            }
+            putBack(clipboard, selection);
+            const int undoSteps = plain_->document()->availableUndoSteps();
+            State expected;
+            if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
+                !problem.empty())
+                return failure("\n  the plain editor: " + problem);
+            // Undo or Redo in the plain editor took back or brought again a report, which the
+            // log never does. Taken back in turn, its text would match again, but not what it
+            // keeps besides, which Undo and Redo move (the column Up and Down keep, the word or
+            // line a double or triple click selected): the rest cannot be compared.
+            if (action->kind != Action::Report && reportCrossed(undoSteps)) {
+                done << "(left out)";
+                return {};
+            }
+            putBack(clipboard, selection);
+            State got;
+            const std::string problem = apply(*action, logEditor(), before.text, got);
+            if (!problem.empty())
+                return failure("\n  the log: " + problem);
+            // Rows differ where the log breaks a long line: a key that moves by rows is judged on
+            // its caret only while the log holds every line whole (as many blocks as lines; a
+            // line that shrank may still be held in pieces), and a page key never, as its page
+            // runs from where the view stands, and the log's view follows what is appended.
+            // Elsewhere the plain editor takes the log's caret and selection, so that the sequence
+            // goes on alike; the text and the log's length are judged all the same.
+            const bool rowsAgree =
+                action->kind != Action::Key ||
+                (!movesByPages(action->key) &&
+                 (!movesByRows(action->key) ||
+                  logView_->document()->blockCount() == expected.text.count(u'\n') + 1));
+            const std::string differs = difference(got, expected, rowsAgree);
+            if (!differs.empty()) {
+                const Turn turn{*action, before,    expected,
+                                got,     undoSteps, plain_->document()->availableUndoSteps()};
+                for (const QtFault& fault : kQtFaults)
+                    if (fault.applies && fault.applies(turn)) {
+                        qtFaultsMet_.push_back(std::string(fault.name) + " at step " +
+                                               std::to_string(step) + " of " + done.str());
+                        return {};
+                    }
+                return failure(differs);
+            }
+            if (!rowsAgree)
+                selectInPlain(got.anchor, got.caret);
+            clipboard = expected.clipboard;
+            selection = expected.selection;
+            before = plainState();
+        }
+        return {};
+    }
+
+    // A click that Qt would put elsewhere than aimed, which shows nothing of the log, is left out.
+    bool leftOut(const Action& action, const QString& text) {
+        if (!action.clicks())
+            return false;
+        // While an input method composes, its text stands in the row beside the caret, which
+        // Qt's hit test counts as characters of the text, and a click mostly ends it before its
+        // point is read, the row then laid out again: the click is judged wherever Qt puts it,
+        // where it aims at the same spot of the row in both editors, whose rows then change alike.
+        const bool composing = !plain_->textCursor().block().layout()->preeditAreaText().isEmpty();
+        for (const Place& place : {action.place, action.to}) {
+            const std::optional<Aim> plainAim = aimAt(plainEditor(), text, place);
+            const std::optional<Aim> logAim = aimAt(logEditor(), text, place);
+            if (!plainAim || !logAim ||
+                (composing ? plainAim->point.x() != logAim->point.x()
+                           : !plainAim->landsThere || !logAim->landsThere))
+                return true;
+            if (action.kind != Action::Drag)
+                break;
+        }
+        return false;
+    }
+
+    // The plain editor records the program's report as Undo steps of its own, which the log
+    // never takes back: an action that takes back or brings again any of them there (Undo, Redo,
+    // however reached) ends what can be compared. Its steps are counted in the document's
+    // commands, of which a step may hold several.
+    bool reportCrossed(int before) {
+        const int now = plain_->document()->availableUndoSteps();
+        const int all = allCommands();
+        std::erase_if(reportCommands_, [all](auto report) { return report.first >= all; });
+        const int low = std::min(before, now), high = std::max(before, now);
+        return std::any_of(reportCommands_.begin(), reportCommands_.end(),
+                           [&](auto report) { return report.first < high && report.second > low; });
+    }
+
+    // The commands the plain editor's history holds, done or undone. Qt counts the undone ones
+    // one short.
+    int allCommands() const {
+        const QTextDocument& document = *plain_->document();
+        return document.availableUndoSteps() +
+               (document.isRedoAvailable() ? document.availableRedoSteps() + 1 : 0);
+    }
+
+    // Whether the plain editor has, to take back or to bring again, a command that is no
+    // report's, as the log's context menu offers Undo and Redo.
+    bool plainCanUndo(bool redo) const {
+        const QTextDocument& document = *plain_->document();
+        const int now = document.availableUndoSteps();
+        const int from = redo ? now : 0;
+        const int to = redo ? allCommands() : now;
+        int reports = 0;
+        for (const auto& [first, last] : reportCommands_)
+            reports += std::max(0, std::min(last, to) - std::max(first, from));
+        return to - from > reports;
+    }
+
+    // Gives action to editor, whose text is `text`, and reads its state after it; returns what
+    // kept it from doing so, if anything.
+    std::string apply(const Action& action, const Editor& editor, const QString& text,
+                      State& after) {
+        QWidget* viewport = editor.view->viewport();
+        const auto at = [&](Place place) {
+            const std::optional<Aim> aim = aimAt(editor, text, place);
+            return aim ? aim->point : QPoint(-1, -1);
+        };
+        // A popup menu closed may leave the window inactive, where no widget takes the focus.
+        if (!window_.isActiveWindow()) {
+            window_.activateWindow();
+            if (!QTest::qWaitForWindowActive(&window_))
+                return "the window did not come back active";
+        }
+        if (!action.clicks())
+            editor.focus->setFocus(Qt::OtherFocusReason);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus && !action.clicks())
+            return "the editor did not take the focus";
+        // An input method that composes commits what it composed before it lets a key that is
+        // not its own through, or loses the focus, as the common ones do: Qt's editor would
+        // otherwise show the composition where the caret stood, wherever the caret went since.
+        if (action.reachesInputMethod() && focus) {
+            const QString composed = editor.view->textCursor().block().layout()->preeditAreaText();
+            if (!composed.isEmpty()) {
+                QInputMethodEvent commit;
+                commit.setCommitString(composed);
+                QApplication::sendEvent(focus, &commit);
+            }
+        }
+        std::string menu;
+        switch (action.kind) {
+        case Action::Type:
+            for (qsizetype i = 0; i < action.text.size(); ++i) {
+                const qsizetype length = action.text[i].isHighSurrogate() ? 2 : 1;
+                const char ascii = length == 1 ? action.text[i].toLatin1() : 0;
+                if (ascii >= ' ' && ascii < 127)
+                    QTest::keyClick(focus, ascii);
+                else
+                    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown,
+                                        action.text.mid(i, length), {});
+                i += length - 1;
+            }
+            break;
+        case Action::Key:
+            for (int press = 0; press < action.count; ++press)
+                QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
+            break;
+        case Action::Paste:
+            QApplication::clipboard()->setText(action.text);
+            QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Action::Click:
+        case Action::ShiftClick:
+            QTest::mouseClick(viewport, Qt::LeftButton,
+                              action.kind == Action::ShiftClick ? Qt::ShiftModifier
+                                                                : Qt::NoModifier,
+                              at(action.place));
+            break;
+        case Action::DoubleClick:
+        case Action::TripleClick: {
+            // The second press of a double click comes as a double-click event.
+            const QPoint point = at(action.place);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+            if (action.kind == Action::TripleClick)
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+            break;
+        }
+        case Action::MiddleClick:
+            QTest::mouseClick(viewport, Qt::MiddleButton, {}, at(action.place));
+            break;
+        case Action::Drag: {
+            // Offscreen, a drag of the selection out of the editor ends at once as if dropped
+            // nowhere: a press in the selection and a move start one, and both editors must end
+            // it alike.
+            const QPoint from = at(action.place);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+            const QPoint to = at(action.to);
+            QTest::mouseMove(viewport, (from + to) / 2);
+            QTest::mouseMove(viewport, to);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            break;
+        }
+        case Action::Wheel: {
+            const QPoint middle = viewport->rect().center();
+            QWheelEvent wheel(middle, viewport->mapToGlobal(middle), {}, {0, 120 * action.count},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+            break;
+        }
+        case Action::Menu:
+            menu = chooseFromMenu(viewport, action.entry);
+            break;
+        case Action::Drop:
+        case Action::MoveDrop:
+        case Action::SelectionDrop:
+            drop(action, editor, text, at(action.place));
+            break;
+        case Action::Commit:
+        case Action::Preedit: {
+            QList<QInputMethodEvent::Attribute> attributes;
+            if (action.kind == Action::Preedit) {
+                QTextCharFormat underlined;
+                underlined.setFontUnderline(true);
+                attributes = {
+                    {QInputMethodEvent::TextFormat, 0, int(action.text.size()), underlined},
+                    {QInputMethodEvent::Cursor, int(action.text.size()), 1, {}}};
+            }
+            QInputMethodEvent event(action.kind == Action::Preedit ? action.text : QString(),
+                                    attributes);
+            if (action.kind == Action::Commit)
+                event.setCommitString(action.text, -action.count, action.count);
+            QApplication::sendEvent(focus, &event);
+            break;
+        }
+        case Action::FocusOut:
+            elsewhere_->setFocus(Qt::TabFocusReason);
+            break;
+        case Action::Report:
+            if (editor.view == plain_)
+                reportInPlain(action.text);
+            else
+                log_->appendReport(action.text, QTextCharFormat());
+            break;
+        }
+        // The log holds itself to its capacity once the events of an edit are through.
+        QApplication::processEvents();
+        if (editor.view == plain_)
+            holdPlainToCapacity(0);
+        after = editor.view == plain_ ? plainState() : logState();
+        after.menu = menu;
+        return {};
+    }
+
+    // Opens the context menu as a right click does and chooses the entry named `entry`, if it is
+    // there and enabled; returns the menu's entries as "name" or "name(off)" for a disabled one.
+    std::string chooseFromMenu(QWidget* viewport, const std::string& entry) {
+        const QPoint middle = viewport->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, middle, viewport->mapToGlobal(middle));
+        QApplication::sendEvent(viewport, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return "no menu";
+        std::string entries;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName().isEmpty())
+                continue;
+            // The plain editor's Undo and Redo count its reports' steps, which the log has not.
+            const bool undo = action->objectName() == u"edit-undo";
+            const bool enabled =
+                viewport == plain_->viewport() && (undo || action->objectName() == u"edit-redo")
+                    ? plainCanUndo(!undo)
+                    : action->isEnabled();
+            entries += action->objectName().toStdString() + (enabled ? " " : "(off) ");
+            if (action->objectName().toStdString() == entry && action->isEnabled())
+                chosen = action;
+        }
+        if (chosen)
+            chosen->trigger();
+        menu->close();
+        return entries;
+    }
+
+    // Drags text in from elsewhere and drops it on the log's viewport at a point, through the
+    // events Qt sends a drop target. Offscreen, a drop's source is never the editor itself
+    // (QDropEvent::source() is the drag under way, and no drag lasts), so the selection's text
+    // dropped is a move only as far as another program's would be. The plain editor takes the
+    // drop as Qt's editor makes one from elsewhere in its document (kQtFaults): a plain text's
+    // fragment inserted in an edit block, which the Undo steps before and after it see as Qt's
+    // drop leaves them (typing just after the drop joins its step, as after a paste).
+    void drop(const Action& action, const Editor& editor, const QString& text, QPoint point) {
+        const qsizetype caret =
+            editor.view == plain_ ? plain_->textCursor().position() : log_->caret();
+        const qsizetype anchor =
+            editor.view == plain_ ? plain_->textCursor().anchor() : log_->anchor();
+        const QString dropped = action.kind == Action::SelectionDrop
+                                    ? text.mid(std::min(caret, anchor), std::abs(caret - anchor))
+                                    : action.text;
+        if (editor.view == plain_) {
+            if (!dropped.isEmpty()) {
+                endPlainComposition();
+                QTextCursor insertion = plain_->cursorForPosition(point);
+                insertion.beginEditBlock();
+                insertion.insertFragment(QTextDocumentFragment::fromPlainText(dropped));
+                insertion.endEditBlock();
+                plain_->setTextCursor(insertion);
+            }
+            return;
+        }
+        QMimeData data;
+        data.setText(dropped);
+        const Qt::DropActions actions = action.kind == Action::Drop ? Qt::CopyAction
+                                        : action.kind == Action::MoveDrop
+                                            ? Qt::DropActions(Qt::MoveAction)
+                                            : Qt::MoveAction | Qt::CopyAction;
+        QWidget* viewport = editor.view->viewport();
+        QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(point, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(point, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+    }
+
+    // Ends what an input method composes in the plain editor as a click ends it
+    // (QWidgetTextControlPrivate::commitPreedit): the composition goes, the selection and the
+    // view stay.
+    void endPlainComposition() {
+        const QTextCursor kept = plain_->textCursor();
+        if (kept.block().layout()->preeditAreaText().isEmpty())
+            return;
+        const int top = plain_->verticalScrollBar()->value();
+        const int left = plain_->horizontalScrollBar()->value();
+        QTextCursor caret = kept;
+        caret.clearSelection();
+        plain_->setTextCursor(caret);
+        QInputMethodEvent none;
+        QApplication::sendEvent(plain_, &none);
+        plain_->setTextCursor(kept);
+        plain_->verticalScrollBar()->setValue(top);
+        plain_->horizontalScrollBar()->setValue(left);
+    }
+
+    // The program's report in the plain editor: appended at its end as the log appends it, oldest
+    // lines dropped by the log's rule. The user's caret and selection follow the change as a plain
+    // editor's cursor follows a change another cursor makes: set again, the caret would forget
+    // the column the keys Up and Down keep it in.
+    void reportInPlain(const QString& report) {
+        QTextDocument& document = *plain_->document();
+        const Drop drop = holdPlainToCapacity(report.size());
+        const int commands = document.availableUndoSteps();
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        end.beginEditBlock();
+        end.insertText(report);
+        end.endEditBlock();
+        if (drop == Drop::Everything)
+            dropUnderNote(rawText(document).size() + kDropNote.size() - capacity_);
+        if (drop != Drop::Nothing)
+            forgetPlainHistory();
+        else if (!report.isEmpty())
+            reportCommands_.emplace_back(commands, document.availableUndoSteps());
+    }
+
+    // What the log does when text would pass its capacity: the oldest whole lines go and the note
+    // stands first; a text to come that holds the first line kept empties it, the note put before
+    // what is left once the text has come. After an edit the text to come is none.
+    enum class Drop { Nothing, Lines, Everything };
+    Drop holdPlainToCapacity(qsizetype appending) {
+        const qsizetype length = rawText(*plain_->document()).size();
+        const qsizetype excess = length + appending - capacity_ + kDropNote.size();
+        if (excess <= kDropNote.size())
+            return Drop::Nothing;
+        const QString text = rawText(*plain_->document());
+        const bool lineKept = excess <= length && text.indexOf(u'\n', excess - 1) >= 0;
+        if (!lineKept && appending > 0) {
+            QTextCursor all(plain_->document());
+            all.select(QTextCursor::Document);
+            all.removeSelectedText();
+            return Drop::Everything;
+        }
+        dropUnderNote(excess);
+        if (appending == 0)
+            forgetPlainHistory();
+        return Drop::Lines;
+    }
+
+    // The first line kept is the first to start at or after `excess` characters; a line longer
+    // than the whole log loses its start, never half a character.
+    void dropUnderNote(qsizetype excess) {
+        const QString text = rawText(*plain_->document());
+        qsizetype cut = std::clamp<qsizetype>(excess, 0, text.size());
+        if (const qsizetype newline = cut > 0 ? text.indexOf(u'\n', cut - 1) : 0; newline >= 0)
+            cut = cut > 0 ? newline + 1 : 0;
+        else if (cut < text.size() && text[cut].isLowSurrogate())
+            ++cut;
+        QTextCursor edit(plain_->document());
+        edit.setPosition(int(cut), QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+        edit.insertText(kDropNote);
+    }
+
+    // The log forgets its Undo history when the program removes any of its text.
+    void forgetPlainHistory() {
+        plain_->document()->clearUndoRedoStacks();
+        reportCommands_.clear();
+    }
+
+    void selectInPlain(qsizetype anchor, qsizetype caret) {
+        QTextCursor cursor = plain_->textCursor();
+        cursor.setPosition(int(anchor));
+        cursor.setPosition(int(caret), QTextCursor::KeepAnchor);
+        plain_->setTextCursor(cursor);
+    }
+
+    void putBack(const QString& clipboard, const QString& selection) {
+        QClipboard* board = QApplication::clipboard();
+        board->setText(clipboard);
+        if (board->supportsSelection())
+            board->setText(selection, QClipboard::Selection);
+    }
+
+    static QString selectionText() {
+        const QClipboard* board = QApplication::clipboard();
+        return board->supportsSelection() ? board->text(QClipboard::Selection) : QString();
+    }
+
     State logState() const {
-        return {log_->logText(), log_->caret(), log_->anchor(), log_->logLength(),
-                QApplication::clipboard()->text()};
+        return {.text = log_->logText(),
+                .caret = log_->caret(),
+                .anchor = log_->anchor(),
+                .length = log_->logLength(),
+                .clipboard = QApplication::clipboard()->text(),
+                .selection = selectionText(),
+                .refused = log_->refusedChanges()};
     }
 
     State plainState() const {
-        const QString text = plain_->toPlainText();
+        const QString text = rawText(*plain_->document());
         const QTextCursor caret = plain_->textCursor();
-        return {text, caret.position(), caret.anchor(), text.size(),
-                QApplication::clipboard()->text()};
+        return {.text = text,
+                .caret = caret.position(),
+                .anchor = caret.anchor(),
+                .length = text.size(),
+                .clipboard = QApplication::clipboard()->text(),
+                .selection = selectionText()};
     }
 
     const int doubleClickInterval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -523,7 +808,13 @@ private:
     InfoLogArea* log_ = nullptr;
     QPlainTextEdit* logView_ = nullptr; // the editor that shows the log
     QPlainTextEdit* plain_ = nullptr;
+    QLineEdit* elsewhere_ = nullptr; // takes the focus away
     bool ready_ = false;
+    qsizetype capacity_ = kLogCapacity;
+    // The plain editor's Undo commands that hold a report, each report's from after its first
+    // to its last, counted from the first command.
+    std::vector<std::pair<int, int>> reportCommands_;
+    std::vector<std::string> qtFaultsMet_;
 };
 
 } // namespace log_differential

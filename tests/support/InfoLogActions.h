@@ -1,0 +1,571 @@
+#pragma once
+
+// What is done to the Info log and to the plain editor it is judged against
+// (InfoLogDifferential.h): every kind of event a QPlainTextEdit takes (typed text, every key
+// binding the platform has, presses, drags and releases of each button, the wheel, the context
+// menu's entries, drops, input methods, focus) and the program's reports. Each action has a label
+// that names it whole, texts included, so that a sequence printed on a failure is read back by
+// parseActions and replays as a row of a table.
+
+#include "platform/text/LongLines.h"
+#include "support/LineOfWords.h"
+
+#include <QKeySequence>
+#include <QMetaEnum>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace log_differential {
+
+// A choice: a number from `from` up to, not including, `to`.
+using Choose = std::function<int(int from, int to)>;
+
+// Letters and digits without a blank, one word to the word keys and a double click; `first`
+// starts it elsewhere in its cycle.
+inline QString runOfLetters(qsizetype length, int first) {
+    static const QString characters = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    QString text(length, u' ');
+    for (qsizetype i = 0; i < length; ++i)
+        text[i] = characters[(first + i * 7) % characters.size()];
+    return text;
+}
+
+// A text in quotes as a label shows it: printable ASCII as it is, a newline and a tab as \n and
+// \t, every other character as \u{hex} of its code point.
+inline std::string quoted(QStringView text) {
+    std::string out = "\"";
+    for (const char32_t c : text.toUcs4()) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '"' || c == '\\')
+            out += {'\\', char(c)};
+        else if (c >= 0x20 && c < 0x7f)
+            out += char(c);
+        else {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "\\u{%X}", unsigned(c));
+            out += hex;
+        }
+    }
+    return out + '"';
+}
+
+// Reads labels: quoted texts, numbers, and recipes of texts, which join parts of three kinds:
+// a quoted text, W<length>.<first> for lineOfWords(length, first) and R<length>.<first> for
+// runOfLetters(length, first). A long text is named by its recipe in a few characters.
+class LabelReader {
+public:
+    explicit LabelReader(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return at_ >= text_.size(); }
+    bool take(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        return true;
+    }
+    std::optional<qsizetype> number() {
+        const bool negative = take("-");
+        if (atEnd() || !std::isdigit(static_cast<unsigned char>(text_[at_])))
+            return std::nullopt;
+        qsizetype value = 0;
+        while (!atEnd() && std::isdigit(static_cast<unsigned char>(text_[at_])))
+            value = value * 10 + (text_[at_++] - '0');
+        return negative ? -value : value;
+    }
+    std::optional<QString> quotedText() {
+        if (!take("\""))
+            return std::nullopt;
+        QString out;
+        while (!atEnd() && text_[at_] != '"') {
+            const char c = text_[at_++];
+            if (c != '\\') {
+                out += QChar(c);
+                continue;
+            }
+            if (take("n"))
+                out += u'\n';
+            else if (take("t"))
+                out += u'\t';
+            else if (take("u{")) {
+                const std::size_t end = text_.find('}', at_);
+                if (end == std::string_view::npos)
+                    return std::nullopt;
+                const char32_t code =
+                    char32_t(std::stoul(std::string(text_.substr(at_, end - at_)), nullptr, 16));
+                out += QString::fromUcs4(&code, 1);
+                at_ = end + 1;
+            } else if (!atEnd())
+                out += QChar(text_[at_++]);
+        }
+        return take("\"") ? std::optional(out) : std::nullopt;
+    }
+    std::optional<QString> recipe() {
+        QString out;
+        for (bool any = false;; any = true) {
+            if (!atEnd() && text_[at_] == '"') {
+                const std::optional<QString> part = quotedText();
+                if (!part)
+                    return std::nullopt;
+                out += *part;
+                continue;
+            }
+            const bool words = take("W");
+            if (!words && !take("R"))
+                return any ? std::optional(out) : std::nullopt;
+            const std::optional<qsizetype> length = number();
+            const std::optional<qsizetype> first = take(".") ? number() : std::nullopt;
+            if (!length || !first)
+                return std::nullopt;
+            out += words ? lineOfWords(*length, int(*first)) : runOfLetters(*length, int(*first));
+        }
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+inline QString textOf(std::string_view recipe) {
+    LabelReader reader(recipe);
+    const std::optional<QString> text = reader.recipe();
+    return text && reader.atEnd() ? *text : QString();
+}
+
+// A character of the text and the half of it aimed at: the right one puts the caret after it.
+struct Place {
+    qsizetype at = 0;
+    bool after = false;
+};
+
+struct Action {
+    enum Kind {
+        Type,          // text typed, one key a character
+        Key,           // a key combination, `count` times
+        Paste,         // text put on the clipboard by another program, then Ctrl+V
+        Click,         // the left button pressed and released at a place
+        ShiftClick,    // the same with Shift held
+        DoubleClick,   // a click and a double click at a place
+        TripleClick,   // a double click and a click
+        MiddleClick,   // the middle button, which pastes X11's selection where there is one
+        Drag,          // the left button pressed at a place, moved to `to` and released there
+        Wheel,         // `count` notches of the wheel, up where positive
+        Menu,          // the context menu's entry named `entry`, chosen
+        Drop,          // text dropped at a place from another program
+        MoveDrop,      // the same as a move (Qt::MoveAction)
+        SelectionDrop, // the selection's text dropped at a place as a move
+        Commit,   // an input method commits text, replacing `count` characters before the caret
+        Preedit,  // an input method shows text it is still composing
+        FocusOut, // the focus goes to another widget; keys bring it back
+        Report,   // the program appends text to the log
+    } kind = Type;
+    QString text{};
+    std::string recipe{}; // the text's, where a label names it by its recipe
+    QKeyCombination key{};
+    int count = 1;
+    Place place{}, to{};
+    std::string entry{};
+
+    bool clicks() const {
+        return kind >= Click && kind <= SelectionDrop && kind != Wheel && kind != Menu;
+    }
+    // Whether an input method composing would see the action first: a key reaches it before
+    // the editor, and a popup menu or another widget takes the focus from it.
+    bool reachesInputMethod() const {
+        return kind == Type || kind == Key || kind == Paste || kind == Menu || kind == FocusOut;
+    }
+};
+
+inline std::string placeLabel(const Place& place) {
+    return std::to_string(place.at) + (place.after ? ">" : "");
+}
+
+inline std::string keyLabel(QKeyCombination key) {
+    return QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+}
+
+// An action as a failure lists it and a table's row names it: T"typed", a key's portable name with
+// *presses when repeated, Paste(recipe), Click@character with > for its right half, S+Click,
+// DClick, TClick and MClick likewise, Drag@from~to, Wheel+notches, Menu:entry, Drop@place(recipe),
+// MDrop@place(recipe) for a move, SelDrop@place, Im"committed" with -replaced, Pre"composed",
+// FocusOut, Report(recipe).
+inline std::string label(const Action& a) {
+    static const char* const clicks[] = {"Click@", "S+Click@", "DClick@", "TClick@", "MClick@"};
+    switch (a.kind) {
+    case Action::Type:
+        return 'T' + quoted(a.text);
+    case Action::Key:
+        return keyLabel(a.key) + (a.count > 1 ? '*' + std::to_string(a.count) : "");
+    case Action::Paste:
+        return "Paste(" + a.recipe + ')';
+    case Action::Click:
+    case Action::ShiftClick:
+    case Action::DoubleClick:
+    case Action::TripleClick:
+    case Action::MiddleClick:
+        return clicks[a.kind - Action::Click] + placeLabel(a.place);
+    case Action::Drag:
+        return "Drag@" + placeLabel(a.place) + '~' + placeLabel(a.to);
+    case Action::Wheel:
+        return std::string("Wheel") + (a.count >= 0 ? "+" : "") + std::to_string(a.count);
+    case Action::Menu:
+        return "Menu:" + a.entry;
+    case Action::Drop:
+        return "Drop@" + placeLabel(a.place) + '(' + a.recipe + ')';
+    case Action::MoveDrop:
+        return "MDrop@" + placeLabel(a.place) + '(' + a.recipe + ')';
+    case Action::SelectionDrop:
+        return "SelDrop@" + placeLabel(a.place);
+    case Action::Commit:
+        return "Im" + quoted(a.text) + (a.count > 0 ? '-' + std::to_string(a.count) : "");
+    case Action::Preedit:
+        return "Pre" + quoted(a.text);
+    case Action::FocusOut:
+        return "FocusOut";
+    case Action::Report:
+        return "Report(" + a.recipe + ')';
+    }
+    return {};
+}
+
+inline std::optional<Place> readPlace(LabelReader& r) {
+    const std::optional<qsizetype> at = r.number();
+    if (!at)
+        return std::nullopt;
+    return Place{*at, r.take(">")};
+}
+
+// A recipe in parentheses, as Paste, Drop and Report name their text.
+inline bool readRecipe(LabelReader& r, std::string_view label, Action& a) {
+    if (!r.take("("))
+        return false;
+    const std::size_t open = label.find('(');
+    const std::optional<QString> text = r.recipe();
+    if (!text || !r.take(")"))
+        return false;
+    a.text = *text;
+    a.recipe = std::string(label.substr(open + 1, label.size() - open - 2));
+    return true;
+}
+
+// One action from its label, or nothing when the label names none.
+inline std::optional<Action> parseAction(std::string_view label) {
+    LabelReader r(label);
+    Action a;
+    bool read = false;
+    if (r.take("T\"")) {
+        LabelReader text(label.substr(1));
+        a = {.kind = Action::Type, .text = text.quotedText().value_or(QString())};
+        read = text.atEnd() && !a.text.isEmpty();
+        return read ? std::optional(a) : std::nullopt;
+    }
+    static const std::pair<const char*, Action::Kind> placed[] = {
+        {"Click@", Action::Click},
+        {"S+Click@", Action::ShiftClick},
+        {"DClick@", Action::DoubleClick},
+        {"TClick@", Action::TripleClick},
+        {"MClick@", Action::MiddleClick},
+        {"Drag@", Action::Drag},
+        {"Drop@", Action::Drop},
+        {"MDrop@", Action::MoveDrop},
+        {"SelDrop@", Action::SelectionDrop}};
+    for (const auto& [prefix, kind] : placed) {
+        if (!r.take(prefix))
+            continue;
+        a.kind = kind;
+        const std::optional<Place> place = readPlace(r);
+        if (!place)
+            return std::nullopt;
+        a.place = *place;
+        if (kind == Action::Drag) {
+            const std::optional<Place> to = r.take("~") ? readPlace(r) : std::nullopt;
+            if (!to)
+                return std::nullopt;
+            a.to = *to;
+        }
+        read = kind == Action::Drop || kind == Action::MoveDrop ? readRecipe(r, label, a) : true;
+        return read && r.atEnd() ? std::optional(a) : std::nullopt;
+    }
+    if (r.take("Paste")) {
+        a.kind = Action::Paste;
+        read = readRecipe(r, label, a);
+    } else if (r.take("Report")) {
+        a.kind = Action::Report;
+        read = readRecipe(r, label, a);
+    } else if (r.take("Wheel")) {
+        const bool up = r.take("+");
+        const std::optional<qsizetype> notches = r.number();
+        a = {.kind = Action::Wheel, .count = int(notches.value_or(0))};
+        read = notches.has_value() && (up || *notches < 0);
+    } else if (r.take("Menu:")) {
+        a = {.kind = Action::Menu, .entry = std::string(label.substr(5))};
+        return a.entry.empty() ? std::nullopt : std::optional(a);
+    } else if (r.take("Im")) {
+        a.kind = Action::Commit;
+        const std::optional<QString> text = r.quotedText();
+        const std::optional<qsizetype> replaced = r.atEnd() ? 0 : r.number();
+        read = text && replaced && *replaced <= 0;
+        a.text = text.value_or(QString());
+        a.count = int(-replaced.value_or(0));
+    } else if (r.take("Pre")) {
+        a.kind = Action::Preedit;
+        const std::optional<QString> text = r.quotedText();
+        read = text.has_value();
+        a.text = text.value_or(QString());
+    } else if (label == "FocusOut") {
+        return Action{.kind = Action::FocusOut};
+    } else {
+        const std::size_t star = label.rfind('*');
+        const bool repeated = star != std::string_view::npos && star + 1 < label.size() &&
+                              std::isdigit(static_cast<unsigned char>(label[star + 1]));
+        const QKeySequence key = QKeySequence::fromString(
+            QString::fromUtf8(label.substr(0, repeated ? star : label.size())),
+            QKeySequence::PortableText);
+        if (key.count() != 1 || key[0].key() == Qt::Key_unknown)
+            return std::nullopt;
+        a = {.kind = Action::Key,
+             .key = key[0],
+             .count = repeated ? std::stoi(std::string(label.substr(star + 1))) : 1};
+        return a;
+    }
+    return read && r.atEnd() ? std::optional(a) : std::nullopt;
+}
+
+// Splits a list of labels at the blanks outside quotes.
+inline std::vector<std::string> splitLabels(std::string_view list) {
+    std::vector<std::string> labels;
+    std::string label;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i];
+        if (c == ' ' && !inQuotes) {
+            if (!label.empty())
+                labels.push_back(std::move(label));
+            label.clear();
+            continue;
+        }
+        label += c;
+        if (c == '\\' && i + 1 < list.size())
+            label += list[++i];
+        else if (c == '"')
+            inQuotes = !inQuotes;
+    }
+    if (!label.empty())
+        labels.push_back(label);
+    return labels;
+}
+
+// Every key combination the platform binds to a standard key, and keys typed into a text that
+// have none: Return and Enter, Shift+Return, Tab and Shift+Tab, Insert, Escape, the X11 binding
+// Ctrl+K and the ones that scroll.
+inline const std::vector<QKeyCombination>& allKeys() {
+    static const std::vector<QKeyCombination> keys = [] {
+        std::vector<QKeyCombination> all = {Qt::Key_Return,
+                                            Qt::Key_Enter,
+                                            Qt::ShiftModifier | Qt::Key_Return,
+                                            Qt::Key_Tab,
+                                            Qt::ShiftModifier | Qt::Key_Backtab,
+                                            Qt::Key_Insert,
+                                            Qt::Key_Escape,
+                                            Qt::ControlModifier | Qt::Key_K,
+                                            Qt::ControlModifier | Qt::Key_Up,
+                                            Qt::ControlModifier | Qt::Key_Down,
+                                            Qt::ControlModifier | Qt::ShiftModifier |
+                                                Qt::Key_Insert};
+        const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        for (int i = 0; i < standard.keyCount(); ++i)
+            for (const QKeySequence& binding :
+                 QKeySequence::keyBindings(QKeySequence::StandardKey(standard.value(i))))
+                all.push_back(binding[0]);
+        std::sort(all.begin(), all.end(), [](QKeyCombination a, QKeyCombination b) {
+            return a.toCombined() < b.toCombined();
+        });
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    return keys;
+}
+
+// Whether a key is bound to any of the standard keys.
+inline bool boundTo(QKeyCombination key, std::initializer_list<QKeySequence::StandardKey> keys) {
+    return std::any_of(keys.begin(), keys.end(), [key](QKeySequence::StandardKey standard) {
+        return QKeySequence::keyBindings(standard).contains(QKeySequence(key));
+    });
+}
+
+// Whether a key moves the caret by the rows a line wraps into, which the log and a plain editor
+// lay out alike only where the log holds the line whole, or by the view's pages.
+inline bool movesByPages(QKeyCombination key) {
+    return boundTo(key, {QKeySequence::MoveToNextPage, QKeySequence::MoveToPreviousPage,
+                         QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage});
+}
+
+inline bool movesByRows(QKeyCombination key) {
+    return boundTo(key, {QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine,
+                         QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+                         QKeySequence::SelectNextLine, QKeySequence::SelectPreviousLine,
+                         QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine});
+}
+
+inline const char* const kMenuEntries[] = {"edit-undo",  "edit-redo",   "edit-cut",  "edit-copy",
+                                           "edit-paste", "edit-delete", "select-all"};
+
+// Short lines of words, as a recipe.
+inline std::string shortLines(const Choose& choose) {
+    std::string recipe;
+    for (int count = choose(1, 6); count > 0; --count) {
+        const int length = choose(1, 80);
+        const int first = choose(0, 30);
+        recipe += (recipe.empty() ? "W" : "\"\\n\"W") + std::to_string(length) + '.' +
+                  std::to_string(first);
+    }
+    return recipe;
+}
+
+// A long line of words or a long run without a blank, alone or among short lines. Mostly two
+// pieces long, sometimes three: Qt lays a line out whole after each edit in it, a run without a
+// blank in time that grows with the square of its length.
+inline std::string longText(const Choose& choose) {
+    const int length = choose(0, 4) == 0 ? choose(2 * kLongestPiece + 1, 2 * kLongestPiece + 2000)
+                                         : choose(kLongestPiece + 1, kLongestPiece + 2500);
+    std::string line(1, choose(0, 2) == 0 ? 'W' : 'R');
+    line += std::to_string(length) + '.' + std::to_string(choose(0, 36));
+    const int around = choose(0, 3);
+    const std::string before = around > 0 ? shortLines(choose) + "\"\\n\"" : "";
+    return before + line + (around > 1 ? "\"\\n\"" + shortLines(choose) : "");
+}
+
+// A character of text to click: mostly close to where the log cuts a long line into pieces
+// (where edits have not moved the cut since), where the log's keys, clicks and Undo have the
+// most to get right, otherwise anywhere.
+inline qsizetype characterToClick(const Choose& choose, const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    const QList<qsizetype> cuts = longLineCuts(text);
+    const qsizetype at =
+        !cuts.isEmpty() && choose(0, 4) != 0
+            ? std::clamp<qsizetype>(cuts[choose(0, int(cuts.size()))] + choose(-3, 4), 0,
+                                    text.size() - 1)
+            : choose(0, int(text.size()));
+    return text[at].isLowSurrogate() ? at - 1 : at;
+}
+
+// Never the right half of a blank: one that ends a wrapped row takes the caret before it on
+// either side, and rows differ where the log breaks a line. The right half of a line's end is
+// right of its row, past its text.
+inline Place placeToClick(const Choose& choose, const QString& text) {
+    const qsizetype at = characterToClick(choose, text);
+    const bool lineEnd = at == text.size() || text[at] == u'\n';
+    return {at, choose(0, 2) == 0 && (lineEnd || !text[at].isSpace())};
+}
+
+// A few characters as typed: blanks often, so that typing makes words, and now and then an emoji,
+// one character of two UTF-16 units.
+inline QString typedCharacters(const Choose& choose) {
+    const QString characters = QStringLiteral("aekQ   .,-()07");
+    QString text;
+    for (int count = choose(1, 5); count > 0; --count) {
+        const int pick = choose(0, int(characters.size()) + 1);
+        text += pick < characters.size() ? QString(characters[pick]) : QStringLiteral("\U0001F600");
+    }
+    return text;
+}
+
+// The next action of a sequence on a text with a caret and an anchor, as the plain editor has
+// them.
+inline Action nextAction(const Choose& choose, const QString& text, qsizetype caret,
+                         qsizetype anchor) {
+    const auto key = [&choose](QKeyCombination combination, bool repeated) {
+        return Action{.kind = Action::Key,
+                      .key = combination,
+                      .count = repeated && choose(0, 4) == 0 ? choose(2, 5) : 1};
+    };
+    const auto textFrom = [](std::string recipe, Action::Kind kind, Place place = {}) {
+        return Action{.kind = kind, .text = textOf(recipe), .recipe = recipe, .place = place};
+    };
+    // A long text only while the text is not long already, which would slow every edit.
+    const auto someText = [&] {
+        if (choose(0, 2) == 0 && text.size() < 3 * kLongestPiece)
+            return longText(choose);
+        const std::string lines = shortLines(choose);
+        return lines + (choose(0, 2) == 0 ? "\"\\n\"" : "");
+    };
+    int roll = choose(0, 100);
+    const auto within = [&roll](int share) { return (roll -= share) < 0; };
+    if (within(14))
+        return {.kind = Action::Type, .text = typedCharacters(choose)};
+    if (within(12)) {
+        // The keys that move or delete by a character, which reach a piece break most often.
+        static const QKeyCombination characterKeys[] = {Qt::Key_Right,
+                                                        Qt::Key_Left,
+                                                        Qt::ShiftModifier | Qt::Key_Right,
+                                                        Qt::ShiftModifier | Qt::Key_Left,
+                                                        Qt::Key_Delete,
+                                                        Qt::Key_Backspace};
+        return key(characterKeys[choose(0, int(std::size(characterKeys)))], true);
+    }
+    if (within(7)) {
+        const QList<QKeySequence> undo =
+            QKeySequence::keyBindings(choose(0, 2) == 0 ? QKeySequence::Undo : QKeySequence::Redo);
+        return key(undo[choose(0, int(undo.size()))][0], true);
+    }
+    if (within(16))
+        return key(allKeys()[choose(0, int(allKeys().size()))], false);
+    if (within(20)) {
+        const auto kind = Action::Kind(Action::Click + choose(0, 5));
+        return {.kind = kind, .place = placeToClick(choose, text)};
+    }
+    if (within(5)) {
+        // From inside the selection half the time, where the press starts a drag of it.
+        Place from = placeToClick(choose, text);
+        if (caret != anchor && choose(0, 2) == 0)
+            from.at = choose(int(std::min(caret, anchor)), int(std::max(caret, anchor)));
+        if (from.at < text.size() && text[from.at].isLowSurrogate())
+            --from.at;
+        return {.kind = Action::Drag, .place = from, .to = placeToClick(choose, text)};
+    }
+    if (within(2))
+        return {.kind = Action::Wheel, .count = choose(0, 2) == 0 ? choose(1, 4) : -choose(1, 4)};
+    if (within(4))
+        return {.kind = Action::Menu,
+                .entry = kMenuEntries[choose(0, int(std::size(kMenuEntries)))]};
+    if (within(5)) {
+        const Place place = placeToClick(choose, text);
+        switch (choose(0, 3)) {
+        case 0:
+            return textFrom(someText(), Action::Drop, place);
+        case 1:
+            return textFrom(someText(), Action::MoveDrop, place);
+        default:
+            return {.kind = Action::SelectionDrop, .place = place};
+        }
+    }
+    if (within(7)) {
+        if (choose(0, 2) == 0)
+            return {.kind = Action::Preedit,
+                    .text = choose(0, 4) == 0 ? QString() : typedCharacters(choose)};
+        const qsizetype before = std::min<qsizetype>(std::min(caret, anchor), 3);
+        return {.kind = Action::Commit,
+                .text = typedCharacters(choose),
+                .count = before > 0 && choose(0, 2) == 0 ? choose(1, int(before) + 1) : 0};
+    }
+    if (within(2))
+        return {.kind = Action::FocusOut};
+    if (within(3)) {
+        // Mostly whole lines, as the program reports.
+        const std::string lines = shortLines(choose);
+        return textFrom(lines + (choose(0, 4) == 0 ? "" : "\"\\n\""), Action::Report);
+    }
+    return textFrom(someText(), Action::Paste);
+}
+
+} // namespace log_differential
