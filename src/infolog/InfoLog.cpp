@@ -230,7 +230,11 @@ void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
     putIn(at, text);
     text_->endGroup();
     // Qt's editor puts a drop in inside an edit block, where its cursor does not measure the
-    // column Up and Down keep: they take the one the caret stands in when they come.
+    // column Up and Down keep.
+    forgetCaretColumn();
+}
+
+void InfoLogArea::forgetCaretColumn() {
     QTextCursor cursor = editor_->textCursor();
     cursor.setVerticalMovementX(-1);
     editor_->setTextCursor(cursor);
@@ -301,8 +305,13 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     const int linesBefore = document().lineCount();
     const int topBefore = bar->value();
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
+    const bool caretLineCut = text_->pieces().lineStart(caret()) < cut;
     text_->removeByProgram(0, cut);
     text_->insertByProgram(0, {{kNote, QTextCharFormat()}});
+    // The column Up and Down keep was measured in rows that went with the start of the caret's
+    // line.
+    if (caretLineCut)
+        forgetCaretColumn();
     if (!following_)
         bar->setValue(topBefore - (linesBefore - document().lineCount()));
     if (!following_ && caretShown)

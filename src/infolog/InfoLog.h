@@ -92,6 +92,9 @@ private:
     // Puts text in at a position of the group open, the caret after it, as a paste puts it.
     void putIn(qsizetype at, const QString& text);
     void programEdit(const std::function<void()>& edit);
+    // Up and Down then take the column the caret stands in when they come, as after an edit
+    // Qt's editor makes inside an edit block.
+    void forgetCaretColumn();
     // What dropOldestLines did: nothing, as the text to come fits; dropped lines under the note;
     // or emptied the log without the note, since the text to come holds the first line kept.
     enum class Drop { Nothing, Lines, Everything };

@@ -163,6 +163,14 @@ const Sequence kSequences[] = {
     // A drop, whose end the oldest lines took with them under the note: Up goes by the column
     // the caret stands in, as Qt's editor measures none inside the drop's edit block.
     {"UpAfterADropTheCapacityCut", "W30.0\"\\n\"W30.1", 90, "Drop@10(W60.3) Up"},
+    // A paste that passed the capacity, which took the start of the caret's line: the column
+    // Up and Down keep had been measured in the log's rows of a line held in pieces.
+    {"ShiftUpAfterAPasteTheCapacityCut",
+     "W43.25\"\\n\"W55.15\"\\n\"W73.20\"\\n\"R10500.30\"\\n\"W67.15\"\\n\"W61.18\"\\n\"W31."
+     "26\"\\n\"W53.12\"\\n\"W71.0",
+     10'962,
+     "T\"a\" TClick@1099 "
+     "Paste(W72.16\"\\n\"W60.15\"\\n\"W26.8\"\\n\"W33.15\"\\n\"W42.7\"\\n\"R10640.20) Shift+Up"},
     // A click far from the composition ends it without the view going back to the caret.
     {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
     // A report moves the caret at the log's end along, and Up then goes by the column the caret

@@ -751,10 +751,18 @@ private:
             cut = cut > 0 ? newline + 1 : 0;
         else if (cut < text.size() && text[cut].isLowSurrogate())
             ++cut;
+        // The column Up and Down keep, where the start of the caret's line went, is taken again
+        // where the caret then stands, as the log takes it.
+        const bool caretLineCut = plain_->textCursor().block().position() < cut;
         QTextCursor edit(plain_->document());
         edit.setPosition(int(cut), QTextCursor::KeepAnchor);
         edit.removeSelectedText();
         edit.insertText(kDropNote);
+        if (caretLineCut) {
+            QTextCursor caret = plain_->textCursor();
+            caret.setVerticalMovementX(-1);
+            plain_->setTextCursor(caret);
+        }
     }
 
     // The log forgets its Undo history when the program removes any of its text.
