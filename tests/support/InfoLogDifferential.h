@@ -121,17 +121,9 @@ inline QString rawText(const QTextDocument& document) {
     return text;
 }
 
-// Whether an action is a key bound to `key`.
-inline bool isKey(const Action& a, QKeySequence::StandardKey key) {
-    return a.kind == Action::Key && QKeySequence::keyBindings(key).contains(QKeySequence(a.key));
-}
-
 inline bool isUndo(const Action& a) {
-    return isKey(a, QKeySequence::Undo) || (a.kind == Action::Menu && a.entry == "edit-undo");
-}
-
-inline bool isRedo(const Action& a) {
-    return isKey(a, QKeySequence::Redo) || (a.kind == Action::Menu && a.entry == "edit-redo");
+    return (a.kind == Action::Key && boundTo(a.key, {QKeySequence::Undo})) ||
+           (a.kind == Action::Menu && a.entry == "edit-undo");
 }
 
 // What the two editors must agree on.
