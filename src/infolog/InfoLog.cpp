@@ -1,5 +1,6 @@
 #include "infolog/InfoLog.h"
 
+#include "infolog/InfoLogComposition.h"
 #include "infolog/InfoLogEditor.h"
 #include "infolog/InfoLogLayout.h"
 #include "infolog/InfoLogMoves.h"
@@ -190,8 +191,13 @@ void InfoLogArea::deleteBackward() {
 }
 
 void InfoLogArea::removeAsOne(qsizetype anchor, qsizetype caret) {
-    if (anchor == caret)
+    if (anchor == caret) {
+        // Qt's editor may select a piece break alone, which holds none of the log's characters
+        // and which it would remove itself where the log's removal is the first step of an edit.
+        if (editor_->textCursor().hasSelection())
+            setCaret(caret);
         return;
+    }
     text_->beginGroup();
     text_->remove(std::min(anchor, caret), std::max(anchor, caret), caret < anchor);
     text_->endGroup();
@@ -268,7 +274,7 @@ void InfoLogArea::redo() {
 void InfoLogArea::programEdit(const std::function<void()>& edit) {
     const bool following = following_;
     programEditing_ = true;
-    edit();
+    composition::keepThrough(*editor_, edit);
     programEditing_ = false;
     QScrollBar* bar = editor_->verticalScrollBar();
     if (following)

@@ -1,5 +1,6 @@
 #include "infolog/InfoLogEditor.h"
 
+#include "infolog/InfoLogComposition.h"
 #include "infolog/InfoLogMoves.h"
 #include "infolog/InfoLogText.h"
 #include "infolog/QtEditorRules.h"
@@ -157,7 +158,7 @@ void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
     // What is composed shows in the layout of the caret's block, which the log's change may
     // leave for another (a piece break moves): it goes first, so that none stays behind.
     if (qt_editor::commitsText(*event) || changesComposition)
-        dropComposition();
+        composition::drop(*this);
     if (qt_editor::commitsText(*event))
         log_.commitInput(event->commitString(), event->replacementStart(),
                          event->replacementLength());
@@ -183,19 +184,7 @@ void InfoLogArea::Editor::endComposing() {
     QGuiApplication::inputMethod()->commit();
     if (!composing())
         return;
-    dropComposition();
-}
-
-// As Qt's editor drops what is composed once the input method has let it be: from the layout
-// alone, the selection and the view kept (QWidgetTextControlPrivate::commitPreedit).
-void InfoLogArea::Editor::dropComposition() {
-    const QTextBlock block = textCursor().block();
-    QTextLayout* layout = block.layout();
-    if (layout->preeditAreaText().isEmpty())
-        return;
-    layout->setPreeditArea(-1, QString());
-    layout->clearFormats();
-    document()->markContentsDirty(block.position(), block.length());
+    composition::drop(*this);
 }
 
 qsizetype InfoLogArea::Editor::logAt(QPoint point) const {

@@ -47,7 +47,6 @@ private:
     void dragSelection();
     // What an input method composes is committed, or else dropped, before a click acts.
     void endComposing();
-    void dropComposition();
     bool composing() const;
     // Whether a press, a move or a release of the mouse at a point is the input method's: on
     // what it composes, as Qt's editor measures it.

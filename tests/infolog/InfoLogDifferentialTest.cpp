@@ -184,6 +184,15 @@ const Sequence kSequences[] = {
      "Click@9999> S+Click@10000 Ctrl+C"},
     {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
      "Click@9999> S+Click@10000 Menu:edit-copy"},
+    {"APreeditOverAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Pre\".\""},
+    // What an input method composes stays in view at the caret while the program appends a report
+    // or cuts the oldest lines, and no longer once it is committed.
+    {"ACompositionThroughTheCapacitysCut", "W10926.9", 10949, "Pre\" a \" Report(W57.26)"},
+    {"ACompositionPastAReport", "\"abc\"", kLogCapacity, "Pre\"x\" Report(\"\\n\"W20.3) Click@0"},
+    // A click away from the composition has the input method commit it first.
+    {"AShiftClickWhileComposingBesideABreak", "R11182.12", kLogCapacity,
+     "Click@10002 Pre\"  Qa\" S+Click@10002>"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

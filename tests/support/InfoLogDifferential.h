@@ -10,6 +10,7 @@
 // replays exactly.
 
 #include "infolog/InfoLog.h"
+#include "infolog/InfoLogComposition.h"
 #include "platform/text/LogTabStops.h"
 #include "support/InfoLogActions.h"
 
@@ -121,6 +122,15 @@ inline QString rawText(const QTextDocument& document) {
     return text;
 }
 
+// What an input method composes, wherever the document shows it: Qt's editor leaves it in the
+// block it was composed in when the caret leaves that block by a change of the text.
+inline QString shownComposition(const QTextDocument& document) {
+    QString shown;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        shown += block.layout()->preeditAreaText();
+    return shown;
+}
+
 inline bool isUndo(const Action& a) {
     return (a.kind == Action::Key && boundTo(a.key, {QKeySequence::Undo})) ||
            (a.kind == Action::Menu && a.entry == "edit-undo");
@@ -133,6 +143,7 @@ struct State {
     QString clipboard, selection;
     qsizetype refused = 0;
     std::string menu{}; // the context menu's entries, where one was chosen
+    QString composed{}; // what an input method composes, as the editor shows it at the caret
 };
 
 // An action as the plain editor took it, for the faults of Qt's that may explain a difference.
@@ -157,7 +168,8 @@ inline const QtFault kQtFaults[] = {
      "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
      "and leaves the composition standing: text dropped after it lands as many characters further "
      "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The plain "
-     "editor ends the composition first, as a click does, and then takes the drop",
+     "editor takes the composition out of the row first, as the log does, and then takes the "
+     "drop; the input method commits it later all the same",
      nullptr},
     {"an Undo that changes nothing",
      "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
@@ -209,6 +221,9 @@ inline std::string difference(const State& log, const State& plain, bool carets 
         out << "\n  the log took back " << log.refused << " changes it did not make";
     if (log.menu != plain.menu)
         out << "\n  context menu: log " << log.menu << "; plain " << plain.menu;
+    if (log.composed != plain.composed)
+        out << "\n  composing: log \"" << log.composed.toStdString() << "\"; plain \""
+            << plain.composed.toStdString() << '"';
     return out.str();
 }
 
@@ -322,6 +337,7 @@ private:
         if (!ready_)
             return "the window with the two editors did not come up";
         capacity_ = capacity;
+        composition_.clear();
 
         log_->setCapacity(capacity);
         const QString text = textOf(initial);
@@ -352,6 +368,12 @@ private:
             ++step;
             done << ' ' << label(*action);
 
+            if (commitBeforePress(*action, before.text)) {
+                const State committed = plainState();
+                if (const std::string differs = difference(logState(), committed); !differs.empty())
+                    return failure(" (the input method committing first)" + differs);
+                before = committed;
+            }
             if (leftOut(*action, before.text)) {
                 done << "(left out)";
                 continue;
@@ -375,6 +397,7 @@ private:
             const std::string problem = apply(*action, logEditor(), before.text, got);
             if (!problem.empty())
                 return failure("\n  the log: " + problem);
+            followComposition(*action);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
             // line that shrank may still be held in pieces), and a page key never, as its page
@@ -486,14 +509,8 @@ private:
         // An input method that composes commits what it composed before it lets a key that is
         // not its own through, or loses the focus, as the common ones do: Qt's editor would
         // otherwise show the composition where the caret stood, wherever the caret went since.
-        if (action.reachesInputMethod() && focus) {
-            const QString composed = editor.view->textCursor().block().layout()->preeditAreaText();
-            if (!composed.isEmpty()) {
-                QInputMethodEvent commit;
-                commit.setCommitString(composed);
-                QApplication::sendEvent(focus, &commit);
-            }
-        }
+        if (action.reachesInputMethod() && focus)
+            commitComposition(focus);
         std::string menu;
         switch (action.kind) {
         case Action::Type:
@@ -594,10 +611,60 @@ private:
         // The log holds itself to its capacity once the events of an edit are through.
         QApplication::processEvents();
         if (editor.view == plain_)
-            holdPlainToCapacity(0);
+            composition::keepThrough(*plain_, [this] { holdPlainToCapacity(0); });
         after = editor.view == plain_ ? plainState() : logState();
         after.menu = menu;
         return {};
+    }
+
+    // The input method composes what the last preedit showed, whatever the editor did with it
+    // since, until it commits it or is told to let it go.
+    void followComposition(const Action& action) {
+        if (action.kind == Action::Preedit)
+            composition_ = action.text;
+        else if (action.kind == Action::Commit || action.reachesInputMethod())
+            composition_.clear();
+    }
+
+    void commitComposition(QWidget* to) {
+        if (composition_.isEmpty())
+            return;
+        QInputMethodEvent commit;
+        commit.setCommitString(composition_);
+        QApplication::sendEvent(to, &commit);
+    }
+
+    // Qt's editor asks the input method to commit what it composes before it takes a press of
+    // the left button anywhere but on the composition (QWidgetTextControlPrivate::commitPreedit),
+    // and the common input methods then commit it: the press meets the text committed. Returns
+    // whether the input method committed, in either editor.
+    bool commitBeforePress(const Action& action, const QString& text) {
+        const bool leftPress = action.kind == Action::Click || action.kind == Action::ShiftClick ||
+                               action.kind == Action::DoubleClick ||
+                               action.kind == Action::TripleClick || action.kind == Action::Drag;
+        if (composition_.isEmpty() || !leftPress)
+            return false;
+        const Editor editors[] = {plainEditor(), logEditor()};
+        std::vector<QWidget*> committing;
+        for (const Editor& editor : editors) {
+            const std::optional<Aim> aim = aimAt(editor, text, action.place);
+            if (!aim)
+                return false; // the click is left out
+            const QTextCursor caret = editor.view->textCursor();
+            const qsizetype shown = caret.block().layout()->preeditAreaText().size();
+            const int hit =
+                editor.view->cursorForPosition(aim->point).position() - caret.position();
+            if (shown == 0 || hit < 0 || hit > shown)
+                committing.push_back(editor.view);
+        }
+        if (committing.empty())
+            return false; // the press is the input method's in both editors
+        for (QWidget* editor : committing)
+            commitComposition(editor);
+        composition_.clear();
+        QApplication::processEvents();
+        holdPlainToCapacity(0);
+        return true;
     }
 
     // Opens the context menu as a right click does and chooses the entry named `entry`, if it is
@@ -691,24 +758,27 @@ private:
     }
 
     // The program's report in the plain editor: appended at its end as the log appends it, oldest
-    // lines dropped by the log's rule. The user's caret and selection follow the change as a plain
+    // lines dropped by the log's rule, and what an input method composes kept in view at the caret
+    // as the log keeps it. The user's caret and selection follow the change as a plain
     // editor's cursor follows a change another cursor makes: set again, the caret would forget
     // the column the keys Up and Down keep it in.
     void reportInPlain(const QString& report) {
-        QTextDocument& document = *plain_->document();
-        const Drop drop = holdPlainToCapacity(report.size());
-        const int commands = document.availableUndoSteps();
-        QTextCursor end(&document);
-        end.movePosition(QTextCursor::End);
-        end.beginEditBlock();
-        end.insertText(report);
-        end.endEditBlock();
-        if (drop == Drop::Everything)
-            dropUnderNote(rawText(document).size() + kDropNote.size() - capacity_);
-        if (drop != Drop::Nothing)
-            forgetPlainHistory();
-        else if (!report.isEmpty())
-            reportCommands_.emplace_back(commands, document.availableUndoSteps());
+        composition::keepThrough(*plain_, [&] {
+            QTextDocument& document = *plain_->document();
+            const Drop drop = holdPlainToCapacity(report.size());
+            const int commands = document.availableUndoSteps();
+            QTextCursor end(&document);
+            end.movePosition(QTextCursor::End);
+            end.beginEditBlock();
+            end.insertText(report);
+            end.endEditBlock();
+            if (drop == Drop::Everything)
+                dropUnderNote(rawText(document).size() + kDropNote.size() - capacity_);
+            if (drop != Drop::Nothing)
+                forgetPlainHistory();
+            else if (!report.isEmpty())
+                reportCommands_.emplace_back(commands, document.availableUndoSteps());
+        });
     }
 
     // What the log does when text would pass its capacity: the oldest whole lines go and the note
@@ -789,7 +859,8 @@ private:
                 .length = log_->logLength(),
                 .clipboard = QApplication::clipboard()->text(),
                 .selection = selectionText(),
-                .refused = log_->refusedChanges()};
+                .refused = log_->refusedChanges(),
+                .composed = shownComposition(*logView_->document())};
     }
 
     State plainState() const {
@@ -800,7 +871,8 @@ private:
                 .anchor = caret.anchor(),
                 .length = text.size(),
                 .clipboard = QApplication::clipboard()->text(),
-                .selection = selectionText()};
+                .selection = selectionText(),
+                .composed = shownComposition(*plain_->document())};
     }
 
     const int doubleClickInterval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -814,6 +886,7 @@ private:
     // The plain editor's Undo commands that hold a report, each report's from after its first
     // to its last, counted from the first command.
     std::vector<std::pair<int, int>> reportCommands_;
+    QString composition_; // what the input method composes
     std::vector<std::string> qtFaultsMet_;
 };
 
