@@ -143,7 +143,7 @@ struct State {
     QString clipboard, selection;
     qsizetype refused = 0;
     std::string menu{}; // the context menu's entries, where one was chosen
-    QString composed{}; // what an input method composes, as the editor shows it at the caret
+    QString composed{}; // what an input method composes, as the editor shows it
 };
 
 // An action as the plain editor took it, for the faults of Qt's that may explain a difference.
