@@ -310,11 +310,15 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
         if (!extending)
             return;
         // After a press the input method took, the composition ends once the mouse reaches
-        // another place, the caret going where the press was.
+        // another place, the caret going where the press was, which forgets what a double or
+        // triple click selected: the move then selects nothing, as the press was not the editor's.
         if (composing() && cursorForPosition(event->position().toPoint()).position() !=
                                cursorForPosition(pressedAt_).position()) {
             endComposing();
             log_.setCaret(logAt(pressedAt_));
+            clickedWord_ = {};
+            clickedLine_ = {};
+            return;
         }
         extendSelection(event->position());
         return;

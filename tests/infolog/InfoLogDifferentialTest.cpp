@@ -190,6 +190,9 @@ const Sequence kSequences[] = {
     // or cuts the oldest lines, and no longer once it is committed.
     {"ACompositionThroughTheCapacitysCut", "W10926.9", 10949, "Pre\" a \" Report(W57.26)"},
     {"ACompositionPastAReport", "\"abc\"", kLogCapacity, "Pre\"x\" Report(\"\\n\"W20.3) Click@0"},
+    // A drag from the composition ends it and selects nothing, also after a triple click.
+    {"ADragFromTheCompositionAfterATripleClick", "W60.0\"\\n\"W40.3", kLogCapacity,
+     "TClick@5 Ctrl+Home Pre\"xy\" Drag@0~80"},
     // A click away from the composition has the input method commit it first.
     {"AShiftClickWhileComposingBesideABreak", "R11182.12", kLogCapacity,
      "Click@10002 Pre\"  Qa\" S+Click@10002>"},

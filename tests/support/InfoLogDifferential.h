@@ -368,13 +368,14 @@ private:
             ++step;
             done << ' ' << label(*action);
 
-            if (commitBeforePress(*action, before.text)) {
+            const BeforePress press = commitBeforePress(*action, before.text);
+            if (press == BeforePress::Committed) {
                 const State committed = plainState();
                 if (const std::string differs = difference(logState(), committed); !differs.empty())
                     return failure(" (the input method committing first)" + differs);
                 before = committed;
             }
-            if (leftOut(*action, before.text)) {
+            if (press == BeforePress::LeftOut || leftOut(*action, before.text)) {
                 done << "(left out)";
                 continue;
             }
@@ -636,35 +637,38 @@ private:
 
     // Qt's editor asks the input method to commit what it composes before it takes a press of
     // the left button anywhere but on the composition (QWidgetTextControlPrivate::commitPreedit),
-    // and the common input methods then commit it: the press meets the text committed. Returns
-    // whether the input method committed, in either editor.
-    bool commitBeforePress(const Action& action, const QString& text) {
+    // and the common input methods then commit it: the press meets the text committed. Where the
+    // log's rows differ from the plain editor's (beside a piece break), a press may land on the
+    // composition in one editor and beside it in the other: it is left out, as a click Qt puts
+    // elsewhere than aimed is.
+    enum class BeforePress { Nothing, Committed, LeftOut };
+    BeforePress commitBeforePress(const Action& action, const QString& text) {
         const bool leftPress = action.kind == Action::Click || action.kind == Action::ShiftClick ||
                                action.kind == Action::DoubleClick ||
                                action.kind == Action::TripleClick || action.kind == Action::Drag;
         if (composition_.isEmpty() || !leftPress)
-            return false;
-        const Editor editors[] = {plainEditor(), logEditor()};
-        std::vector<QWidget*> committing;
-        for (const Editor& editor : editors) {
+            return BeforePress::Nothing;
+        std::vector<bool> onComposition;
+        for (const Editor& editor : {plainEditor(), logEditor()}) {
             const std::optional<Aim> aim = aimAt(editor, text, action.place);
             if (!aim)
-                return false; // the click is left out
+                return BeforePress::LeftOut;
             const QTextCursor caret = editor.view->textCursor();
             const qsizetype shown = caret.block().layout()->preeditAreaText().size();
             const int hit =
                 editor.view->cursorForPosition(aim->point).position() - caret.position();
-            if (shown == 0 || hit < 0 || hit > shown)
-                committing.push_back(editor.view);
+            onComposition.push_back(shown > 0 && hit >= 0 && hit <= shown);
         }
-        if (committing.empty())
-            return false; // the press is the input method's in both editors
-        for (QWidget* editor : committing)
-            commitComposition(editor);
+        if (onComposition[0] != onComposition[1])
+            return BeforePress::LeftOut;
+        if (onComposition[0])
+            return BeforePress::Nothing; // the press is the input method's
+        commitComposition(plain_);
+        commitComposition(logView_);
         composition_.clear();
         QApplication::processEvents();
         holdPlainToCapacity(0);
-        return true;
+        return BeforePress::Committed;
     }
 
     // Opens the context menu as a right click does and chooses the entry named `entry`, if it is
