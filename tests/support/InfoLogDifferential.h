@@ -65,8 +65,11 @@ struct Aim {
 };
 
 // Scrolls a character into view, as the user does with the scroll bar, and tells where a click
-// on it aims. Empty when the view cannot show the character.
+// on it aims. Empty when the view cannot show the character, or the text no longer holds it (the
+// oldest lines dropped when an input method committed before the click).
 inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place place) {
+    if (place.at > text.size())
+        return std::nullopt;
     QPlainTextEdit& view = *editor.view;
     QScrollBar* bar = view.verticalScrollBar();
     const int height = view.viewport()->height();
