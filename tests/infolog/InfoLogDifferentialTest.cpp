@@ -184,6 +184,9 @@ const Sequence kSequences[] = {
      "Click@9999> S+Click@10000 Ctrl+C"},
     {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
      "Click@9999> S+Click@10000 Menu:edit-copy"},
+    // Delete with nothing after the caret still takes the caret's column for Up and Down, as
+    // Qt's editor measures it after any Delete or Backspace.
+    {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
