@@ -184,6 +184,10 @@ const Sequence kSequences[] = {
      "Click@9999> S+Click@10000 Ctrl+C"},
     {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
      "Click@9999> S+Click@10000 Menu:edit-copy"},
+    // Typing just after a report joins the report's step in a plain editor's document, whose
+    // menu then offers Undo for the typing, as the log's does.
+    {"MenuAfterTypingJustAfterAReport", "W40.3", kLogCapacity,
+     "Report(\"x\") T\"ab\" Menu:select-all"},
     // Delete with nothing after the caret still takes the caret's column for Up and Down, as
     // Qt's editor measures it after any Delete or Backspace.
     {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},

@@ -362,6 +362,8 @@ private:
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
                 return failure("\n  the plain editor: " + problem);
+            if (action->kind != Action::Report && expected.text != before.text)
+                noteTypingAfterReport(undoSteps);
             // Undo or Redo in the plain editor took back or brought again a report, which the
             // log never does. Taken back in turn, its text would match again, but not what it
             // keeps besides, which Undo and Redo move (the column Up and Down keep, the word or
@@ -439,7 +441,17 @@ private:
         std::erase_if(reportCommands_, [all](auto report) { return report.first >= all; });
         const int low = std::min(before, now), high = std::max(before, now);
         return std::any_of(reportCommands_.begin(), reportCommands_.end(),
-                           [&](auto report) { return report.first < high && report.second > low; });
+                           [&](auto report) { return report.first < high && report.last > low; });
+    }
+
+    // Qt's document joins text typed just after a report to the report's last command, as it
+    // joins typing to a paste: an edit that changed the text and added no command after the
+    // last report's did so. That command then holds the user's text as well.
+    void noteTypingAfterReport(int undoStepsBefore) {
+        const QTextDocument& document = *plain_->document();
+        if (!reportCommands_.empty() && reportCommands_.back().last == undoStepsBefore &&
+            document.availableUndoSteps() == undoStepsBefore && !document.isRedoAvailable())
+            reportCommands_.back().typedAfter = true;
     }
 
     // The commands the plain editor's history holds, done or undone. Qt counts the undone ones
@@ -458,8 +470,9 @@ private:
         const int from = redo ? now : 0;
         const int to = redo ? allCommands() : now;
         int reports = 0;
-        for (const auto& [first, last] : reportCommands_)
-            reports += std::max(0, std::min(last, to) - std::max(first, from));
+        for (const ReportCommands& report : reportCommands_)
+            reports += std::max(0, std::min(report.last - int(report.typedAfter), to) -
+                                       std::max(report.first, from));
         return to - from > reports;
     }
 
@@ -708,7 +721,7 @@ private:
         if (drop != Drop::Nothing)
             forgetPlainHistory();
         else if (!report.isEmpty())
-            reportCommands_.emplace_back(commands, document.availableUndoSteps());
+            reportCommands_.push_back({commands, document.availableUndoSteps()});
     }
 
     // What the log does when text would pass its capacity: the oldest whole lines go and the note
@@ -812,8 +825,12 @@ private:
     bool ready_ = false;
     qsizetype capacity_ = kLogCapacity;
     // The plain editor's Undo commands that hold a report, each report's from after its first
-    // to its last, counted from the first command.
-    std::vector<std::pair<int, int>> reportCommands_;
+    // to its last, counted from the first command; the last may hold typing as well.
+    struct ReportCommands {
+        int first, last;
+        bool typedAfter = false;
+    };
+    std::vector<ReportCommands> reportCommands_;
     std::vector<std::string> qtFaultsMet_;
 };
 
