@@ -63,6 +63,8 @@ TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     log_differential::LogBesidePlainEditor editors;
     const std::string difference = editors.run(s.text, s.capacity, s.actions);
     EXPECT_TRUE(difference.empty()) << difference;
+    for (const auto& f : editors.qtFaultsMet())
+        std::cout << "FAULT " << f << "\n";
 }
 
 // The text of most rows: a short line, then a line of 25,000 characters of words, which the log
@@ -188,6 +190,10 @@ const Sequence kSequences[] = {
     // menu then offers Undo for the typing, as the log's does.
     {"MenuAfterTypingJustAfterAReport", "W40.3", kLogCapacity,
      "Report(\"x\") T\"ab\" Menu:select-all"},
+    // Qt's Undo that changes nothing (kQtFaults) met on the second of two presses of a key held
+    // down.
+    {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
+     "Paste(\"ab\\n\") Return Ctrl+Z*2"},
     // Delete with nothing after the caret still takes the caret's column for Up and Down, as
     // Qt's editor measures it after any Delete or Backspace.
     {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},

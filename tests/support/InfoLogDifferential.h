@@ -141,7 +141,9 @@ struct Turn {
     const State& before;
     const State& plain;
     const State& log;
-    int undoStepsBefore, undoStepsAfter;
+    // A press of Undo, of those the action made, used up a step of the plain editor's history
+    // and changed no character.
+    bool plainUndidNothing;
 };
 
 inline const QtFault kQtFaults[] = {
@@ -164,8 +166,7 @@ inline const QtFault kQtFaults[] = {
      "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
      "edit before it, as the step holds no change",
      [](const Turn& t) {
-         return isUndo(t.action) && t.plain.text == t.before.text &&
-                t.undoStepsAfter < t.undoStepsBefore && t.log.text != t.before.text;
+         return isUndo(t.action) && t.plainUndidNothing && t.log.text != t.plain.text;
      }},
 };
 
@@ -358,6 +359,7 @@ private:
             }
             putBack(clipboard, selection);
             const int undoSteps = plain_->document()->availableUndoSteps();
+            plainUndidNothing_ = false;
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
@@ -390,8 +392,7 @@ private:
                   logView_->document()->blockCount() == expected.text.count(u'\n') + 1));
             const std::string differs = difference(got, expected, rowsAgree);
             if (!differs.empty()) {
-                const Turn turn{*action, before,    expected,
-                                got,     undoSteps, plain_->document()->availableUndoSteps()};
+                const Turn turn{*action, before, expected, got, plainUndidNothing_};
                 for (const QtFault& fault : kQtFaults)
                     if (fault.applies && fault.applies(turn)) {
                         qtFaultsMet_.push_back(std::string(fault.name) + " at step " +
@@ -507,6 +508,17 @@ private:
                 QApplication::sendEvent(focus, &commit);
             }
         }
+        // Notes a press of Undo in the plain editor that uses up a step and changes no character,
+        // also one of several presses of a key held down.
+        const auto pressNotingUndo = [&](const std::function<void()>& press) {
+            const QTextDocument& document = *plain_->document();
+            const bool noted = editor.view == plain_ && isUndo(action);
+            const int steps = document.availableUndoSteps();
+            const QString text = noted ? rawText(document) : QString();
+            press();
+            if (noted && document.availableUndoSteps() < steps && rawText(document) == text)
+                plainUndidNothing_ = true;
+        };
         std::string menu;
         switch (action.kind) {
         case Action::Type:
@@ -523,7 +535,9 @@ private:
             break;
         case Action::Key:
             for (int press = 0; press < action.count; ++press)
-                QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
+                pressNotingUndo([&] {
+                    QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
+                });
             break;
         case Action::Paste:
             QApplication::clipboard()->setText(action.text);
@@ -570,7 +584,7 @@ private:
             break;
         }
         case Action::Menu:
-            menu = chooseFromMenu(viewport, action.entry);
+            pressNotingUndo([&] { menu = chooseFromMenu(viewport, action.entry); });
             break;
         case Action::Drop:
         case Action::MoveDrop:
@@ -831,6 +845,7 @@ private:
         bool typedAfter = false;
     };
     std::vector<ReportCommands> reportCommands_;
+    bool plainUndidNothing_ = false; // in the action under way (Turn)
     std::vector<std::string> qtFaultsMet_;
 };
 
