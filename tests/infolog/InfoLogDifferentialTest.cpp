@@ -190,6 +190,9 @@ const Sequence kSequences[] = {
     // menu then offers Undo for the typing, as the log's does.
     {"MenuAfterTypingJustAfterAReport", "W40.3", kLogCapacity,
      "Report(\"x\") T\"ab\" Menu:select-all"},
+    // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
+    // side of it a plain editor takes, as a click's does.
+    {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
     // Qt's Undo that changes nothing (kQtFaults) met on the second of two presses of a key held
     // down.
     {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
