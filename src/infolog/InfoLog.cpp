@@ -163,15 +163,17 @@ void InfoLogArea::breakLine() {
 
 // Delete takes the character after the caret, a whole one as the eye sees it (a letter with its
 // accents, an emoji); Backspace the code point before it, so that an accent goes alone, as in
-// Qt's own editor.
+// Qt's own editor. Either key then measures the column Up and Down keep where the caret stands,
+// also where it had nothing to delete.
 void InfoLogArea::deleteForward() {
     const qsizetype at = caret();
     if (at != anchor()) {
         removeSelection();
-    } else if (at < logLength()) {
-        text_->remove(at, movedInLog(text_->pieces(), at, QTextCursor::NextCharacter), true);
-        setCaret(at);
+        return;
     }
+    if (at < logLength())
+        text_->remove(at, movedInLog(text_->pieces(), at, QTextCursor::NextCharacter), true);
+    setCaret(at);
 }
 
 void InfoLogArea::deleteBackward() {
@@ -180,13 +182,14 @@ void InfoLogArea::deleteBackward() {
         removeSelection();
         return;
     }
-    if (at == 0)
-        return;
-    const QString before = logText(std::max<qsizetype>(at - 2, 0), at);
-    const qsizetype from =
-        at -
-        (before.size() == 2 && before[1].isLowSurrogate() && before[0].isHighSurrogate() ? 2 : 1);
-    text_->remove(from, at, false);
+    qsizetype from = at;
+    if (at > 0) {
+        const QString before = logText(std::max<qsizetype>(at - 2, 0), at);
+        const bool pair =
+            before.size() == 2 && before[1].isLowSurrogate() && before[0].isHighSurrogate();
+        from = at - (pair ? 2 : 1);
+        text_->remove(from, at, false);
+    }
     setCaret(from);
 }
 

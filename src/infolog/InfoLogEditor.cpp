@@ -324,6 +324,14 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     QPlainTextEdit::mouseMoveEvent(event);
+    // Where Qt's editor has taken the caret to its own hit test of the point, which is not the
+    // log's position on the blanks that end a piece (logAt), the selection goes on to the log's.
+    const QPoint at = event->position().toPoint();
+    if (!(event->buttons() & Qt::LeftButton) || composing() ||
+        textCursor().position() != cursorForPosition(at).position())
+        return;
+    if (const qsizetype hit = logAt(at); log_.caret() != hit)
+        log_.select(log_.anchor(), hit);
 }
 
 void InfoLogArea::Editor::mouseReleaseEvent(QMouseEvent* event) {

@@ -63,6 +63,8 @@ TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     log_differential::LogBesidePlainEditor editors;
     const std::string difference = editors.run(s.text, s.capacity, s.actions);
     EXPECT_TRUE(difference.empty()) << difference;
+    for (const auto& f : editors.qtFaultsMet())
+        std::cout << "FAULT " << f << "\n";
 }
 
 // The text of most rows: a short line, then a line of 25,000 characters of words, which the log
@@ -196,6 +198,20 @@ const Sequence kSequences[] = {
     // A click away from the composition has the input method commit it first.
     {"AShiftClickWhileComposingBesideABreak", "R11182.12", kLogCapacity,
      "Click@10002 Pre\"  Qa\" S+Click@10002>"},
+    // Typing just after a report joins the report's step in a plain editor's document, whose
+    // menu then offers Undo for the typing, as the log's does.
+    {"MenuAfterTypingJustAfterAReport", "W40.3", kLogCapacity,
+     "Report(\"x\") T\"ab\" Menu:select-all"},
+    // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
+    // side of it a plain editor takes, as a click's does.
+    {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
+    // Qt's Undo that changes nothing (kQtFaults) met on the second of two presses of a key held
+    // down.
+    {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
+     "Paste(\"ab\\n\") Return Ctrl+Z*2"},
+    // Delete with nothing after the caret still takes the caret's column for Up and Down, as
+    // Qt's editor measures it after any Delete or Backspace.
+    {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -155,7 +155,9 @@ struct Turn {
     const State& before;
     const State& plain;
     const State& log;
-    int undoStepsBefore, undoStepsAfter;
+    // A press of Undo, of those the action made, used up a step of the plain editor's history
+    // and changed no character.
+    bool plainUndidNothing;
 };
 
 inline const QtFault kQtFaults[] = {
@@ -179,8 +181,7 @@ inline const QtFault kQtFaults[] = {
      "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
      "edit before it, as the step holds no change",
      [](const Turn& t) {
-         return isUndo(t.action) && t.plain.text == t.before.text &&
-                t.undoStepsAfter < t.undoStepsBefore && t.log.text != t.before.text;
+         return isUndo(t.action) && t.plainUndidNothing && t.log.text != t.plain.text;
      }},
 };
 
@@ -371,9 +372,12 @@ private:
             ++step;
             done << ' ' << label(*action);
 
+            const int stepsBeforeCommit = plain_->document()->availableUndoSteps();
             const BeforePress press = commitBeforePress(*action, before.text);
             if (press == BeforePress::Committed) {
                 const State committed = plainState();
+                if (committed.text != before.text)
+                    noteTypingAfterReport(stepsBeforeCommit);
                 if (const std::string differs = difference(logState(), committed); !differs.empty())
                     return failure(" (the input method committing first)" + differs);
                 before = committed;
@@ -384,10 +388,13 @@ private:
             }
             putBack(clipboard, selection);
             const int undoSteps = plain_->document()->availableUndoSteps();
+            plainUndidNothing_ = false;
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
                 return failure("\n  the plain editor: " + problem);
+            if (action->kind != Action::Report && expected.text != before.text)
+                noteTypingAfterReport(undoSteps);
             // Undo or Redo in the plain editor took back or brought again a report, which the
             // log never does. Taken back in turn, its text would match again, but not what it
             // keeps besides, which Undo and Redo move (the column Up and Down keep, the word or
@@ -415,8 +422,7 @@ private:
                   logView_->document()->blockCount() == expected.text.count(u'\n') + 1));
             const std::string differs = difference(got, expected, rowsAgree);
             if (!differs.empty()) {
-                const Turn turn{*action, before,    expected,
-                                got,     undoSteps, plain_->document()->availableUndoSteps()};
+                const Turn turn{*action, before, expected, got, plainUndidNothing_};
                 for (const QtFault& fault : kQtFaults)
                     if (fault.applies && fault.applies(turn)) {
                         qtFaultsMet_.push_back(std::string(fault.name) + " at step " +
@@ -466,7 +472,17 @@ private:
         std::erase_if(reportCommands_, [all](auto report) { return report.first >= all; });
         const int low = std::min(before, now), high = std::max(before, now);
         return std::any_of(reportCommands_.begin(), reportCommands_.end(),
-                           [&](auto report) { return report.first < high && report.second > low; });
+                           [&](auto report) { return report.first < high && report.last > low; });
+    }
+
+    // Qt's document joins text typed just after a report to the report's last command, as it
+    // joins typing to a paste: an edit that changed the text and added no command after the
+    // last report's did so. That command then holds the user's text as well.
+    void noteTypingAfterReport(int undoStepsBefore) {
+        const QTextDocument& document = *plain_->document();
+        if (!reportCommands_.empty() && reportCommands_.back().last == undoStepsBefore &&
+            document.availableUndoSteps() == undoStepsBefore && !document.isRedoAvailable())
+            reportCommands_.back().typedAfter = true;
     }
 
     // The commands the plain editor's history holds, done or undone. Qt counts the undone ones
@@ -485,8 +501,9 @@ private:
         const int from = redo ? now : 0;
         const int to = redo ? allCommands() : now;
         int reports = 0;
-        for (const auto& [first, last] : reportCommands_)
-            reports += std::max(0, std::min(last, to) - std::max(first, from));
+        for (const ReportCommands& report : reportCommands_)
+            reports += std::max(0, std::min(report.last - int(report.typedAfter), to) -
+                                       std::max(report.first, from));
         return to - from > reports;
     }
 
@@ -515,6 +532,17 @@ private:
         // otherwise show the composition where the caret stood, wherever the caret went since.
         if (action.reachesInputMethod() && focus)
             commitComposition(focus);
+        // Notes a press of Undo in the plain editor that uses up a step and changes no character,
+        // also one of several presses of a key held down.
+        const auto pressNotingUndo = [&](const std::function<void()>& press) {
+            const QTextDocument& document = *plain_->document();
+            const bool noted = editor.view == plain_ && isUndo(action);
+            const int steps = document.availableUndoSteps();
+            const QString text = noted ? rawText(document) : QString();
+            press();
+            if (noted && document.availableUndoSteps() < steps && rawText(document) == text)
+                plainUndidNothing_ = true;
+        };
         std::string menu;
         switch (action.kind) {
         case Action::Type:
@@ -531,7 +559,9 @@ private:
             break;
         case Action::Key:
             for (int press = 0; press < action.count; ++press)
-                QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
+                pressNotingUndo([&] {
+                    QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
+                });
             break;
         case Action::Paste:
             QApplication::clipboard()->setText(action.text);
@@ -578,7 +608,7 @@ private:
             break;
         }
         case Action::Menu:
-            menu = chooseFromMenu(viewport, action.entry);
+            pressNotingUndo([&] { menu = chooseFromMenu(viewport, action.entry); });
             break;
         case Action::Drop:
         case Action::MoveDrop:
@@ -784,7 +814,7 @@ private:
             if (drop != Drop::Nothing)
                 forgetPlainHistory();
             else if (!report.isEmpty())
-                reportCommands_.emplace_back(commands, document.availableUndoSteps());
+                reportCommands_.push_back({commands, document.availableUndoSteps()});
         });
     }
 
@@ -891,9 +921,14 @@ private:
     bool ready_ = false;
     qsizetype capacity_ = kLogCapacity;
     // The plain editor's Undo commands that hold a report, each report's from after its first
-    // to its last, counted from the first command.
-    std::vector<std::pair<int, int>> reportCommands_;
-    QString composition_; // what the input method composes
+    // to its last, counted from the first command; the last may hold typing as well.
+    struct ReportCommands {
+        int first, last;
+        bool typedAfter = false;
+    };
+    std::vector<ReportCommands> reportCommands_;
+    bool plainUndidNothing_ = false; // in the action under way (Turn)
+    QString composition_;            // what the input method composes
     std::vector<std::string> qtFaultsMet_;
 };
 
