@@ -195,6 +195,8 @@ const Sequence kSequences[] = {
     // A drag from the composition ends it and selects nothing, also after a triple click.
     {"ADragFromTheCompositionAfterATripleClick", "W60.0\"\\n\"W40.3", kLogCapacity,
      "TClick@5 Ctrl+Home Pre\"xy\" Drag@0~80"},
+    // Up after a page key, which the judge does not compare, goes by the column the caret kept.
+    {"UpAfterAPageDown", "W58.18\"\\n\"W71.17\"\\n\"W17.26", kLogCapacity, "Click@50 PgDown Up"},
     // A click away from the composition has the input method commit it first.
     {"AShiftClickWhileComposingBesideABreak", "R11182.12", kLogCapacity,
      "Click@10002 Pre\"  Qa\" S+Click@10002>"},

@@ -870,10 +870,12 @@ private:
         reportCommands_.clear();
     }
 
+    // The plain editor takes the log's caret, selection and the column Up and Down keep.
     void selectInPlain(qsizetype anchor, qsizetype caret) {
         QTextCursor cursor = plain_->textCursor();
         cursor.setPosition(int(anchor));
         cursor.setPosition(int(caret), QTextCursor::KeepAnchor);
+        cursor.setVerticalMovementX(logView_->textCursor().verticalMovementX());
         plain_->setTextCursor(cursor);
     }
 
