@@ -214,6 +214,14 @@ const Sequence kSequences[] = {
     // Delete with nothing after the caret still takes the caret's column for Up and Down, as
     // Qt's editor measures it after any Delete or Backspace.
     {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},
+    // A double click and a drop have the input method commit first, wherever they are, and meet
+    // the text committed where the user aimed: the composition taken out instead would have the
+    // rows of a piece close up otherwise than the whole line's.
+    {"ADoubleClickWhileComposingBesideABreak",
+     "W24.22\"\\n\"W17.19\"\\n\"W36.26\"\\n\"W25.10\"\\n\"W41.9\"\\n\"W12187.3", kLogCapacity,
+     "Click@10141 T\"(Q\" Pre\"7.\" DClick@10142>"},
+    {"ADropWhileComposingBeforeABreak", "R10500.0", kLogCapacity,
+     "Click@9900 Pre\"abc\" Drop@9998>(W20.0)"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -172,9 +172,10 @@ inline const QtFault kQtFaults[] = {
     {"a drop while an input method composes lands past its point",
      "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
      "and leaves the composition standing: text dropped after it lands as many characters further "
-     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The plain "
-     "editor takes the composition out of the row first, as the log does, and then takes the "
-     "drop; the input method commits it later all the same",
+     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The log "
+     "asks the input method to commit first, as Qt's editor asks before a click, and then takes "
+     "the drop; the judge's input method commits then in both editors, and the plain editor "
+     "takes the drop with nothing composed",
      nullptr},
     {"an Undo that changes nothing",
      "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
@@ -669,16 +670,21 @@ private:
     }
 
     // Qt's editor asks the input method to commit what it composes before it takes a press of
-    // the left button anywhere but on the composition (QWidgetTextControlPrivate::commitPreedit),
-    // and the common input methods then commit it: the press meets the text committed. Where the
-    // log's rows differ from the plain editor's (beside a piece break), a press may land on the
-    // composition in one editor and beside it in the other: it is left out, as a click Qt puts
-    // elsewhere than aimed is.
+    // the left button anywhere but on the composition, and before the second press of a double
+    // click wherever it is (QWidgetTextControlPrivate::commitPreedit); the log asks as well before
+    // it takes a drop. The common input methods then commit it: the action meets the text
+    // committed, which stands where the composition stood, and so in the rows the user aimed at.
+    // Where the log's rows differ from the plain editor's (beside a piece break), a press may land
+    // on the composition in one editor and beside it in the other: it is left out, as a click Qt
+    // puts elsewhere than aimed is.
     enum class BeforePress { Nothing, Committed, LeftOut };
     BeforePress commitBeforePress(const Action& action, const QString& text) {
-        const bool leftPress = action.kind == Action::Click || action.kind == Action::ShiftClick ||
-                               action.kind == Action::DoubleClick ||
-                               action.kind == Action::TripleClick || action.kind == Action::Drag;
+        const bool drop = action.kind == Action::Drop || action.kind == Action::MoveDrop ||
+                          action.kind == Action::SelectionDrop;
+        const bool anywhere =
+            drop || action.kind == Action::DoubleClick || action.kind == Action::TripleClick;
+        const bool leftPress = anywhere || action.kind == Action::Click ||
+                               action.kind == Action::ShiftClick || action.kind == Action::Drag;
         if (composition_.isEmpty() || !leftPress)
             return BeforePress::Nothing;
         std::vector<bool> onComposition;
@@ -690,7 +696,7 @@ private:
             const qsizetype shown = caret.block().layout()->preeditAreaText().size();
             const int hit =
                 editor.view->cursorForPosition(aim->point).position() - caret.position();
-            onComposition.push_back(shown > 0 && hit >= 0 && hit <= shown);
+            onComposition.push_back(!anywhere && shown > 0 && hit >= 0 && hit <= shown);
         }
         if (onComposition[0] != onComposition[1])
             return BeforePress::LeftOut;
@@ -751,7 +757,6 @@ private:
                                     : action.text;
         if (editor.view == plain_) {
             if (!dropped.isEmpty()) {
-                endPlainComposition();
                 QTextCursor insertion = plain_->cursorForPosition(point);
                 insertion.beginEditBlock();
                 insertion.insertFragment(QTextDocumentFragment::fromPlainText(dropped));
@@ -773,25 +778,6 @@ private:
         QApplication::sendEvent(viewport, &move);
         QDropEvent drop(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &drop);
-    }
-
-    // Ends what an input method composes in the plain editor as a click ends it
-    // (QWidgetTextControlPrivate::commitPreedit): the composition goes, the selection and the
-    // view stay.
-    void endPlainComposition() {
-        const QTextCursor kept = plain_->textCursor();
-        if (kept.block().layout()->preeditAreaText().isEmpty())
-            return;
-        const int top = plain_->verticalScrollBar()->value();
-        const int left = plain_->horizontalScrollBar()->value();
-        QTextCursor caret = kept;
-        caret.clearSelection();
-        plain_->setTextCursor(caret);
-        QInputMethodEvent none;
-        QApplication::sendEvent(plain_, &none);
-        plain_->setTextCursor(kept);
-        plain_->verticalScrollBar()->setValue(top);
-        plain_->horizontalScrollBar()->setValue(left);
     }
 
     // The program's report in the plain editor: appended at its end as the log appends it, oldest
