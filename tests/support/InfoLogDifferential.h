@@ -856,9 +856,13 @@ private:
         reportCommands_.clear();
     }
 
-    // The plain editor takes the log's caret, selection and the column Up and Down keep.
+    // The plain editor takes the log's caret, selection and the column Up and Down keep. Where
+    // they stand alike already, its cursor is left as it is: the column is kept to a fraction of
+    // a pixel, which a cursor hands out only in whole pixels.
     void selectInPlain(qsizetype anchor, qsizetype caret) {
         QTextCursor cursor = plain_->textCursor();
+        if (cursor.anchor() == anchor && cursor.position() == caret)
+            return;
         cursor.setPosition(int(anchor));
         cursor.setPosition(int(caret), QTextCursor::KeepAnchor);
         cursor.setVerticalMovementX(logView_->textCursor().verticalMovementX());
