@@ -445,10 +445,11 @@ private:
     bool leftOut(const Action& action, const QString& text) {
         if (!action.clicks())
             return false;
-        // While an input method composes, its text stands in the row beside the caret, which
-        // Qt's hit test counts as characters of the text, and a click mostly ends it before its
-        // point is read, the row then laid out again: the click is judged wherever Qt puts it,
-        // where it aims at the same spot of the row in both editors, whose rows then change alike.
+        // While an input method composes (a press on the composition, a middle click), its text
+        // stands in the row beside the caret, which Qt's hit test counts as characters of the
+        // text, and a drag's move may end it before its point is read, the row then laid out
+        // again: the click is judged wherever Qt puts it, where it aims at the same spot of the
+        // row in both editors, whose rows then change alike.
         const bool composing = !plain_->textCursor().block().layout()->preeditAreaText().isEmpty();
         for (const Place& place : {action.place, action.to}) {
             const std::optional<Aim> plainAim = aimAt(plainEditor(), text, place);
