@@ -11,6 +11,7 @@
 
 #include "infolog/InfoLog.h"
 #include "infolog/InfoLogComposition.h"
+#include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
 #include "support/InfoLogActions.h"
 
@@ -694,10 +695,10 @@ private:
             if (!aim)
                 return BeforePress::LeftOut;
             const QTextCursor caret = editor.view->textCursor();
-            const qsizetype shown = caret.block().layout()->preeditAreaText().size();
-            const int hit =
-                editor.view->cursorForPosition(aim->point).position() - caret.position();
-            onComposition.push_back(!anywhere && shown > 0 && hit >= 0 && hit <= shown);
+            onComposition.push_back(
+                !anywhere &&
+                qt_editor::goesToInputMethod(editor.view->cursorForPosition(aim->point).position(),
+                                             caret.position(), *caret.block().layout()));
         }
         if (onComposition[0] != onComposition[1])
             return BeforePress::LeftOut;
