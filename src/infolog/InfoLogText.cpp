@@ -148,6 +148,17 @@ void InfoLogText::removeByProgram(qsizetype from, qsizetype to) {
     forget();
 }
 
+void InfoLogText::followDocument(int position, int removed, int added) {
+    const std::optional<InfoLogPieces::Change> change = pieces_.takeIn(position, removed, added);
+    if (!change)
+        return;
+    removeOrigins(change->at, change->at + change->removed);
+    if (change->added > 0)
+        insertOrigins(change->at, change->added, {{0, nextOrigin_}});
+    nextOrigin_ += change->added + 1; // nothing typed later follows on from it
+    forget();
+}
+
 void InfoLogText::forget() {
     steps_.clear();
     done_ = 0;
