@@ -8,6 +8,7 @@
 #include "platform/text/LongLines.h"
 #include "support/DeformationFixture.h"
 #include "support/FakeServices.h"
+#include "support/InfoLogPieceCheck.h"
 #include "support/LineOfWords.h"
 #include "support/PeakMemory.h"
 #include "support/WindowFixture.h"
@@ -500,6 +501,90 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
     EXPECT_TRUE(log().isEmpty());
     QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(log() == line);
+}
+
+// Edits that lengthen or shorten a long line's pieces, and pastes of lines ended in every way a
+// text document ends a block: the pieces keep their rules (no piece but a line's last shorter than
+// half the longest, no short line broken), and Undo and Redo give back the rows with the text.
+TEST_F(InfoLogTest, EditsKeepTheLinesPiecesAndUndoGivesBackTheirRows) {
+    const auto pieces = [] {
+        QStringList texts;
+        for (QTextBlock block = editor()->document()->firstBlock(); block.isValid();
+             block = block.next())
+            texts.append(block.text());
+        return texts;
+    };
+    const auto select = [](int anchor, int position) {
+        QTextCursor cursor = editor()->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        editor()->setTextCursor(cursor);
+    };
+    const auto paste = [](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString words = QStringLiteral("ellipse rotation simple ").repeated(200);
+    const QString lines[] = {QStringLiteral("%1 a short line of forty characters\r"),
+                             QStringLiteral("%1 a short line of forty characters\r\n"),
+                             QStringLiteral("%1 a short line of forty characters\u2029")};
+    const struct {
+        const char* name;
+        std::function<void(int)> edit; // given where the first piece ends
+    } edits[] = {
+        {"a paste that makes a piece too long",
+         [&](int) {
+             select(8'000, 8'000);
+             paste(words);
+         }},
+        {"a paste at a break",
+         [&](int end) {
+             select(end + 1, end + 1);
+             paste(words);
+         }},
+        {"a blank typed at a break",
+         [&](int end) {
+             select(end + 1, end + 1);
+             QTest::keyClick(editor(), Qt::Key_Space);
+         }},
+        {"a blank typed just after a break, within the piece before's reach",
+         [&](int end) {
+             select(end + 2, end + 2);
+             QTest::keyClick(editor(), Qt::Key_Space);
+         }},
+        {"a long word pasted early in a piece",
+         [&](int) {
+             select(3'000, 3'000);
+             paste(QString(7'000, u'w'));
+         }},
+        {"a removal across a break",
+         [&](int end) {
+             select(end - 4'000, end + 3'000);
+             QTest::keyClick(editor(), Qt::Key_Delete);
+         }},
+        {"a removal that leaves a short piece",
+         [&](int end) {
+             select(end - 6'000, end - 1);
+             QTest::keyClick(editor(), Qt::Key_Delete);
+         }},
+        {"lines ended in CR", [&](int) { paste(lines[0].repeated(400)); }},
+        {"lines ended in CR LF", [&](int) { paste(lines[1].repeated(400)); }},
+        {"lines ended in U+2029", [&](int) { paste(lines[2].repeated(400)); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        area()->clear();
+        modelView().appendLog(lineOfWords(30'000));
+        const QStringList before = pieces();
+        ASSERT_EQ(log_pieces::pieceFault(*area()), "");
+        edit.edit(int(before.front().size()));
+        EXPECT_EQ(log_pieces::pieceFault(*area()), "");
+        const QStringList after = pieces();
+        QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(pieces() == before);
+        QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(pieces() == after);
+    }
 }
 
 // Clicked into, the log follows what is appended while its view stands at the end, as a terminal
