@@ -125,9 +125,10 @@ TEST_F(InfoLogAccessibleTest, ReadsAsAPlainEditorHoldingEachLineWhole) {
                     plainRead = kText.sliced(plainStart, plainEnd - plainStart);
                     // Where no line is broken into pieces, those are the plain editor's rows.
                     int rowStart = -1, rowEnd = -1;
-                    if (read == reads[0].second && (offset < 27 || offset > 25'027))
+                    if (read == reads[0].second && (offset < 27 || offset > 25'027)) {
                         EXPECT_TRUE(plainText->textAtOffset(offset, kind, &rowStart, &rowEnd) ==
                                     plainRead);
+                    }
                 }
                 EXPECT_EQ(logStart, plainStart);
                 EXPECT_EQ(logEnd, plainEnd);
