@@ -229,7 +229,10 @@ void BM_FileOpenFullLogOnPlotTab(benchmark::State& state) {
     state.counters["again_ms"] = wall[1] * 1e3;
     state.counters["again_cpu_ms"] = cpu[1] * 1e3;
 }
-BENCHMARK(BM_FileOpenFullLogOnPlotTab)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileOpenFullLogOnPlotTab)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The resident memory held above `empty` (kB of VmRSS, taken with the log empty), counted in
 // full logs' UTF-16 text (32 MiB).

@@ -582,6 +582,50 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
     EXPECT_TRUE(log().startsWith(kNote));
 }
 
+// A report that drops most of the log leaves the user where they were in what stays: the same text
+// selected, the view scrolled back to the same row of the same line, among lines that wrap onto
+// rows of their own, which the view had shown.
+TEST_F(InfoLogTest, AReportThatDropsMostOfTheLogLeavesTheUserWhereTheyWere) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QString going = numberedLines(0, 300);
+    QString staying;
+    for (int line = 0; line < 60; ++line)
+        staying += lineOfWords(300, line) + u'\n';
+    area()->setCapacity(going.size() + staying.size());
+    modelView().appendLog(going + staying);
+    QTextDocument* document = editor()->document();
+    for (QTextBlock block = document->findBlockByNumber(300); block.isValid(); block = block.next())
+        document->documentLayout()->blockBoundingRect(block); // each line of words seen
+    QScrollBar* bar = editor()->verticalScrollBar();
+    bar->setValue(document->findBlockByNumber(330).firstLineNumber() + 1);
+    QTextCursor selection(document);
+    selection.setPosition(document->findBlockByNumber(331).position() + 5);
+    selection.setPosition(document->findBlockByNumber(332).position() + 10,
+                          QTextCursor::KeepAnchor);
+    editor()->setTextCursor(selection);
+    bar->setValue(document->findBlockByNumber(330).firstLineNumber() + 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(area()->followsEnd());
+    // What the view shows at its top: the line's start and the place in it.
+    const auto top = [] {
+        const QTextCursor at = editor()->cursorForPosition(QPoint(20, 6));
+        return at.block().text().left(20).toStdString() + " @" +
+               std::to_string(at.positionInBlock());
+    };
+    const auto shownTop = top();
+    const QString selected = editor()->textCursor().selectedText();
+
+    modelView().appendLog(numberedLines(1000, 299)); // the oldest lines go up to the first word
+    QApplication::processEvents();
+    ASSERT_TRUE(log().startsWith(kNote + u'\n' + staying.left(300)));
+    EXPECT_EQ(top(), shownTop);
+    EXPECT_EQ(editor()->textCursor().selectedText().toStdString(), selected.toStdString());
+    EXPECT_EQ(area()->anchor(), kNote.size() + 1 + 31 * 301 + 5);
+    EXPECT_FALSE(area()->followsEnd());
+}
+
 // Clicked into and sent to its end with Ctrl+End, the log shows the report of a step taken through
 // the Pure Shear dialog, its last line in view: in the window at its own width, where the log
 // wraps, and in a window 800 pixels wide, where it scrolls sideways; with room to spare and at its
