@@ -266,17 +266,17 @@ void BM_OpenFullLogEightTimes(benchmark::State& state) {
 BENCHMARK(BM_OpenFullLogEightTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // File > Open as the menu takes it, eight times in a row, of a model saved with a log the program
-// filled with its own reports (lines of 58 characters) until the oldest went: such a log stands a
-// little under its capacity, so each open keeps the last line of the log before and drops the rest
-// under the note. The resident memory after the first open and after the eighth. Timed: the eight
-// opens.
+// filled with its own reports (lines of 59 characters, the newline included) until the oldest
+// went: such a log stands 52 characters under its capacity, more than the note takes, so each open
+// keeps the last line of the log before and drops the rest under the note. The resident memory
+// after the first open and after the eighth. Timed: the eight opens.
 void BM_FileOpenFilledLogEightTimes(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig, state);
     settle();
     const long long empty = statusKb("VmRSS");
     QString report;
     for (int line = 0; line < 1000; ++line)
-        report += QStringLiteral("step %1: shear 0.0100, ellipse ratio 1.0100 at 12.5 deg\n")
+        report += QStringLiteral("step %1: shear 0.0100, ellipse ratio 1.0100 at 12.50 deg\n")
                       .arg(line, 4, 10, QLatin1Char('0'));
     InfoLogArea* log = Window1::instance()->TextArea1();
     while (log->logLength() + report.size() <= kLogCapacity)
