@@ -200,8 +200,8 @@ double processCpuSeconds() {
 
 // File > Open as the menu takes it, of a model whose stored log is full, with the Plot tab shown
 // and the Info tab never shown: into an empty log, then again into the full log the first open
-// left, which it replaces whole. The wall and the CPU time of each; the benchmark's own time is the
-// second open's wall time.
+// left, which it replaces whole. The wall and the CPU time of each, the mean of three rounds; the
+// benchmark's own time is the second open's wall time.
 void BM_FileOpenFullLogOnPlotTab(benchmark::State& state) {
     const bench::OpenModel model(bench::kBig, state);
     Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
@@ -212,22 +212,22 @@ void BM_FileOpenFullLogOnPlotTab(benchmark::State& state) {
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             fillLog(0);
-            for (const bool again : {false, true}) {
+            for (const bool intoFull : {false, true}) {
                 const double cpuBefore = processCpuSeconds();
                 QElapsedTimer clock;
                 clock.start();
                 App::instance()._FileOpen_Action();
                 settle();
-                wall[again] += clock.nsecsElapsed() * 1e-9 / kRounds;
-                cpu[again] += (processCpuSeconds() - cpuBefore) / kRounds;
+                wall[intoFull] += clock.nsecsElapsed() * 1e-9 / kRounds;
+                cpu[intoFull] += (processCpuSeconds() - cpuBefore) / kRounds;
             }
         }
         state.SetIterationTime(wall[1]);
     }
-    state.counters["first_ms"] = wall[0] * 1e3;
-    state.counters["first_cpu_ms"] = cpu[0] * 1e3;
-    state.counters["again_ms"] = wall[1] * 1e3;
-    state.counters["again_cpu_ms"] = cpu[1] * 1e3;
+    state.counters["into_empty_ms"] = wall[0] * 1e3;
+    state.counters["into_empty_cpu_ms"] = cpu[0] * 1e3;
+    state.counters["into_full_ms"] = wall[1] * 1e3;
+    state.counters["into_full_cpu_ms"] = cpu[1] * 1e3;
 }
 BENCHMARK(BM_FileOpenFullLogOnPlotTab)
     ->UseManualTime()
