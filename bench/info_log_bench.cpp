@@ -240,6 +240,25 @@ double residentInLogs(long long empty) {
     return static_cast<double>(statusKb("VmRSS") - empty) * 1024 / (kLogCapacity * 2);
 }
 
+// Opens a model eight times in a row, each time into the log the open before left, and reports the
+// resident memory above `empty` after the first open and after the eighth. Timed: the eight opens.
+template <typename Open> void openEightTimes(benchmark::State& state, long long empty, Open open) {
+    double afterOne = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int count = 1; count <= 8; ++count) {
+            open();
+            settle();
+            if (count == 1)
+                afterOne = residentInLogs(empty);
+        }
+        state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+    }
+    state.counters["resident_1_open_per_log_text"] = afterOne;
+    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
+}
+
 // File > Open of a model whose stored log is full, eight times in a row, each into the log the
 // one before left: the resident memory after the first open and after the eighth, which holds no
 // more logs than the first. Timed: the eight opens.
@@ -248,20 +267,7 @@ void BM_OpenFullLogEightTimes(benchmark::State& state) {
     settle();
     const long long empty = statusKb("VmRSS");
     const StoredLogs logs;
-    double afterOne = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int open = 1; open <= 8; ++open) {
-            OpenBinaryStream(logs.file[true]);
-            settle();
-            if (open == 1)
-                afterOne = residentInLogs(empty);
-        }
-        state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
-    }
-    state.counters["resident_1_open_per_log_text"] = afterOne;
-    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
+    openEightTimes(state, empty, [&] { OpenBinaryStream(logs.file[true]); });
 }
 BENCHMARK(BM_OpenFullLogEightTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -287,20 +293,7 @@ void BM_FileOpenFilledLogEightTimes(benchmark::State& state) {
     services.savePath = services.openPath = dir.filePath(QStringLiteral("filled.qvln"));
     App::instance()._FileSaveModel_Action();
     settle();
-    double afterOne = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int open = 1; open <= 8; ++open) {
-            App::instance()._FileOpen_Action();
-            settle();
-            if (open == 1)
-                afterOne = residentInLogs(empty);
-        }
-        state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
-    }
-    state.counters["resident_1_open_per_log_text"] = afterOne;
-    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
+    openEightTimes(state, empty, [] { App::instance()._FileOpen_Action(); });
 }
 BENCHMARK(BM_FileOpenFilledLogEightTimes)
     ->UseManualTime()
