@@ -319,7 +319,25 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
     const int caretTop = editor_->cursorRect().top();
     const bool caretLineCut = text_->pieces().lineStart(caret()) < cut;
-    text_->removeByProgram(0, cut);
+    // A document made afresh sends the user's caret and selection to its start: they go where
+    // the removal moves them, with the column Up and Down keep, the view staying where it stood
+    // sideways.
+    const QTextCursor shown = editor_->textCursor();
+    const int anchorBefore = shown.anchor();
+    const int caretBefore = shown.position();
+    const qreal columnBefore = shown.verticalMovementX();
+    const int lengthBefore = document().characterCount();
+    QScrollBar* across = editor_->horizontalScrollBar();
+    const int acrossBefore = across->value();
+    if (text_->removeStartByProgram(cut)) {
+        const int removed = lengthBefore - document().characterCount();
+        QTextCursor moved(&document());
+        moved.setPosition(std::max(anchorBefore - removed, 0));
+        moved.setPosition(std::max(caretBefore - removed, 0), QTextCursor::KeepAnchor);
+        moved.setVerticalMovementX(columnBefore);
+        editor_->setTextCursor(moved);
+        across->setValue(acrossBefore);
+    }
     text_->insertByProgram(0, {{kNote, QTextCharFormat()}});
     // The column Up and Down keep was measured in rows that went with the start of the caret's
     // line.

@@ -357,3 +357,50 @@ void InfoLogPieces::clear() {
     if (listener_)
         listener_(0, length, 0, false);
 }
+
+bool InfoLogPieces::removeStart(qsizetype to) {
+    const qsizetype length = logLength();
+    if (to < length - to) {
+        replace(0, to, {});
+        return false;
+    }
+    const StyledText kept = styledText(to, length);
+    const std::vector<qsizetype> keptBreaks(std::upper_bound(breaks_.begin(), breaks_.end(), to),
+                                            breaks_.end());
+    // The rows each block kept counts for the editor's scroll range, as a removal leaves them,
+    // so that the view scrolled back over what stays shows what it showed.
+    std::vector<int> rows;
+    for (QTextBlock block = document_.findBlock(documentPosition(to)); block.isValid();
+         block = block.next())
+        rows.push_back(block.lineCount());
+    {
+        const OwnChange own(document_);
+        document_.clear();
+        breaks_.clear();
+        QTextCursor at(&document_);
+        at.beginEditBlock();
+        qsizetype runStart = 0; // where the run stands in what is kept
+        auto next = keptBreaks.begin();
+        for (const StyledRun& run : kept) {
+            qsizetype written = 0;
+            for (; next != keptBreaks.end() && *next - to < runStart + run.text.size(); ++next) {
+                const qsizetype cut = *next - to - runStart;
+                at.insertText(run.text.sliced(written, cut - written), run.style);
+                at.insertBlock(at.blockFormat(), run.style);
+                breaks_.push_back(*next - to);
+                written = cut;
+            }
+            at.insertText(written == 0 ? run.text : run.text.sliced(written), run.style);
+            runStart += run.text.size();
+        }
+        QTextBlock block = document_.firstBlock();
+        for (const int count : rows) {
+            block.setLineCount(count);
+            block = block.next();
+        }
+        at.endEditBlock();
+    }
+    if (listener_)
+        listener_(0, to, 0, false);
+    return true;
+}

@@ -70,6 +70,11 @@ public:
     qsizetype replace(qsizetype from, qsizetype to, const StyledText& text,
                       bool cursorsStay = false);
     void clear();
+    // Removes the log's characters before a position, as the program drops its oldest lines.
+    // Where at least as many go as stay, the document is made afresh from what stays, its pieces
+    // as they were (see clear()), and every cursor of the document goes to its start; returns
+    // whether it was.
+    bool removeStart(qsizetype to);
 
     // A change of the document made elsewhere than here (Qt's editor writing into it by itself,
     // on a road the log does not take) would move the log's text and its breaks behind the log's

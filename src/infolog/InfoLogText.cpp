@@ -142,10 +142,11 @@ qsizetype InfoLogText::insertByProgram(qsizetype at, const StyledText& text) {
     return length;
 }
 
-void InfoLogText::removeByProgram(qsizetype from, qsizetype to) {
-    pieces_.replace(from, to, {});
-    removeOrigins(from, to);
+bool InfoLogText::removeStartByProgram(qsizetype to) {
+    const bool afresh = pieces_.removeStart(to);
+    removeOrigins(0, to);
     forget();
+    return afresh;
 }
 
 void InfoLogText::followDocument(int position, int removed, int added) {

@@ -51,7 +51,9 @@ public:
     // bring again is gone, and no edit after it joins the step before it. Returns how many
     // characters were inserted.
     qsizetype insertByProgram(qsizetype at, const StyledText& text);
-    void removeByProgram(qsizetype from, qsizetype to);
+    // Removes the log's characters before a position; returns whether the document was made
+    // afresh (InfoLogPieces::removeStart).
+    bool removeStartByProgram(qsizetype to);
     // Empties the log and forgets every step.
     void clear();
     // Tells listener of each change of the text once it is made (InfoLogPieces::Listener).

@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
+#include <fstream>
 #include <functional>
 #include <malloc.h>
 
@@ -274,6 +275,50 @@ TEST_F(InfoLogTest, AFullLogOpenedAgainHoldsOneLogAndEmptiedGivesItBack) {
     area()->clear();
     QApplication::processEvents();
     EXPECT_LT(heapInUse() - empty, kLogBytes / 4);
+}
+
+// The program fills its log with its own reports, lines of 58 characters, until its oldest lines
+// go; the model is saved, then opened again and again through File > Open, each time into the log
+// the open before left. Such a log stands a little under its capacity, so each open keeps the last
+// line of the log before and drops the rest under the note. The process holds after the eighth
+// open, and held at its peak, about what it held after the first, not one more log for each.
+TEST_F(InfoLogTest, FileOpenOfALogTheProgramFilledHoldsOneLogOpenAfterOpen) {
+    constexpr qsizetype kCapacity = 1 << 22;
+    area()->setCapacity(kCapacity);
+    FileTypes1::_Initialize(); // Save Model offers the model file's type, as the program starts
+    QApplication::processEvents();
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts at the memory held now
+    const char* const figures[] = {"VmRSS", "VmHWM"};
+    long long empty[2], one[2];
+    for (int i = 0; i < 2; ++i)
+        empty[i] = statusKb(figures[i]);
+
+    QString report;
+    for (int line = 0; line < 1000; ++line)
+        report += QStringLiteral("step %1: shear 0.0100, ellipse ratio 1.0100 at 12.5 deg\n")
+                      .arg(line, 4, 10, QLatin1Char('0'));
+    while (!log().startsWith(kNote))
+        modelView().appendLog(report);
+    ASSERT_GT(kCapacity - area()->logLength(), kNote.size() + 1) << "the open would keep no line";
+    const QString file = dir.filePath(QStringLiteral("filled.qvln"));
+    fake->answerSaveFile(file);
+    ASSERT_TRUE(App::instance()._FileSaveModel_Action());
+
+    for (int open = 1; open <= 8; ++open) {
+        fake->answerOpenFile(file);
+        ASSERT_TRUE(App::instance()._FileOpen_Action());
+        QApplication::processEvents();
+        if (open == 1)
+            for (int i = 0; i < 2; ++i)
+                one[i] = statusKb(figures[i]) - empty[i];
+    }
+    for (int i = 0; i < 2; ++i) {
+        const long long eight = statusKb(figures[i]) - empty[i];
+        RecordProperty(std::string(figures[i]) + "_1_open_kB", static_cast<int>(one[i]));
+        RecordProperty(std::string(figures[i]) + "_8_opens_kB", static_cast<int>(eight));
+        EXPECT_LT(eight, one[i] * 3 / 2) << figures[i] << " after one open " << (one[i] >> 10)
+                                         << " MiB, after eight " << (eight >> 10) << " MiB";
+    }
 }
 
 // A line of millions of characters without a blank: characters of two UTF-16 units, no-break
@@ -620,6 +665,50 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
         EXPECT_EQ(lineAt(6).text(), top);
     }
     EXPECT_TRUE(log().startsWith(kNote));
+}
+
+// A report that drops most of the log leaves the user where they were in what stays: the same text
+// selected, the view scrolled back to the same row of the same line, among lines that wrap onto
+// rows of their own, which the view had shown.
+TEST_F(InfoLogTest, AReportThatDropsMostOfTheLogLeavesTheUserWhereTheyWere) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QString going = numberedLines(0, 300);
+    QString staying;
+    for (int line = 0; line < 60; ++line)
+        staying += lineOfWords(300, line) + u'\n';
+    area()->setCapacity(going.size() + staying.size());
+    modelView().appendLog(going + staying);
+    QTextDocument* document = editor()->document();
+    for (QTextBlock block = document->findBlockByNumber(300); block.isValid(); block = block.next())
+        document->documentLayout()->blockBoundingRect(block); // each line of words seen
+    QScrollBar* bar = editor()->verticalScrollBar();
+    bar->setValue(document->findBlockByNumber(330).firstLineNumber() + 1);
+    QTextCursor selection(document);
+    selection.setPosition(document->findBlockByNumber(331).position() + 5);
+    selection.setPosition(document->findBlockByNumber(332).position() + 10,
+                          QTextCursor::KeepAnchor);
+    editor()->setTextCursor(selection);
+    bar->setValue(document->findBlockByNumber(330).firstLineNumber() + 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(area()->followsEnd());
+    // What the view shows at its top: the line's start and the place in it.
+    const auto top = [] {
+        const QTextCursor at = editor()->cursorForPosition(QPoint(20, 6));
+        return at.block().text().left(20).toStdString() + " @" +
+               std::to_string(at.positionInBlock());
+    };
+    const auto shownTop = top();
+    const QString selected = editor()->textCursor().selectedText();
+
+    modelView().appendLog(numberedLines(1000, 299)); // the oldest lines go up to the first word
+    QApplication::processEvents();
+    ASSERT_TRUE(log().startsWith(kNote + u'\n' + staying.left(300)));
+    EXPECT_EQ(top(), shownTop);
+    EXPECT_EQ(editor()->textCursor().selectedText().toStdString(), selected.toStdString());
+    EXPECT_EQ(area()->anchor(), kNote.size() + 1 + 31 * 301 + 5);
+    EXPECT_FALSE(area()->followsEnd());
 }
 
 // Clicked into and sent to its end with Ctrl+End, the log shows the report of a step taken through
