@@ -266,7 +266,8 @@ void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype len
     const auto inText = [this](qsizetype position) {
         return position >= 0 && position <= logLength();
     };
-    const qsizetype start = inText(cursor.position + from) ? cursor.position + from : cursor.position;
+    const qsizetype start =
+        inText(cursor.position + from) ? cursor.position + from : cursor.position;
     const qsizetype end = inText(start + length) ? start + length : start;
     const qsizetype low = std::min(start, end);
     const qsizetype high = std::max(start, end);

@@ -394,8 +394,9 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     QPlainTextEdit::mousePressEvent(event);
     // Qt's editor puts the caret where its own hit test says, which is not the log's position
-    // on the blanks that end a piece (logAt).
-    if (log_.caret() != hit)
+    // on the blanks that end a piece (logAt); and a Shift+click across a piece break from the
+    // anchor selects the break alone, which a press on it would drag.
+    if (log_.caret() != hit || breakSelectedAlone())
         log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
@@ -433,7 +434,7 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || composing() ||
         textCursor().position() != cursorForPosition(at).position())
         return;
-    if (const qsizetype hit = logAt(at); log_.caret() != hit)
+    if (const qsizetype hit = logAt(at); log_.caret() != hit || breakSelectedAlone())
         log_.select(log_.anchor(), hit);
 }
 

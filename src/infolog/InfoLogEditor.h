@@ -48,6 +48,7 @@ private:
     // Whether the selection holds any of the log's characters: Qt's editor may select a break
     // between pieces alone, which holds none, and would then copy nothing to the clipboard.
     bool hasSelection() const { return log_.caret() != log_.anchor(); }
+    bool breakSelectedAlone() const { return textCursor().hasSelection() && !hasSelection(); }
     void copySelection();
     void cutSelection();
     // Drags the selection, as Qt's editor would (QWidgetTextControlPrivate::startDrag): a move to

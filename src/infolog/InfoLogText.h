@@ -125,7 +125,7 @@ private:
     bool groupStarted_ = false;
     qsizetype groupCursor_ = -1; // where the cursor stood that began the group, until a change
                                  // elsewhere records its move
-    bool programSince_ = false; // the program has inserted text since the last step began
+    bool programSince_ = false;  // the program has inserted text since the last step began
     std::vector<OriginRun> origins_;
     qsizetype nextOrigin_ = 0;
 };
