@@ -229,6 +229,10 @@ const Sequence kSequences[] = {
      "Click@10141 T\"(Q\" Pre\"7.\" DClick@10142>"},
     {"ADropWhileComposingBeforeABreak", "R10500.0", kLogCapacity,
      "Click@9900 Pre\"abc\" Drop@9998>(W20.0)"},
+    // A Shift+click from one side of a piece break to the other selects no character: a press
+    // there then starts no drag, but a selection of its own.
+    {"ADragFromABreakShiftClickedAcross", "W19.5\"\\n\"W73.3\"\\n\"W21.5\"\\n\"R12256.13",
+     kLogCapacity, "Click@10116 S+Click@10115> Drag@10116~10119"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
