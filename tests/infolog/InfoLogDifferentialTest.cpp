@@ -4,15 +4,37 @@
 // the two apart, each a row named for what it found, its actions listed as a failure lists them.
 // fuzz_info_log_deep runs the same comparison on sequences read from its input.
 #include "support/InfoLogDifferential.h"
+#include "support/InfoLogShrink.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <string>
 
 namespace {
 
-class InfoLogDifferentialTest : public ::testing::TestWithParam<int> {};
+// What a table's runs judged, printed once it is through.
+log_differential::Tally& tableTally() {
+    static log_differential::Tally tally;
+    return tally;
+}
+
+void printTally(const std::string& table) {
+    std::cout << table << ": " << tableTally().summary() << std::endl;
+}
+
+class InfoLogDifferentialTest : public ::testing::TestWithParam<int> {
+public:
+    static void SetUpTestSuite() { tableTally() = {}; }
+    // A table of seeds fails where more of its sequences ended early than the bound allows: what
+    // the rest of each would have judged no seed judged. A seed or a few run by hand are no table.
+    static void TearDownTestSuite() {
+        printTally("the seeds");
+        if (tableTally().sequences >= 50 && log_differential::tooManyEarlyEnds(tableTally()))
+            ADD_FAILURE() << "more than one sequence in fifty ended early";
+    }
+};
 
 TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     QRandomGenerator random(GetParam());
@@ -21,7 +43,13 @@ TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     };
     log_differential::LogBesidePlainEditor editors;
     const std::string difference = editors.run(draw, draw(20, 41));
-    EXPECT_TRUE(difference.empty()) << "seed " << GetParam() << ", " << difference;
+    tableTally().add(editors.tally());
+    if (difference.empty())
+        return;
+    ADD_FAILURE() << "seed " << GetParam() << ", " << difference << "\nshortened, as a row of "
+                  << "the Found table:\n    "
+                  << log_differential::shortestRow(editors.initial(), editors.capacity(),
+                                                   editors.played());
 }
 
 std::string seedName(const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); }
@@ -56,15 +84,18 @@ void PrintTo(const Sequence& s, std::ostream* out) {
     *out << "text " << s.text << ", capacity " << s.capacity << ", actions: " << s.actions;
 }
 
-class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {};
+class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {
+public:
+    static void SetUpTestSuite() { tableTally() = {}; }
+    static void TearDownTestSuite() { printTally("the rows"); }
+};
 
 TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     const Sequence& s = GetParam();
     log_differential::LogBesidePlainEditor editors;
     const std::string difference = editors.run(s.text, s.capacity, s.actions);
+    tableTally().add(editors.tally());
     EXPECT_TRUE(difference.empty()) << difference;
-    for (const auto& f : editors.qtFaultsMet())
-        std::cout << "FAULT " << f << "\n";
 }
 
 // The text of most rows: a short line, then a line of 25,000 characters of words, which the log
