@@ -449,8 +449,9 @@ private:
     // the plain editor's Undo is offered where a step that is no report's is left.
     bool plainCanUndo(bool redo) const {
         const QTextDocument& document = *plain_->document();
+        // The reports taken off for a press of Undo are all its Redo holds then.
         if (redo)
-            return document.isRedoAvailable() || redoLost_ > 0;
+            return (document.isRedoAvailable() && !reportsTakenOff_) || redoLost_ > 0;
         int reports = 0;
         for (const ReportCommands& report : reportCommands_)
             reports += report.last - report.first;
@@ -474,7 +475,9 @@ private:
             reportCommands_.pop_back();
         }
         const int steps = document.availableUndoSteps();
+        reportsTakenOff_ = !takenOff.empty();
         press();
+        reportsTakenOff_ = false;
         if (takenOff.empty())
             return;
         const bool undone = document.availableUndoSteps() != steps;
@@ -959,6 +962,7 @@ private:
     // How many steps the log's Redo may bring again that the plain editor's has lost
     // (undoPastReports); none once either makes a step.
     int redoLost_ = 0;
+    bool reportsTakenOff_ = false;   // for a press of Undo
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text
