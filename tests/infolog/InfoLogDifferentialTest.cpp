@@ -238,7 +238,7 @@ const Sequence kSequences[] = {
     // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
     // side of it a plain editor takes, as a click's does.
     {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
-    // Qt's Undo that changes nothing (kQtFaults) met on the second of two presses of a key held
+    // Qt's Undo that changes nothing (kExceptions) met on the second of two presses of a key held
     // down.
     {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
      "Paste(\"ab\\n\") Return Ctrl+Z*2"},
@@ -253,6 +253,17 @@ const Sequence kSequences[] = {
      "Click@10141 T\"(Q\" Pre\"7.\" DClick@10142>"},
     {"ADropWhileComposingBeforeABreak", "R10500.0", kLogCapacity,
      "Click@9900 Pre\"abc\" Drop@9998>(W20.0)"},
+    // Ctrl+Z right after a report takes back the user's last change, the report kept, also from
+    // the menu.
+    {"CtrlZJustAfterAReport", "W2.6\"\\n\"W28.11\"\\n\"W50.28\"\\n\"W37.8", kLogCapacity,
+     "T\")0)-\" Report(W30.29\"\\n\"W3.24\"\\n\"W31.20\"\\n\"W11.0\"\\n\"W12.19) Ctrl+Z"},
+    {"UndoFromTheMenuJustAfterAReport", "W35.17\"\\n\"W42.28", kLogCapacity,
+     "Drop@59(R20553.4) Report(W68.13\"\\n\"W22.2\"\\n\"W24.12\"\\n\"W45.15\"\\n\") "
+     "Menu:edit-undo"},
+    // A press on what an input method composes is the input method's: nothing is committed, and
+    // the caret stays.
+    {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
+     "Ctrl+A Pre\"(\" S+Click@0"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

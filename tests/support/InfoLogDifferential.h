@@ -320,6 +320,7 @@ private:
         played_.clear();
         capacity_ = capacity;
         composition_.clear();
+        wordClicked_ = -1;
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -376,6 +377,11 @@ private:
             // The plain editor cannot bring again what it took back past a report.
             if (redoLost_ > 0 && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
+            // Nor keep the word or line a double or triple click selected in a report it takes
+            // off, for a Shift+click to extend.
+            const std::optional<qsizetype> reports = reportsOnTop();
+            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_ >= *reports)
+                return endEarly(Exception::WordClickInReport);
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
             State expected;
@@ -389,6 +395,8 @@ private:
                 return failure("\n  the log: " + problem);
             followComposition(*action);
             ++tally_.actions;
+            if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
+                wordClicked_ = action->place.at;
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
             // line that shrank may still be held in pieces), and a page key never. Elsewhere the
@@ -458,33 +466,47 @@ private:
         return document.availableUndoSteps() > reports;
     }
 
+    // Whether the reports appended since the user's last step stand on top of the plain editor's
+    // history, and where the first of them starts.
+    std::optional<qsizetype> reportsOnTop() const {
+        std::optional<qsizetype> start;
+        int top = plain_->document()->availableUndoSteps();
+        for (auto report = reportCommands_.rbegin();
+             report != reportCommands_.rend() && report->last == top; ++report) {
+            start = report->at;
+            top = report->first;
+        }
+        return start;
+    }
+
     // A press of Undo in the plain editor, past the reports appended since the step it takes
-    // back: they are taken off its history first, and appended again after the press as they
-    // were, the user's caret and selection kept where the press left them, or where they stood
-    // when there was nothing to take back. The plain editor's Redo then has nothing, where the
-    // log's has the step (redoLost_).
-    void undoPastReports(const std::function<void()>& press) {
+    // back: where there is a step of the user's to take back, the reports are taken off its
+    // history first and appended again after the press as they were, the user's caret and
+    // selection kept where the press left them; the plain editor's Redo then has nothing, where
+    // the log's has the step (redoLost_). A key with nothing of the user's to take back does
+    // nothing; the menu then offers no Undo.
+    void undoPastReports(bool key, const std::function<void()>& press) {
         QTextDocument& document = *plain_->document();
+        if (!reportsOnTop() || !plainCanUndo(false)) {
+            if (!reportsOnTop() || !key)
+                press();
+            return;
+        }
+        const bool hadRedo = document.isRedoAvailable() || redoLost_ > 0;
         std::vector<QString> takenOff;
-        const QTextCursor before = plain_->textCursor();
-        const int beforeAnchor = before.anchor(), beforeCaret = before.position();
-        while (!reportCommands_.empty() &&
-               reportCommands_.back().last == document.availableUndoSteps()) {
+        while (reportsOnTop()) {
             document.undo();
             takenOff.insert(takenOff.begin(), reportCommands_.back().text);
             reportCommands_.pop_back();
         }
         const int steps = document.availableUndoSteps();
-        reportsTakenOff_ = !takenOff.empty();
+        reportsTakenOff_ = true;
         press();
         reportsTakenOff_ = false;
-        if (takenOff.empty())
-            return;
         const bool undone = document.availableUndoSteps() != steps;
         const QTextCursor pressed = plain_->textCursor();
-        const int anchor = undone ? pressed.anchor() : beforeAnchor;
-        const int caret = undone ? pressed.position() : beforeCaret;
-        const int column = undone ? pressed.verticalMovementX() : before.verticalMovementX();
+        const int anchor = pressed.anchor(), caret = pressed.position();
+        const int column = pressed.verticalMovementX();
         for (const QString& report : takenOff)
             appendToPlain(report);
         QTextCursor kept(&document);
@@ -492,8 +514,7 @@ private:
         kept.setPosition(caret, QTextCursor::KeepAnchor);
         kept.setVerticalMovementX(column);
         plain_->setTextCursor(kept);
-        if (undone)
-            ++redoLost_;
+        redoLost_ = hadRedo || undone ? 1 : 0;
     }
 
     // Gives action to editor, whose text is `text`, and reads its state after it; returns what
@@ -529,7 +550,7 @@ private:
                 press();
                 return;
             }
-            undoPastReports([&] {
+            undoPastReports(action.kind == Action::Key, [&] {
                 const QTextDocument& document = *plain_->document();
                 const int steps = document.availableUndoSteps();
                 const QString text = rawText(document);
@@ -761,7 +782,7 @@ private:
                     ? plainCanUndo(!undo)
                     : action->isEnabled();
             entries += action->objectName().toStdString() + (enabled ? " " : "(off) ");
-            if (action->objectName().toStdString() == entry && action->isEnabled())
+            if (action->objectName().toStdString() == entry && enabled)
                 chosen = action;
         }
         if (chosen)
@@ -838,11 +859,12 @@ private:
         const int commands = document.availableUndoSteps();
         QTextCursor end(&document);
         end.movePosition(QTextCursor::End);
+        const qsizetype at = end.position();
         end.beginEditBlock();
         end.insertText(report);
         end.endEditBlock();
         document.setModified(false);
-        reportCommands_.push_back({commands, document.availableUndoSteps(), report});
+        reportCommands_.push_back({commands, document.availableUndoSteps(), at, report});
     }
 
     // What the log does when text would pass its capacity: the oldest whole lines go and the note
@@ -956,6 +978,7 @@ private:
     qsizetype capacity_ = kLogCapacity;
     struct ReportCommands {
         int first, last;
+        qsizetype at; // where the report starts
         QString text;
     };
     std::vector<ReportCommands> reportCommands_;
@@ -963,6 +986,7 @@ private:
     // (undoPastReports); none once either makes a step.
     int redoLost_ = 0;
     bool reportsTakenOff_ = false;   // for a press of Undo
+    qsizetype wordClicked_ = -1;     // where the last double or triple click was
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text

@@ -24,6 +24,7 @@ enum class Exception {
     PageKeys,
     UndoChangingNothing,
     RedoPastReport,
+    WordClickInReport,
     TextTooLong,
 };
 
@@ -39,7 +40,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 10> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 11> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -90,6 +91,11 @@ inline constexpr std::array<ExceptionEntry, 10> kExceptions{{
      "the plain editor's reports stand in its history, taken off before its Undo and appended "
      "again after it, which leaves its Redo nothing: Redo pressed then, or its menu opened, "
      "would show that and not the log"},
+    {Exception::WordClickInReport, Leniency::EndsSequence,
+     "Undo past a report that a double or triple click selected in",
+     "Qt's editor keeps the word or line a double or triple click selected for a Shift+click to "
+     "extend, out of reach: the plain editor, taking the reports off its history for a press of "
+     "Undo, would move it, where the log's Undo leaves it"},
     {Exception::TextTooLong, Leniency::EndsSequence, "the text grew past a few long lines",
      "Qt lays a long run out in time that grows with the square of its length: past eight "
      "pieces' worth of text (the whole text copied and pasted or dropped again and again) both "
