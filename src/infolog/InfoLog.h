@@ -67,6 +67,8 @@ public:
 
 private:
     class Editor;
+    // Assistive technology reads and edits the log through its editor, in the log's terms.
+    friend class InfoLogAccessible;
 
     // The user's edits, made from their caret and selection as a plain text editor makes them.
     void select(qsizetype anchor, qsizetype caret);
