@@ -28,11 +28,12 @@ class InfoLogDifferentialTest : public ::testing::TestWithParam<int> {
 public:
     static void SetUpTestSuite() { tableTally() = {}; }
     // A table of seeds fails where more of its sequences ended early than the bound allows: what
-    // the rest of each would have judged no seed judged. A seed or a few run by hand are no table.
+    // the rest of each would have judged no seed judged.
     static void TearDownTestSuite() {
         printTally("the seeds");
-        if (tableTally().sequences >= 50 && log_differential::tooManyEarlyEnds(tableTally()))
-            ADD_FAILURE() << "more than one sequence in fifty ended early";
+        if (log_differential::tooManyEarlyEnds(tableTally()))
+            ADD_FAILURE() << "more sequences ended early than one in fifty, or one in a table of "
+                             "fewer";
     }
 };
 

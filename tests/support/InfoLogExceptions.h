@@ -138,9 +138,9 @@ struct Tally {
     }
 };
 
-// The most sequences of a table that may end early: one in fifty.
+// The most sequences of a table that may end early: one in fifty, or one in a table of fewer.
 inline bool tooManyEarlyEnds(const Tally& tally) {
-    return tally.earlyEnds() * 50 > tally.sequences;
+    return tally.earlyEnds() > (tally.sequences + 49) / 50;
 }
 
 } // namespace log_differential
