@@ -229,7 +229,7 @@ public:
         window_.activateWindow();
         // Any step the plain editor makes leaves it nothing to bring again, as it does the log.
         QObject::connect(plain_->document(), &QTextDocument::undoCommandAdded, &window_,
-                         [this] { redoLost_ = 0; });
+                         [this] { redoLost_ = false; });
         ready_ = QTest::qWaitForWindowActive(&window_) &&
                  logView_->viewport()->width() == plain_->viewport()->width();
     }
@@ -375,7 +375,7 @@ private:
                 continue;
             }
             // The plain editor cannot bring again what it took back past a report.
-            if (redoLost_ > 0 && isRedo(*action))
+            if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
             // Nor keep the word or line a double or triple click selected in a report it takes
             // off, for a Shift+click to extend.
@@ -459,7 +459,7 @@ private:
         const QTextDocument& document = *plain_->document();
         // The reports taken off for a press of Undo are all its Redo holds then.
         if (redo)
-            return (document.isRedoAvailable() && !reportsTakenOff_) || redoLost_ > 0;
+            return (document.isRedoAvailable() && !reportsTakenOff_) || redoLost_;
         int reports = 0;
         for (const ReportCommands& report : reportCommands_)
             reports += report.last - report.first;
@@ -492,7 +492,7 @@ private:
                 press();
             return;
         }
-        const bool hadRedo = document.isRedoAvailable() || redoLost_ > 0;
+        const bool hadRedo = document.isRedoAvailable() || redoLost_;
         std::vector<QString> takenOff;
         while (reportsOnTop()) {
             document.undo();
@@ -514,7 +514,7 @@ private:
         kept.setPosition(caret, QTextCursor::KeepAnchor);
         kept.setVerticalMovementX(column);
         plain_->setTextCursor(kept);
-        redoLost_ = hadRedo || undone ? 1 : 0;
+        redoLost_ = hadRedo || undone;
     }
 
     // Gives action to editor, whose text is `text`, and reads its state after it; returns what
@@ -917,7 +917,7 @@ private:
     void forgetPlainHistory() {
         plain_->document()->clearUndoRedoStacks();
         reportCommands_.clear();
-        redoLost_ = 0;
+        redoLost_ = false;
     }
 
     // The plain editor takes the log's caret, selection and the column Up and Down keep. Where
@@ -982,9 +982,9 @@ private:
         QString text;
     };
     std::vector<ReportCommands> reportCommands_;
-    // How many steps the log's Redo may bring again that the plain editor's has lost
-    // (undoPastReports); none once either makes a step.
-    int redoLost_ = 0;
+    // Whether the log's Redo may bring again steps that the plain editor's has lost
+    // (undoPastReports); not once either makes a step.
+    bool redoLost_ = false;
     bool reportsTakenOff_ = false;   // for a press of Undo
     qsizetype wordClicked_ = -1;     // where the last double or triple click was
     bool plainUndidNothing_ = false; // in the action under way
