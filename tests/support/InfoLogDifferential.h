@@ -15,6 +15,7 @@
 #include "platform/text/LogTabStops.h"
 #include "support/InfoLogActions.h"
 #include "support/InfoLogExceptions.h"
+#include "support/InfoLogPieceCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -397,6 +398,8 @@ private:
             ++tally_.actions;
             if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
                 wordClicked_ = action->place.at;
+            if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
+                return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
             // line that shrank may still be held in pieces), and a page key never. Elsewhere the
