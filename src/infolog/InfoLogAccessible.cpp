@@ -1,5 +1,6 @@
 #include "infolog/InfoLogAccessible.h"
 
+#include "infolog/InfoLogComposition.h"
 #include "infolog/InfoLogEditor.h"
 #include "infolog/InfoLogMoves.h"
 #include "infolog/InfoLogText.h"
@@ -54,8 +55,10 @@ void InfoLogAccessible::setText(QAccessible::Text t, const QString& text) {
         QAccessibleWidget::setText(t, text);
         return;
     }
-    edit(0, characterCount(), text);
-    log().setCaret(0); // where a plain editor given a new text puts it
+    composition::keepThrough(editor(), [&] {
+        change(0, characterCount(), text);
+        log().setCaret(0); // where a plain editor given a new text puts it
+    });
 }
 
 QAccessible::State InfoLogAccessible::state() const {
@@ -274,7 +277,7 @@ void InfoLogAccessible::replaceText(int startOffset, int endOffset, const QStrin
 // As a text cursor of the document would make it, holding the stretch from startOffset to
 // endOffset: the text takes the style of the character before it, and the editor's caret and
 // the other end of its selection move with the text as text cursors do.
-void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text) {
+void InfoLogAccessible::change(int startOffset, int endOffset, const QString& text) {
     if (!inText(startOffset) || !inText(endOffset))
         return;
     InfoLogArea& log = this->log();
@@ -294,4 +297,8 @@ void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text
                                          inserted);
     };
     log.select(follow(anchor), follow(caret));
+}
+
+void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text) {
+    composition::keepThrough(editor(), [&] { change(startOffset, endOffset, text); });
 }

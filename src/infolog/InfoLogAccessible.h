@@ -67,5 +67,8 @@ private:
     QString textOf(std::pair<int, int> stretch, int* startOffset, int* endOffset) const;
     // Replaces the text between two offsets, in either order, by text as the user's edit; the
     // removal alone is a step of its own, the insertion alone joins typing beside it.
+    void change(int startOffset, int endOffset, const QString& text);
+    // The same, with what an input method composes meanwhile kept in view at the caret, where it
+    // will be committed.
     void edit(int startOffset, int endOffset, const QString& text);
 };

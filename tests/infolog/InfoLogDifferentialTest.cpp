@@ -275,7 +275,22 @@ const Sequence kSequences[] = {
     // A press on what an input method composes is the input method's: nothing is committed, and
     // the caret stays.
     {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
-     "Ctrl+A Pre\"(\" S+Click@0"},
+     "Ctrl+A Pre\"(\" S+Click@0"}, // An assistive tool's reads and edits about the piece breaks: a
+                                   // replacement is one step, which
+    // typing after it does not join, and a new value is one too.
+    {"AssistiveEditsAcrossABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@9990 AxRead@10000~10020 AxRep@10005~9995(\"XY\") T\"pq\" Ctrl+Z Ctrl+Z Ctrl+Y "
+     "AxDel@10010~9990 AxIns@10000(\"a\\nb\") Ctrl+Z AxRead@9999~10001 AxSet(W30.0) Ctrl+Z "
+     "Ctrl+Z"},
+    // What an input method composes stays in view at the caret through an assistive tool's edit.
+    {"AssistiveNewValueWhileComposing", "W62.29\"\\n\"W78.22", kLogCapacity,
+     "DClick@83 Pre\"7 \" AxSet(W11.3\"\\n\"R12054.28)"},
+    // Qt's editor's slots called on the log's editor: what they write with the document's
+    // history on is taken back, setPlainText and clear are taken in, a paste is the user's.
+    {"QtsSlotsOnTheLog", LONG_LINE, kLogCapacity,
+     "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
+     "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
+     "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -3,7 +3,9 @@
 // What is done to the Info log and to the plain editor it is judged against
 // (InfoLogDifferential.h): every kind of event a QPlainTextEdit takes (typed text, every key
 // binding the platform has, presses, drags and releases of each button, the wheel, the context
-// menu's entries, drops, input methods, focus) and the program's reports. Each action has a label
+// menu's entries, drops, input methods, focus), what assistive technology reads and writes through
+// the editor's accessible interface, Qt's editor's own slots that write text, and the program's
+// reports. Each action has a label
 // that names it whole, texts included, so that a sequence printed on a failure is read back by
 // parseActions and replays as a row of a table.
 
@@ -167,6 +169,11 @@ struct Action {
         Preedit,  // an input method shows text it is still composing
         FocusOut, // the focus goes to another widget; keys bring it back
         Report,   // the program appends text to the log
+        // Assistive technology, through the editor's accessible interface: `entry` names a read
+        // at place.at (and of the text up to to.at), an insertion there, a deletion or a
+        // replacement of the text between the two, or a new value
+        Accessible,
+        Slot, // a public slot of Qt's editor that writes text, named `entry`, called by code
     } kind = Type;
     QString text{};
     std::string recipe{}; // the text's, where a label names it by its recipe
@@ -193,11 +200,43 @@ inline std::string keyLabel(QKeyCombination key) {
     return QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
 }
 
+// What assistive technology does through the accessible interface, as Action::entry names it, and
+// what its label holds: a place, a second place, a text.
+struct AccessibleEntry {
+    const char* entry;
+    const char* label;
+    bool placed, ranged, text;
+};
+
+inline constexpr AccessibleEntry kAccessibleEntries[] = {
+    {"read", "AxRead", true, true, false},  {"insert", "AxIns", true, false, true},
+    {"delete", "AxDel", true, true, false}, {"replace", "AxRep", true, true, true},
+    {"set", "AxSet", false, false, true},
+};
+
+inline const AccessibleEntry& accessibleEntry(std::string_view entry) {
+    return *std::find_if(std::begin(kAccessibleEntries), std::end(kAccessibleEntries),
+                         [entry](const AccessibleEntry& e) { return entry == e.entry; });
+}
+
+// The public slots of Qt's editor that write text, and whether each takes one.
+struct TextSlot {
+    const char* name;
+    bool text;
+};
+
+inline constexpr TextSlot kTextSlots[] = {
+    {"setPlainText", true},    {"clear", false},     {"appendPlainText", true},
+    {"insertPlainText", true}, {"appendHtml", true}, {"cut", false},
+    {"paste", false},          {"undo", false},      {"redo", false},
+};
+
 // An action as a failure lists it and a table's row names it: T"typed", a key's portable name with
 // *presses when repeated, Paste(recipe), Click@character with > for its right half, S+Click,
 // DClick, TClick and MClick likewise, Drag@from~to, Wheel+notches, Menu:entry, Drop@place(recipe),
 // MDrop@place(recipe) for a move, SelDrop@place, Im"committed" with -replaced, Pre"composed",
-// FocusOut, Report(recipe).
+// FocusOut, Report(recipe), AxRead@offset~offset, AxIns@offset(recipe), AxDel@offset~offset,
+// AxRep@offset~offset(recipe), AxSet(recipe), Slot:name and Slot:name(recipe).
 inline std::string label(const Action& a) {
     static const char* const clicks[] = {"Click@", "S+Click@", "DClick@", "TClick@", "MClick@"};
     switch (a.kind) {
@@ -233,6 +272,16 @@ inline std::string label(const Action& a) {
         return "FocusOut";
     case Action::Report:
         return "Report(" + a.recipe + ')';
+    case Action::Accessible: {
+        const AccessibleEntry& entry = accessibleEntry(a.entry);
+        const std::string text = entry.text ? '(' + a.recipe + ')' : "";
+        if (!entry.placed)
+            return entry.label + text;
+        return entry.label + ('@' + std::to_string(a.place.at)) +
+               (entry.ranged ? '~' + std::to_string(a.to.at) : "") + text;
+    }
+    case Action::Slot:
+        return "Slot:" + a.entry + (a.recipe.empty() ? "" : '(' + a.recipe + ')');
     }
     return {};
 }
@@ -294,6 +343,33 @@ inline std::optional<Action> parseAction(std::string_view label) {
         }
         read = kind == Action::Drop || kind == Action::MoveDrop ? readRecipe(r, label, a) : true;
         return read && r.atEnd() ? std::optional(a) : std::nullopt;
+    }
+    for (const AccessibleEntry& entry : kAccessibleEntries) {
+        if (!r.take(entry.label))
+            continue;
+        a = {.kind = Action::Accessible, .entry = entry.entry};
+        if (entry.placed) {
+            const std::optional<qsizetype> at = r.take("@") ? r.number() : std::nullopt;
+            const std::optional<qsizetype> to = !entry.ranged ? at
+                                                : r.take("~") ? r.number()
+                                                              : std::nullopt;
+            if (!at || !to)
+                return std::nullopt;
+            a.place.at = *at;
+            a.to.at = *to;
+        }
+        read = entry.text ? readRecipe(r, label, a) : true;
+        return read && r.atEnd() ? std::optional(a) : std::nullopt;
+    }
+    if (r.take("Slot:")) {
+        for (const TextSlot& slot : kTextSlots) {
+            if (!r.take(slot.name))
+                continue;
+            a = {.kind = Action::Slot, .entry = slot.name};
+            read = slot.text ? readRecipe(r, label, a) : true;
+            return read && r.atEnd() ? std::optional(a) : std::nullopt;
+        }
+        return std::nullopt;
     }
     if (r.take("Paste")) {
         a.kind = Action::Paste;
@@ -480,6 +556,32 @@ inline QString typedCharacters(const Choose& choose) {
     return text;
 }
 
+// What assistive technology does, mostly about a piece break: half the time it reads, otherwise it
+// inserts a few characters or lines, deletes or replaces a stretch, or gives a new value.
+inline Action accessibleAction(const Choose& choose, const QString& text) {
+    const auto offset = [&] {
+        return choose(0, 8) == 0 ? text.size() : characterToClick(choose, text);
+    };
+    const qsizetype at = offset();
+    qsizetype to =
+        choose(0, 2) == 0 ? offset() : std::clamp<qsizetype>(at + choose(-12, 13), 0, text.size());
+    if (to < text.size() && text[to].isLowSurrogate())
+        --to;
+    const AccessibleEntry& entry =
+        kAccessibleEntries[choose(0, 2) == 0 ? 0 : choose(1, int(std::size(kAccessibleEntries)))];
+    std::string recipe;
+    if (entry.text && entry.placed)
+        recipe = choose(0, 2) == 0 ? quoted(typedCharacters(choose)) : shortLines(choose);
+    else if (entry.text)
+        recipe = choose(0, 2) == 0 ? shortLines(choose) : longText(choose);
+    return {.kind = Action::Accessible,
+            .text = textOf(recipe),
+            .recipe = recipe,
+            .place = {at},
+            .to = {to},
+            .entry = entry.entry};
+}
+
 // The next action of a sequence on a text with a caret and an anchor, as the plain editor has
 // them.
 inline Action nextAction(const Choose& choose, const QString& text, qsizetype caret,
@@ -499,7 +601,7 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         const std::string lines = shortLines(choose);
         return lines + (choose(0, 2) == 0 ? "\"\\n\"" : "");
     };
-    int roll = choose(0, 100);
+    int roll = choose(0, 103);
     const auto within = [&roll](int share) { return (roll -= share) < 0; };
     if (within(14))
         return {.kind = Action::Type, .text = typedCharacters(choose)};
@@ -567,6 +669,14 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         // Mostly whole lines, as the program reports.
         const std::string lines = shortLines(choose);
         return textFrom(lines + (choose(0, 4) == 0 ? "" : "\"\\n\""), Action::Report);
+    }
+    if (within(2))
+        return accessibleAction(choose, text);
+    if (within(1)) {
+        const TextSlot& slot = kTextSlots[choose(0, int(std::size(kTextSlots)))];
+        Action call = slot.text ? textFrom(someText(), Action::Slot) : Action{.kind = Action::Slot};
+        call.entry = slot.name;
+        return call;
     }
     return textFrom(someText(), Action::Paste);
 }

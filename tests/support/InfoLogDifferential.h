@@ -17,6 +17,8 @@
 #include "support/InfoLogExceptions.h"
 #include "support/InfoLogPieceCheck.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -38,6 +40,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace log_differential {
 
@@ -138,14 +141,20 @@ inline bool isRedo(const Action& a) {
            (a.kind == Action::Menu && a.entry == "edit-redo");
 }
 
+// What an assistive tool read through the accessible interface, each read named.
+using Reads = std::vector<std::pair<std::string, QString>>;
+
 // What the two editors must agree on.
 struct State {
     QString text;
     qsizetype caret = 0, anchor = 0, length = 0;
     QString clipboard, selection;
+    // The changes the log took back as ones it did not make; the plain editor's is how many the
+    // judge allows (one for each of Qt's editor's slots that wrote behind the log's back).
     qsizetype refused = 0;
     std::string menu{}; // the context menu's entries, where one was chosen
     QString composed{}; // what an input method composes, as the editor shows it
+    Reads reads{};
 };
 
 // The text around a position, the position marked with "|".
@@ -184,13 +193,21 @@ inline std::string difference(const State& log, const State& plain, bool carets 
         out << "\n  clipboard " << firstDifference(log.clipboard, plain.clipboard);
     if (log.selection != plain.selection)
         out << "\n  X11 selection " << firstDifference(log.selection, plain.selection);
-    if (log.refused != 0)
-        out << "\n  the log took back " << log.refused << " changes it did not make";
+    if (log.refused != plain.refused)
+        out << "\n  the log took back " << log.refused << " changes it did not make, not "
+            << plain.refused;
     if (log.menu != plain.menu)
         out << "\n  context menu: log " << log.menu << "; plain " << plain.menu;
     if (log.composed != plain.composed)
         out << "\n  composing: log \"" << log.composed.toStdString() << "\"; plain \""
             << plain.composed.toStdString() << '"';
+    for (std::size_t i = 0; i < log.reads.size() && i < plain.reads.size(); ++i) {
+        if (log.reads[i] != plain.reads[i]) {
+            out << "\n  accessible " << log.reads[i].first << ": "
+                << firstDifference(log.reads[i].second, plain.reads[i].second);
+            break;
+        }
+    }
     return out.str();
 }
 
@@ -322,6 +339,7 @@ private:
         capacity_ = capacity;
         composition_.clear();
         wordClicked_ = -1;
+        refusalsAllowed_ = log_->refusedChanges();
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -394,6 +412,11 @@ private:
             const std::string problem = apply(*action, logEditor(), before.text, got);
             if (!problem.empty())
                 return failure("\n  the log: " + problem);
+            // Every slot of Qt's editor but paste writes behind the log's back, which the log
+            // counts as it takes each change back or in.
+            if (action->kind == Action::Slot && action->entry != "paste")
+                refusalsAllowed_ = std::max(refusalsAllowed_, got.refused);
+            expected.refused = refusalsAllowed_;
             followComposition(*action);
             ++tally_.actions;
             if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
@@ -563,6 +586,7 @@ private:
             });
         };
         std::string menu;
+        Reads reads;
         switch (action.kind) {
         case Action::Type:
             for (qsizetype i = 0; i < action.text.size(); ++i) {
@@ -654,6 +678,12 @@ private:
             else
                 log_->appendReport(action.text, QTextCharFormat());
             break;
+        case Action::Accessible:
+            reads = throughAccessible(action, editor.view);
+            break;
+        case Action::Slot:
+            callSlot(action, editor.view);
+            break;
         }
         // The log holds itself to its capacity once the events of an edit are through.
         QApplication::processEvents();
@@ -661,7 +691,134 @@ private:
             composeThroughProgram([this] { holdPlainToCapacity(0); });
         after = editor.view == plain_ ? plainState() : logState();
         after.menu = menu;
+        after.reads = std::move(reads);
         return {};
+    }
+
+    // What an assistive tool reads or writes through the editor's accessible interface: the
+    // plain editor's is Qt's, the log's its own. Reads by rows are made only while the log holds
+    // every line whole. The plain editor takes a replacement in one step and a new value as the
+    // user's step (kExceptions), and what the assistive tool writes there as the program's
+    // change while an input method composes.
+    Reads throughAccessible(const Action& action, QPlainTextEdit* view) {
+        QAccessibleInterface& accessible = *QAccessible::queryAccessibleInterface(view);
+        QAccessibleTextInterface& text = *accessible.textInterface();
+        QAccessibleEditableTextInterface& edit = *accessible.editableTextInterface();
+        const bool plain = view == plain_;
+        const int at = int(action.place.at), to = int(action.to.at);
+        if (action.entry == "read") {
+            const bool rows =
+                logView_->document()->blockCount() == rawText(*plain_->document()).count(u'\n') + 1;
+            if (plain && !rows)
+                tally_.meet(Exception::AccessibleRowsBesideBreaks);
+            return readThrough(accessible, at, to, rows);
+        }
+        // Where the plain editor takes a change as one step that Qt's interface makes in two or
+        // with its history forgotten. Undo leaves the caret where the step's edit block began:
+        // at the end of the stretch replaced, where Qt's second Undo of a replacement leaves it.
+        const auto oneStep = [this](Exception exception, int end,
+                                    const std::function<void()>& change) {
+            tally_.meet(exception);
+            QTextCursor block(plain_->document());
+            block.setPosition(end);
+            block.beginEditBlock();
+            change();
+            block.endEditBlock();
+        };
+        const auto change = [&] {
+            if (action.entry == "insert")
+                edit.insertText(at, action.text);
+            else if (action.entry == "delete")
+                edit.deleteText(at, to);
+            else if (action.entry == "replace" && plain && at != to)
+                oneStep(Exception::AccessibleReplacement, std::max(at, to),
+                        [&] { edit.replaceText(at, to, action.text); });
+            else if (action.entry == "replace")
+                edit.replaceText(at, to, action.text);
+            else if (!plain)
+                accessible.setText(QAccessible::Value, action.text);
+            else {
+                const int count = text.characterCount();
+                if (count > 0)
+                    oneStep(Exception::AccessibleNewValue, count,
+                            [&] { edit.replaceText(0, count, action.text); });
+                else
+                    edit.insertText(0, action.text);
+                text.setCursorPosition(0);
+            }
+        };
+        if (plain)
+            composeThroughProgram(change);
+        else
+            change();
+        return {};
+    }
+
+    // Every read of the text interface about an offset, and of the text from there to another.
+    static Reads readThrough(QAccessibleInterface& accessible, int at, int to, bool rows) {
+        const QAccessibleTextInterface& text = *accessible.textInterface();
+        int start = -1, end = -1;
+        text.selection(0, &start, &end);
+        Reads reads{{"characterCount", QString::number(text.characterCount())},
+                    {"value", accessible.text(QAccessible::Value)},
+                    {"text " + std::to_string(at) + '~' + std::to_string(to), text.text(at, to)},
+                    {"cursorPosition", QString::number(text.cursorPosition())},
+                    {"selection",
+                     QStringLiteral("%1: %2~%3").arg(text.selectionCount()).arg(start).arg(end)}};
+        using Read = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*,
+                                                           int*) const;
+        static const std::pair<const char*, Read> ways[] = {
+            {"at", &QAccessibleTextInterface::textAtOffset},
+            {"before", &QAccessibleTextInterface::textBeforeOffset},
+            {"after", &QAccessibleTextInterface::textAfterOffset}};
+        static const std::pair<const char*, QAccessible::TextBoundaryType> boundaries[] = {
+            {"character", QAccessible::CharBoundary},
+            {"word", QAccessible::WordBoundary},
+            {"sentence", QAccessible::SentenceBoundary},
+            {"paragraph", QAccessible::ParagraphBoundary},
+            {"row", QAccessible::LineBoundary},
+            {"whole", QAccessible::NoBoundary}};
+        for (const auto& [way, read] : ways) {
+            for (const auto& [name, boundary] : boundaries) {
+                if (boundary == QAccessible::LineBoundary && !rows)
+                    continue;
+                const QString got = (text.*read)(at, boundary, &start, &end);
+                reads.push_back(
+                    {std::string("text ") + way + ' ' + std::to_string(at) + " by " + name,
+                     QStringLiteral("%1~%2 ").arg(start).arg(end) + got});
+            }
+        }
+        return reads;
+    }
+
+    // Calls one of Qt's editor's slots that write text, as code holding the editor as a
+    // QPlainTextEdit does. The log takes setPlainText and clear in as the program's own text,
+    // forgetting its history as the plain editor forgets its own, and a paste as the user's;
+    // what Qt writes through the document's history it takes back, and Qt's undo and redo reach
+    // none of its steps (kExceptions): the plain editor then is given nothing, or a copy for a
+    // cut.
+    void callSlot(const Action& action, QPlainTextEdit* view) {
+        const std::string& name = action.entry;
+        const bool forgets = name == "setPlainText" || name == "clear";
+        if (view != plain_ || forgets || name == "paste") {
+            if (action.recipe.empty())
+                QMetaObject::invokeMethod(view, name.c_str());
+            else
+                QMetaObject::invokeMethod(view, name.c_str(), Q_ARG(QString, action.text));
+            if (view == plain_ && forgets)
+                forgetPlainHistory();
+            return;
+        }
+        const bool undoes = name == "undo" || name == "redo";
+        tally_.meet(undoes ? Exception::SlotUndoReachesNoStep : Exception::SlotWriteTakenBack);
+        if (name == "cut")
+            plain_->copy();
+        // The selection that Qt's write replaced goes with it; the caret stays.
+        if (name == "cut" || name == "insertPlainText") {
+            QTextCursor caret = plain_->textCursor();
+            caret.clearSelection();
+            plain_->setTextCursor(caret);
+        }
     }
 
     // The input method composes what the last preedit showed, whatever the editor did with it
@@ -968,6 +1125,7 @@ private:
                 .length = text.size(),
                 .clipboard = QApplication::clipboard()->text(),
                 .selection = selectionText(),
+                .refused = refusalsAllowed_,
                 .composed = shownComposition(*plain_->document())};
     }
 
@@ -991,6 +1149,7 @@ private:
     bool reportsTakenOff_ = false;   // for a press of Undo
     qsizetype wordClicked_ = -1;     // where the last double or triple click was
     bool plainUndidNothing_ = false; // in the action under way
+    qsizetype refusalsAllowed_ = 0;  // the changes the log may have taken back so far
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text
     std::vector<Action> played_;     // and its actions

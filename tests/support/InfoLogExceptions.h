@@ -26,11 +26,16 @@ enum class Exception {
     RedoPastReport,
     WordClickInReport,
     TextTooLong,
+    AccessibleReplacement,
+    AccessibleNewValue,
+    AccessibleRowsBesideBreaks,
+    SlotWriteTakenBack,
+    SlotUndoReachesNoStep,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
-// Qt's, an action not given to either editor, a part of the state not compared after an action,
-// or the sequence ended as passed.
+// Qt's or a difference the log makes by design, an action not given to either editor, a part of the
+// state not compared after an action, or the sequence ended as passed.
 enum class Leniency { DrivenAround, LeftOut, LessCompared, EndsSequence };
 
 struct ExceptionEntry {
@@ -40,7 +45,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 11> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 16> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -100,6 +105,34 @@ inline constexpr std::array<ExceptionEntry, 11> kExceptions{{
      "Qt lays a long run out in time that grows with the square of its length: past eight "
      "pieces' worth of text (the whole text copied and pasted or dropped again and again) both "
      "editors would take minutes an action"},
+    {Exception::AccessibleReplacement, Leniency::DrivenAround,
+     "a replacement through the accessible interface is two steps in Qt's editor",
+     "Qt's interface replaces a stretch by removing it and then inserting the text, two steps of "
+     "Undo, where the log makes an assistive tool's edit as the user's one edit, one step that "
+     "typing after it does not join. The plain editor takes the replacement through Qt's "
+     "interface inside one edit block, one step for Undo and Redo"},
+    {Exception::AccessibleNewValue, Leniency::DrivenAround,
+     "a new value through the accessible interface forgets Qt's history",
+     "Qt's interface sets a new value as setPlainText does, forgetting all Undo could take back; "
+     "the log makes it the user's edit, one step. The plain editor takes it as Qt's interface "
+     "replaces the whole text, in one edit block, and then puts the caret at the start, where "
+     "setPlainText leaves it"},
+    {Exception::AccessibleRowsBesideBreaks, Leniency::LessCompared,
+     "an accessible read by rows while a line is held in pieces",
+     "a line for the accessible interface is a row of the view, and the log's rows differ from "
+     "the plain editor's where it breaks a long line: reads by rows are compared only while the "
+     "log holds every line whole, the other reads always"},
+    {Exception::SlotWriteTakenBack, Leniency::DrivenAround,
+     "a slot of Qt's editor that writes through the document's history",
+     "insertPlainText, appendPlainText, appendHtml and cut's removal write into the document with "
+     "its history on, behind the log's back: the log takes such a change back at once, counted "
+     "as one it did not make, and keeps its text, caret and history; the selection that Qt's "
+     "write replaced is gone with it. The plain editor is given nothing (for cut, its copy) but "
+     "the selection's end, and the log is held to it"},
+    {Exception::SlotUndoReachesNoStep, Leniency::DrivenAround, "Qt's editor's undo and redo slots",
+     "they reach the document's own history, which holds none of the log's steps (the log makes "
+     "them with that history off): called on the log's editor they change nothing, and the plain "
+     "editor is given nothing. The user's Undo and Redo, by key and menu, are the log's own"},
 }};
 
 inline const ExceptionEntry& entryOf(Exception exception) {
