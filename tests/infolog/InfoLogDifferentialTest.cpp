@@ -282,9 +282,11 @@ const Sequence kSequences[] = {
      "Click@9990 AxRead@10000~10020 AxRep@10005~9995(\"XY\") T\"pq\" Ctrl+Z Ctrl+Z Ctrl+Y "
      "AxDel@10010~9990 AxIns@10000(\"a\\nb\") Ctrl+Z AxRead@9999~10001 AxSet(W30.0) Ctrl+Z "
      "Ctrl+Z"},
-    // What an input method composes stays in view at the caret through an assistive tool's edit.
-    {"AssistiveNewValueWhileComposing", "W62.29\"\\n\"W78.22", kLogCapacity,
-     "DClick@83 Pre\"7 \" AxSet(W11.3\"\\n\"R12054.28)"},
+    // What an input method composes stays in view at the caret through an assistive tool's edits,
+    // also those that take away the line it was composed in.
+    {"AssistiveEditsWhileComposing", "W62.29\"\\n\"W78.22\"\\n\"W51.14\"\\n\"W48.9", kLogCapacity,
+     "DClick@83 Pre\"7\\u{1F600}  \" AxDel@50~70 "
+     "AxSet(W11.3\"\\n\"W34.1\"\\n\"W38.27\"\\n\"W44.14\"\\n\"W1.26\"\\n\"R12054.28\"\\n\"W48.9)"},
     // Qt's editor's slots called on the log's editor: what they write with the document's
     // history on is taken back, setPlainText and clear are taken in, a paste is the user's.
     {"QtsSlotsOnTheLog", LONG_LINE, kLogCapacity,
