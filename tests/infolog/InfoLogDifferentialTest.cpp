@@ -104,6 +104,12 @@ const Sequence kSequences[] = {
     {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
      "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
     {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // The selection dragged elsewhere in the log leaves its place, as in Qt's editor, within a
+    // line, across lines and across a break, and into itself.
+    {"AMoveWithinALine", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@16>"},
+    {"AMoveAcrossLines", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@22>"},
+    {"AMoveAcrossABreak", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020"},
+    {"AMoveIntoItself", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@8"},
     // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
     // inserts a fragment, whose last line follows on in the document's buffer.
     {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,

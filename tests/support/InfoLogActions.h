@@ -637,4 +637,40 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
     return textFrom(someText(), Action::Paste);
 }
 
+// The next actions of a sequence: mostly one, now and then a short run that meets a rule few
+// random actions meet together: typing joins the Undo step before it only where its characters
+// come just after that step's in the order characters came into the text (text pasted and taken
+// back between them, or deleted characters typed at another time, end the step), and a copy hands
+// out a line separator (Shift+Return) as a line break.
+inline std::vector<Action> nextActions(const Choose& choose, const QString& text, qsizetype caret,
+                                       qsizetype anchor) {
+    const auto press = [](QKeyCombination key, int count = 1) {
+        return Action{.kind = Action::Key, .key = key, .count = count};
+    };
+    const QKeyCombination undo = QKeySequence::keyBindings(QKeySequence::Undo)[0][0];
+    const auto typed = [&choose] {
+        return Action{.kind = Action::Type, .text = typedCharacters(choose)};
+    };
+    switch (choose(0, 100)) {
+    case 0: {
+        const std::string pasted = shortLines(choose);
+        return {typed(),
+                {.kind = Action::Paste, .text = textOf(pasted), .recipe = pasted},
+                press(undo),
+                typed(),
+                press(undo)};
+    }
+    case 1: {
+        const Action typing = typed();
+        return {typing, press(Qt::Key_Backspace, int(typing.text.size()) + 2), press(undo)};
+    }
+    case 2:
+        return {press(Qt::ShiftModifier | Qt::Key_Return),
+                press(Qt::ShiftModifier | Qt::Key_Left, 2),
+                press(QKeySequence::keyBindings(QKeySequence::Copy)[0][0])};
+    default:
+        return {nextAction(choose, text, caret, anchor)};
+    }
+}
+
 } // namespace log_differential

@@ -33,6 +33,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -314,10 +315,19 @@ public:
                                        ? std::max(text.size(), 2 * kDropNote.size()) + choose(0, 40)
                                        : qsizetype(kLogCapacity);
         int left = actions;
-        return judge(initial, capacity, [&](const QString& now, qsizetype caret, qsizetype anchor) {
-            return left-- > 0 && more() ? std::optional(nextAction(choose, now, caret, anchor))
-                                        : std::nullopt;
-        });
+        std::deque<Action> planned;
+        return judge(
+            initial, capacity,
+            [&](const QString& now, qsizetype caret, qsizetype anchor) -> std::optional<Action> {
+                if (left-- <= 0 || !more())
+                    return std::nullopt;
+                if (planned.empty())
+                    for (Action& a : nextActions(choose, now, caret, anchor))
+                        planned.push_back(std::move(a));
+                const Action next = planned.front();
+                planned.pop_front();
+                return next;
+            });
     }
 
     // The same for a row of a table: a text's recipe, a capacity and a list of labels.
