@@ -602,8 +602,8 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
     if (within(7)) {
         // Selections and stretches of any kind are rare while the log still reads them otherwise
         // than a plain editor in some places.
-        const int pick = choose(0, 40);
-        if (pick >= 20)
+        const int pick = choose(0, 200);
+        if (pick >= 100)
             return {.kind = Action::Preedit,
                     .text = choose(0, 4) == 0 ? QString() : typedCharacters(choose)};
         if (pick == 0) {
