@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <fstream>
 
 using namespace Module_Globals;
@@ -190,10 +191,72 @@ void BM_OpenStoredLogAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoredLogAgain)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The CPU time the whole process has used, all its threads together, in seconds.
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// File > Open as the menu takes it, of a model whose stored log is full, with the Plot tab shown
+// and the Info tab never shown: into an empty log, then again into the full log the first open
+// left, which it replaces whole. The wall and the CPU time of each, the mean of three rounds; the
+// benchmark's own time is the second open's wall time.
+void BM_FileOpenFullLogOnPlotTab(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1::instance()->TabPanel1()->setCurrentIndex(Window1::kPlotTab);
+    const StoredLogs logs;
+    bench::benchServices().openPath = logs.file[true];
+    constexpr int kRounds = 3;
+    double wall[2] = {0, 0}, cpu[2] = {0, 0};
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            fillLog(0);
+            for (const bool intoFull : {false, true}) {
+                const double cpuBefore = processCpuSeconds();
+                QElapsedTimer clock;
+                clock.start();
+                App::instance()._FileOpen_Action();
+                settle();
+                wall[intoFull] += clock.nsecsElapsed() * 1e-9 / kRounds;
+                cpu[intoFull] += (processCpuSeconds() - cpuBefore) / kRounds;
+            }
+        }
+        state.SetIterationTime(wall[1]);
+    }
+    state.counters["into_empty_ms"] = wall[0] * 1e3;
+    state.counters["into_empty_cpu_ms"] = cpu[0] * 1e3;
+    state.counters["into_full_ms"] = wall[1] * 1e3;
+    state.counters["into_full_cpu_ms"] = cpu[1] * 1e3;
+}
+BENCHMARK(BM_FileOpenFullLogOnPlotTab)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The resident memory held above `empty` (kB of VmRSS, taken with the log empty), counted in
 // full logs' UTF-16 text (32 MiB).
 double residentInLogs(long long empty) {
     return static_cast<double>(statusKb("VmRSS") - empty) * 1024 / (kLogCapacity * 2);
+}
+
+// Opens a model eight times in a row, each time into the log the open before left, and reports the
+// resident memory above `empty` after the first open and after the eighth. Timed: the eight opens.
+template <typename Open> void openEightTimes(benchmark::State& state, long long empty, Open open) {
+    double afterOne = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int count = 1; count <= 8; ++count) {
+            open();
+            settle();
+            if (count == 1)
+                afterOne = residentInLogs(empty);
+        }
+        state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+    }
+    state.counters["resident_1_open_per_log_text"] = afterOne;
+    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
 }
 
 // File > Open of a model whose stored log is full, eight times in a row, each into the log the
@@ -204,22 +267,38 @@ void BM_OpenFullLogEightTimes(benchmark::State& state) {
     settle();
     const long long empty = statusKb("VmRSS");
     const StoredLogs logs;
-    double afterOne = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int open = 1; open <= 8; ++open) {
-            OpenBinaryStream(logs.file[true]);
-            settle();
-            if (open == 1)
-                afterOne = residentInLogs(empty);
-        }
-        state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
-    }
-    state.counters["resident_1_open_per_log_text"] = afterOne;
-    state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
+    openEightTimes(state, empty, [&] { OpenBinaryStream(logs.file[true]); });
 }
 BENCHMARK(BM_OpenFullLogEightTimes)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// File > Open as the menu takes it, eight times in a row, of a model saved with a log the program
+// filled with its own reports (lines of 59 characters, the newline included) until the oldest
+// went: such a log stands 52 characters under its capacity, more than the note takes, so each open
+// keeps the last line of the log before and drops the rest under the note. The resident memory
+// after the first open and after the eighth. Timed: the eight opens.
+void BM_FileOpenFilledLogEightTimes(benchmark::State& state) {
+    const bench::OpenModel model(bench::kBig, state);
+    settle();
+    const long long empty = statusKb("VmRSS");
+    QString report;
+    for (int line = 0; line < 1000; ++line)
+        report += QStringLiteral("step %1: shear 0.0100, ellipse ratio 1.0100 at 12.50 deg\n")
+                      .arg(line, 4, 10, QLatin1Char('0'));
+    InfoLogArea* log = Window1::instance()->TextArea1();
+    while (log->logLength() + report.size() <= kLogCapacity)
+        modelView().appendLog(report);
+    modelView().appendLog(report);
+    const QTemporaryDir dir;
+    SilentServices& services = bench::benchServices();
+    services.savePath = services.openPath = dir.filePath(QStringLiteral("filled.qvln"));
+    App::instance()._FileSaveModel_Action();
+    settle();
+    openEightTimes(state, empty, [] { App::instance()._FileOpen_Action(); });
+}
+BENCHMARK(BM_FileOpenFilledLogEightTimes)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The log filled to its capacity and emptied, four times: the resident memory while it was first
 // full and after the fourth emptying, which gives back what the full log held. Timed: the four

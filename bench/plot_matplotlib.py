@@ -229,6 +229,12 @@ def print_table(results, mpl):
             if "_per_" in counter:
                 second, first = (part.replace("_", " ") for part in counter.split("_per_"))
                 rows.append((f"{name}, {second} / {first}", f"{ratio:.2f} x", "", "", ""))
+        # A road timed by the wall and by the CPU time of the whole process, as "what_ms" beside
+        # "what_cpu_ms".
+        for counter, cpu in b.items():
+            if counter.endswith("_cpu_ms"):
+                what = counter[: -len("_cpu_ms")]
+                rows.append((f"{name}, {what}: wall / CPU", f"{b[what + '_ms']:.0f} / {cpu:.0f} ms", "", "", ""))
     steps = sorted((int(n.split("/")[1]), ms) for n, ms in ours.items() if n.startswith("BM_TickSteps/"))
     if len(steps) >= 3:
         slope, offset = np.polyfit([n for n, _ in steps], [ms for _, ms in steps], 1)

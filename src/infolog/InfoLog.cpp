@@ -45,8 +45,11 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     });
 
     // Should Qt's editor write into the document by itself, on a road the log does not take, the
-    // change is taken back as soon as the document has told its layout of it: the log never takes
-    // in a change it did not make.
+    // change is taken back as soon as the document has told its layout of it, or, where the
+    // document's history cannot take it back, taken in as the program's own edit: the log's text
+    // never changes behind its back.
+    connect(log, &QTextDocument::contentsChange, this,
+            [this](int at, int removed, int added) { text_->followDocument(at, removed, added); });
     connect(log, &QTextDocument::contentsChanged, this, [this] { text_->refuseForeignChange(); });
     // What the user pastes or types is held to the capacity as well, once the edit is done,
     // losing what Undo could take back only if a line must go.
@@ -109,7 +112,7 @@ QTextCharFormat InfoLogArea::styleAt(qsizetype position) const {
     return text_->pieces().styleAt(position);
 }
 
-qsizetype InfoLogArea::refusedChanges() const { return text_->pieces().refusedChanges(); }
+qsizetype InfoLogArea::refusedChanges() const { return text_->pieces().foreignChanges(); }
 
 qsizetype InfoLogArea::caret() const {
     return text_->pieces().logPosition(editor_->textCursor().position());
@@ -314,8 +317,27 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     const int linesBefore = document().lineCount();
     const int topBefore = bar->value();
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
+    const int caretTop = editor_->cursorRect().top();
     const bool caretLineCut = text_->pieces().lineStart(caret()) < cut;
-    text_->removeByProgram(0, cut);
+    // A document made afresh sends the user's caret and selection to its start: they go where
+    // the removal moves them, with the column Up and Down keep, the view staying where it stood
+    // sideways.
+    const QTextCursor shown = editor_->textCursor();
+    const int anchorBefore = shown.anchor();
+    const int caretBefore = shown.position();
+    const qreal columnBefore = shown.verticalMovementX();
+    const int lengthBefore = document().characterCount();
+    QScrollBar* across = editor_->horizontalScrollBar();
+    const int acrossBefore = across->value();
+    if (text_->removeStartByProgram(cut)) {
+        const int removed = lengthBefore - document().characterCount();
+        QTextCursor moved(&document());
+        moved.setPosition(std::max(anchorBefore - removed, 0));
+        moved.setPosition(std::max(caretBefore - removed, 0), QTextCursor::KeepAnchor);
+        moved.setVerticalMovementX(columnBefore);
+        editor_->setTextCursor(moved);
+        across->setValue(acrossBefore);
+    }
     text_->insertByProgram(0, {{kNote, QTextCharFormat()}});
     // The column Up and Down keep was measured in rows that went with the start of the caret's
     // line.
@@ -323,8 +345,14 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
         forgetCaretColumn();
     if (!following_)
         bar->setValue(topBefore - (linesBefore - document().lineCount()));
-    if (!following_ && caretShown)
+    // The caret shown stays on the row it stood on, give or take the row its line's new start
+    // moves it by, as in a plain editor, however far the line's pieces were cut again: measured
+    // once the caret's rows are laid out.
+    if (!following_ && caretShown) {
         editor_->ensureCursorVisible();
+        const int row = editor_->fontMetrics().lineSpacing();
+        bar->setValue(bar->value() + (editor_->cursorRect().top() - caretTop) / row);
+    }
 }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {

@@ -25,8 +25,8 @@ class QTextDocument;
 // whatever road it comes (keys, commands, clicks, drops, drags out, an input method, the program's
 // reports), every move by characters or words, double and triple clicks and Undo are made here in
 // the log's own positions, as a plain text editor holding each line whole makes them; a change of
-// the document the log did not make is taken back. Every caller sees only the log's characters and
-// positions. Focus and keys given to the log go to its editor.
+// the document the log did not make is taken back, or taken in as its own. Every caller sees only
+// the log's characters and positions. Focus and keys given to the log go to its editor.
 class InfoLogArea final : public QWidget {
 public:
     // designWidth: the area's width in the window's layout.
@@ -61,12 +61,14 @@ public:
     // The most characters the log holds: kLogCapacity, or less where a test needs a small log.
     void setCapacity(qsizetype capacity) { capacity_ = capacity; }
 
-    // How many changes of its document the log did not make, and so took back: none, while every
-    // road by which the text changes goes through the log.
+    // How many changes of its document the log did not make, and so took back or took in as its
+    // own: none, while every road by which the text changes goes through the log.
     qsizetype refusedChanges() const;
 
 private:
     class Editor;
+    // Assistive technology reads and edits the log through its editor, in the log's terms.
+    friend class InfoLogAccessible;
 
     // The user's edits, made from their caret and selection as a plain text editor makes them.
     void select(qsizetype anchor, qsizetype caret);

@@ -1,5 +1,6 @@
 #include "infolog/InfoLogEditor.h"
 
+#include "infolog/InfoLogAccessible.h"
 #include "infolog/InfoLogComposition.h"
 #include "infolog/InfoLogMoves.h"
 #include "infolog/InfoLogText.h"
@@ -22,7 +23,9 @@
 #include <utility>
 
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
-    : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {}
+    : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {
+    InfoLogAccessible::claim(this);
+}
 
 void InfoLogArea::Editor::followChange(qsizetype at, qsizetype removed, qsizetype added,
                                        bool cursorsStay) {

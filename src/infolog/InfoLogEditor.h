@@ -37,6 +37,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    friend class InfoLogAccessible; // its points and rows, in the log's positions
+
     bool moveKey(const QKeyEvent* event);
     bool editKey(const QKeyEvent* event);
     // Whether the selection holds any of the log's characters: Qt's editor may select a break

@@ -2,33 +2,28 @@
 
 #include "platform/text/LongLines.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
-namespace {
-
-// How the document holds the break between two of its blocks.
-constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
-
 // While the log changes its document, the document keeps no record of the change: the log keeps its
 // own history. At any other time it does, so that a change Qt's editor made by itself shows in the
 // document's own history and can be taken back.
-class OwnChange {
+class InfoLogPieces::OwnChange {
 public:
-    explicit OwnChange(QTextDocument& document) : document_(document) {
-        document_.setUndoRedoEnabled(false);
+    explicit OwnChange(InfoLogPieces& pieces) : pieces_(pieces), own_(pieces.own_, true) {
+        pieces_.document_.setUndoRedoEnabled(false);
     }
-    ~OwnChange() { document_.setUndoRedoEnabled(true); }
+    ~OwnChange() { pieces_.document_.setUndoRedoEnabled(true); }
     OwnChange(const OwnChange&) = delete;
     OwnChange& operator=(const OwnChange&) = delete;
 
 private:
-    QTextDocument& document_;
+    InfoLogPieces& pieces_;
+    QScopedValueRollback<bool> own_;
 };
-
-} // namespace
 
 qsizetype lengthOf(const StyledText& text) {
     qsizetype length = 0;
@@ -178,47 +173,92 @@ qsizetype InfoLogPieces::nextLineStart(qsizetype position) const {
     return end < logLength() ? end + 1 : -1;
 }
 
-InfoLogPieces::InfoLogPieces(QTextDocument& document) : document_(document) {
+InfoLogPieces::InfoLogPieces(QTextDocument& document)
+    : document_(document), count_(document.characterCount()) {
     document_.setUndoRedoEnabled(true);
 }
 
+std::optional<InfoLogPieces::Change> InfoLogPieces::takeIn(int position, int removed, int added) {
+    const int count = document_.characterCount();
+    const int countBefore = std::exchange(count_, count);
+    // A change of styles alone, or of the layout alone (what an input method composes), changes
+    // as many characters as it keeps; one that the document's history holds is taken back.
+    if (own_ || removed == added || document_.isUndoAvailable())
+        return std::nullopt;
+    ++foreign_;
+    Change change{0, countBefore - 1 - static_cast<qsizetype>(breaks_.size()), count - 1};
+    if (countBefore + added - removed != count) {
+        // Qt emptied the document before it told of the change, as its clear() does: every
+        // character there is new.
+        breaks_.clear();
+    } else {
+        // The breaks before the change stay, those within go, and those after it move with it.
+        const auto first = static_cast<std::ptrdiff_t>(separatorsBefore(position));
+        const auto last = static_cast<std::ptrdiff_t>(separatorsBefore(position + removed));
+        change = {position - first, removed - (last - first), added};
+        const auto after = breaks_.erase(breaks_.begin() + first, breaks_.begin() + last);
+        std::for_each(after, breaks_.end(),
+                      [&](qsizetype& at) { at += change.added - change.removed; });
+    }
+    const qsizetype end = change.at + change.added;
+    if (toRecut_)
+        toRecut_ = std::pair(std::min(toRecut_->first, change.at),
+                             std::max(toRecut_->second + change.added - change.removed, end));
+    else
+        toRecut_ = std::pair(change.at, end);
+    if (listener_)
+        listener_(change.at, change.removed, change.added, false);
+    return change;
+}
+
 bool InfoLogPieces::refuseForeignChange() {
-    if (!document_.isUndoAvailable())
-        return false; // a change of the layout alone, such as what an input method composes
-    while (document_.isUndoAvailable())
-        document_.undo();
-    document_.clearUndoRedoStacks();
-    ++refused_;
-    return true;
+    if (document_.isUndoAvailable()) {
+        const QScopedValueRollback own(own_, true);
+        while (document_.isUndoAvailable())
+            document_.undo();
+        document_.clearUndoRedoStacks();
+        ++foreign_;
+        return true;
+    }
+    // What was taken in is cut into pieces as the log's own text is.
+    if (const auto stretch = std::exchange(toRecut_, std::nullopt)) {
+        const OwnChange own(*this);
+        QTextCursor edit(&document_);
+        edit.beginEditBlock();
+        recut(std::min(stretch->first, logLength()), std::min(stretch->second, logLength()));
+        edit.endEditBlock();
+    }
+    return false;
 }
 
 qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text,
                                  bool cursorsStay) {
-    const OwnChange own(document_);
+    const OwnChange own(*this);
     QTextCursor at(&document_);
     // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
     // until it is seen.
     at.beginEditBlock();
     if (to > from) {
-        // The block breaks of the pieces within go with the text; a piece break at either end
-        // stays, and ends where the text was.
-        at.setPosition(documentPosition(from));
+        // The block breaks of the pieces within go with the text, and so does a piece break at its
+        // start; one at its end stays, and stands where the text was.
+        at.setPosition(documentPosition(from, Side::Before));
         at.setPosition(documentPosition(to, Side::Before), QTextCursor::KeepAnchor);
         at.removeSelectedText();
-        const auto first = std::upper_bound(breaks_.begin(), breaks_.end(), from);
+        const auto first = std::lower_bound(breaks_.begin(), breaks_.end(), from);
         const auto last = std::lower_bound(first, breaks_.end(), to);
         for (auto after = breaks_.erase(first, last); after != breaks_.end(); ++after)
             *after -= to - from;
     }
-    // The text goes at the end of the piece before a break, so that it takes the style there and
-    // a long line grows from its piece's end.
-    at.setPosition(documentPosition(from, Side::Before));
+    // The text goes in where the caret shows at a break, at the start of the piece after it;
+    // cutting the line again then puts it with the word it joins.
+    at.setPosition(documentPosition(from, Side::After));
     const int countBefore = document_.characterCount();
     std::vector<qsizetype> made;
     const auto insertedSoFar = [&] {
         return qsizetype{document_.characterCount() - countBefore} -
                static_cast<qsizetype>(made.size());
     };
+    // Cut as it goes in, so that no block ever holds much more than a piece.
     for (const StyledRun& run : text) {
         const QString pieceSoFar = at.block().text().left(at.positionInBlock());
         qsizetype start = 0;
@@ -231,57 +271,84 @@ qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText&
         at.insertText(start == 0 ? run.text : run.text.sliced(start), run.style); // not copied
     }
     const qsizetype inserted = insertedSoFar();
-    const std::size_t firstAfter = breaksBefore(from);
-    for (std::size_t index = firstAfter; index < breaks_.size(); ++index)
-        breaks_[index] += inserted;
-    breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(firstAfter), made.begin(),
-                   made.end());
-    joinEmptyPieces(from, from + inserted);
-    cutLongPiece(from + inserted);
-    cutLongPiece(from);
+    const auto firstAfter = std::upper_bound(breaks_.begin(), breaks_.end(), from);
+    for (auto after = firstAfter; after != breaks_.end(); ++after)
+        *after += inserted;
+    breaks_.insert(firstAfter, made.begin(), made.end());
+    recut(from, from + inserted);
     at.endEditBlock();
     if (listener_)
         listener_(from, to - from, inserted, cursorsStay);
     return inserted;
 }
 
-void InfoLogPieces::cutLongPiece(qsizetype position) {
-    const QTextBlock block = document_.findBlock(documentPosition(position, Side::Before));
-    if (block.length() - 1 <= kLongestPiece)
-        return;
-    const QList<qsizetype> cuts = longLineCuts(block.text());
-    const qsizetype start = logPosition(block.position());
-    const auto index = static_cast<std::ptrdiff_t>(separatorsBefore(block.position()));
-    QTextCursor at(&document_);
-    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) { // the earlier places stay
-        at.setPosition(block.position() + static_cast<int>(*cut));
-        at.insertBlock(at.blockFormat(), at.charFormat());
-    }
-    std::vector<qsizetype> made;
-    for (const qsizetype cut : cuts)
-        made.push_back(start + cut);
-    breaks_.insert(breaks_.begin() + index, made.begin(), made.end());
+bool InfoLogPieces::brokenBefore(const QTextBlock& block) const {
+    const std::size_t index = separatorsBefore(block.position());
+    return index > 0 && separatorAt(index - 1) == block.position() - 1;
 }
 
-void InfoLogPieces::joinEmptyPieces(qsizetype from, qsizetype to) {
-    for (std::size_t index = breaksBefore(from); index < breaks_.size() && breaks_[index] <= to;) {
-        const int separator = separatorAt(index);
-        if (separator > 0 && document_.characterAt(separator - 1) != kBlockBreak &&
-            document_.characterAt(separator + 1) != kBlockBreak) {
-            ++index;
+void InfoLogPieces::recut(qsizetype from, qsizetype end) {
+    // The first piece whose cut the change may move: the one that holds `from`, or one before it
+    // in its line whose longest reach gets there.
+    QTextBlock block = document_.findBlock(documentPosition(from, Side::Before));
+    while (brokenBefore(block) && logPosition(block.previous().position()) + kLongestPiece >= from)
+        block = block.previous();
+    qsizetype start = logPosition(block.position());
+    bool lineStart = !brokenBefore(block);
+    QString ahead; // the log's text from start on, up to a line's end or a piece's reach
+    for (;;) {
+        if (start + ahead.size() < logLength() && ahead.size() <= kLongestPiece &&
+            !ahead.contains(u'\n'))
+            ahead = text(start, std::min(start + kLongestPiece + 1, logLength()));
+        const qsizetype newline = ahead.indexOf(u'\n');
+        const QStringView line = QStringView(ahead).left(newline < 0 ? ahead.size() : newline);
+        const QList<qsizetype> cuts = longLineCuts(line);
+        if (cuts.isEmpty()) {
+            // The line's last piece: no break inside it, nor at its end.
+            const qsizetype lineEnd = start + line.size();
+            removeBreaks(lineStart ? start : start + 1, lineEnd + 1);
+            if (lineEnd >= end || newline < 0)
+                return; // what follows is as the change found it
+            ahead.remove(0, line.size() + 1);
+            start = lineEnd + 1;
+            lineStart = true;
             continue;
         }
-        QTextCursor join(&document_);
-        join.setPosition(separator);
-        join.setPosition(separator + 1, QTextCursor::KeepAnchor);
-        join.removeSelectedText();
-        breaks_.erase(breaks_.begin() + static_cast<std::ptrdiff_t>(index));
+        const qsizetype cut = start + cuts.front();
+        removeBreaks(lineStart ? start : start + 1, cut);
+        // Past the change, a break where the piece ends again starts pieces cut as before.
+        if (breaksAt(cut) && cut >= end)
+            return;
+        if (!breaksAt(cut))
+            addBreak(cut);
+        ahead.remove(0, cuts.front());
+        start = cut;
+        lineStart = false;
     }
+}
+
+void InfoLogPieces::removeBreaks(qsizetype from, qsizetype to) {
+    const auto first = static_cast<std::ptrdiff_t>(breaksBefore(from));
+    const auto last = static_cast<std::ptrdiff_t>(breaksBefore(to));
+    QTextCursor join(&document_);
+    for (std::ptrdiff_t index = last - 1; index >= first; --index) {
+        join.setPosition(separatorAt(static_cast<std::size_t>(index)));
+        join.deleteChar();
+    }
+    breaks_.erase(breaks_.begin() + first, breaks_.begin() + last);
+}
+
+void InfoLogPieces::addBreak(qsizetype at) {
+    const std::size_t index = breaksBefore(at);
+    QTextCursor cut(&document_);
+    cut.setPosition(static_cast<int>(at + static_cast<qsizetype>(index)));
+    cut.insertBlock(cut.blockFormat(), cut.charFormat());
+    breaks_.insert(breaks_.begin() + static_cast<std::ptrdiff_t>(index), at);
 }
 
 void InfoLogPieces::clear() {
     const qsizetype length = logLength();
-    const OwnChange own(document_);
+    const OwnChange own(*this);
     // Reset rather than removed through a cursor: the document keeps removed text in its buffer
     // and drops it only when it sees fit, which a buffer that doubled for the last log may not
     // for several more.
@@ -289,4 +356,51 @@ void InfoLogPieces::clear() {
     breaks_.clear();
     if (listener_)
         listener_(0, length, 0, false);
+}
+
+bool InfoLogPieces::removeStart(qsizetype to) {
+    const qsizetype length = logLength();
+    if (to < length - to) {
+        replace(0, to, {});
+        return false;
+    }
+    const StyledText kept = styledText(to, length);
+    const std::vector<qsizetype> keptBreaks(std::upper_bound(breaks_.begin(), breaks_.end(), to),
+                                            breaks_.end());
+    // The rows each block kept counts for the editor's scroll range, as a removal leaves them,
+    // so that the view scrolled back over what stays shows what it showed.
+    std::vector<int> rows;
+    for (QTextBlock block = document_.findBlock(documentPosition(to)); block.isValid();
+         block = block.next())
+        rows.push_back(block.lineCount());
+    {
+        const OwnChange own(document_);
+        document_.clear();
+        breaks_.clear();
+        QTextCursor at(&document_);
+        at.beginEditBlock();
+        qsizetype runStart = 0; // where the run stands in what is kept
+        auto next = keptBreaks.begin();
+        for (const StyledRun& run : kept) {
+            qsizetype written = 0;
+            for (; next != keptBreaks.end() && *next - to < runStart + run.text.size(); ++next) {
+                const qsizetype cut = *next - to - runStart;
+                at.insertText(run.text.sliced(written, cut - written), run.style);
+                at.insertBlock(at.blockFormat(), run.style);
+                breaks_.push_back(*next - to);
+                written = cut;
+            }
+            at.insertText(written == 0 ? run.text : run.text.sliced(written), run.style);
+            runStart += run.text.size();
+        }
+        QTextBlock block = document_.firstBlock();
+        for (const int count : rows) {
+            block.setLineCount(count);
+            block = block.next();
+        }
+        at.endEditBlock();
+    }
+    if (listener_)
+        listener_(0, to, 0, false);
+    return true;
 }

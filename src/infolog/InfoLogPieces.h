@@ -5,8 +5,11 @@
 #include <QTextCharFormat>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 // A stretch of the log's text with its styles, as runs of one style each.
@@ -22,10 +25,12 @@ void append(StyledText& text, QStringView more, const QTextCharFormat& style);
 // The Info log's document holds a line longer than kLongestPiece as pieces, one block each
 // (LongLines.h), so that only the pieces in view are ever laid out. The break between two pieces
 // is a block break of the document but no character of the log. This class alone knows where the
-// breaks are: it makes every change of the document (and takes back any it did not make), turns the
-// log's positions into the document's and back, and reads the log's text and lines. It keeps the
-// breaks as log positions, so their count is the document's blocks less the log's lines by
-// construction, and a log position is found in time that grows with the logarithm of the breaks.
+// breaks are: it makes every change of the document (and takes back, or takes in, any it did not
+// make), turns the log's positions into the document's and back, and reads the log's text and
+// lines. It keeps the breaks as log positions, so their count is the document's blocks less the
+// log's lines by construction, and a log position is found in time that grows with the logarithm
+// of the breaks. A line's pieces are always those longLineCuts gives its text, whatever edits made
+// it: taking an edit back gives back the rows it had.
 class InfoLogPieces {
 public:
     explicit InfoLogPieces(QTextDocument& document);
@@ -56,18 +61,37 @@ public:
 
     // Replaces the log's characters from `from` to `to` by text, its long lines cut into pieces,
     // as one change of the document; returns how many characters of the log it inserted (a CR LF
-    // becomes one line break, as the document takes it). cursorsStay: the text goes in after the
-    // cursors at `from`, as Qt's Undo puts back what was removed from a caret at its start.
+    // becomes one line break, as the document takes it). At a break the text goes in at the start
+    // of the piece after it, where the caret shows. The pieces of the lines it touches are cut
+    // again from the first whose cut it may move, up to where the cuts meet those after the
+    // change, so that an edit costs what the pieces of its line from there cost. cursorsStay: the
+    // text goes in after the cursors at `from`, as Qt's Undo puts back what was removed from a
+    // caret at its start.
     qsizetype replace(qsizetype from, qsizetype to, const StyledText& text,
                       bool cursorsStay = false);
     void clear();
+    // Removes the log's characters before a position, as the program drops its oldest lines.
+    // Where at least as many go as stay, the document is made afresh from what stays, its pieces
+    // as they were (see clear()), and every cursor of the document goes to its start; returns
+    // whether it was.
+    bool removeStart(qsizetype to);
 
-    // Takes back a change of the document made elsewhere than here (Qt's editor writing into it
-    // by itself, on a road the log does not take), as soon as the document reports a change:
-    // such a change would move the log's text and its breaks behind the log's back. Returns
-    // whether there was one; counts them.
+    // A change of the document made elsewhere than here (Qt's editor writing into it by itself,
+    // on a road the log does not take) would move the log's text and its breaks behind the log's
+    // back. Told of each change as the document reports it (QTextDocument::contentsChange), the
+    // log follows one that the document's history cannot take back (Qt writes so with its history
+    // off, as setPlainText() and clear() do): the breaks within it go, its block breaks are line
+    // breaks of the log, and it returns the change in the log's positions, for the log to take it
+    // in as its own. A change of styles or layout alone changes no character and is left be.
+    struct Change {
+        qsizetype at, removed, added;
+    };
+    std::optional<Change> takeIn(int position, int removed, int added);
+    // Once the document has told its layout of a change: takes back a change its history holds,
+    // and cuts into pieces what takeIn took in. Returns whether it took one back.
     bool refuseForeignChange();
-    qsizetype refusedChanges() const { return refused_; }
+    // How many changes of the document the log did not make, taken back or taken in.
+    qsizetype foreignChanges() const { return foreign_; }
 
     // Told of each change of the log's text once it is made, in the log's positions: `removed`
     // characters at `at` gave way to `added`, with cursorsStay as replace() took it.
@@ -76,21 +100,26 @@ public:
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
 private:
+    class OwnChange;
+
     template <typename OnText, typename OnNewline>
     void walk(qsizetype from, qsizetype to, OnText onText, OnNewline onNewline) const;
     // The document position of the block break that stands at breaks_[index].
     int separatorAt(std::size_t index) const;
     std::size_t breaksBefore(qsizetype logPosition) const;
     std::size_t separatorsBefore(int documentPosition) const;
-    // Joins again the pieces about the breaks between two positions that stand at a line's start
-    // or end or beside another break, so that no piece is empty.
-    void joinEmptyPieces(qsizetype from, qsizetype to);
-    // Cuts again the piece holding a position once it grew past the longest (typing into it, or
-    // a removal that joined it to the next), so that no block costs more to lay out than a piece.
-    void cutLongPiece(qsizetype position);
+    // Whether the separator before a block is a break between pieces.
+    bool brokenBefore(const QTextBlock& block) const;
+    // Cuts the pieces of the lines a change from `from` to `end` touched as their text asks.
+    void recut(qsizetype from, qsizetype end);
+    void removeBreaks(qsizetype from, qsizetype to);
+    void addBreak(qsizetype at);
 
     QTextDocument& document_;
     std::vector<qsizetype> breaks_; // in log positions, ascending
-    qsizetype refused_ = 0;
+    int count_;                     // the document's characters, as last told
+    bool own_ = false;              // the change under way is the log's own
+    std::optional<std::pair<qsizetype, qsizetype>> toRecut_; // what takeIn took in
+    qsizetype foreign_ = 0;
     Listener listener_;
 };

@@ -142,9 +142,21 @@ qsizetype InfoLogText::insertByProgram(qsizetype at, const StyledText& text) {
     return length;
 }
 
-void InfoLogText::removeByProgram(qsizetype from, qsizetype to) {
-    pieces_.replace(from, to, {});
-    removeOrigins(from, to);
+bool InfoLogText::removeStartByProgram(qsizetype to) {
+    const bool afresh = pieces_.removeStart(to);
+    removeOrigins(0, to);
+    forget();
+    return afresh;
+}
+
+void InfoLogText::followDocument(int position, int removed, int added) {
+    const std::optional<InfoLogPieces::Change> change = pieces_.takeIn(position, removed, added);
+    if (!change)
+        return;
+    removeOrigins(change->at, change->at + change->removed);
+    if (change->added > 0)
+        insertOrigins(change->at, change->added, {{0, nextOrigin_}});
+    nextOrigin_ += change->added + 1; // nothing typed later follows on from it
     forget();
 }
 

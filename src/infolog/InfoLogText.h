@@ -51,12 +51,18 @@ public:
     // bring again is gone, and no edit after it joins the step before it. Returns how many
     // characters were inserted.
     qsizetype insertByProgram(qsizetype at, const StyledText& text);
-    void removeByProgram(qsizetype from, qsizetype to);
+    // Removes the log's characters before a position; returns whether the document was made
+    // afresh (InfoLogPieces::removeStart).
+    bool removeStartByProgram(qsizetype to);
     // Empties the log and forgets every step.
     void clear();
     // Tells listener of each change of the text once it is made (InfoLogPieces::Listener).
     void setListener(InfoLogPieces::Listener listener) { pieces_.setListener(std::move(listener)); }
-    // Takes back a change of the document this class did not make (InfoLogPieces).
+    // A change of the document this class did not make (InfoLogPieces): told of each as the
+    // document reports it, the text takes in one that the document's history cannot take back,
+    // as the program's own edit, which forgets the user's steps as a plain editor's setPlainText
+    // forgets them; once the document is done with it, one that its history holds is taken back.
+    void followDocument(int position, int removed, int added);
     bool refuseForeignChange() { return pieces_.refuseForeignChange(); }
 
 private:

@@ -26,14 +26,21 @@ TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
 
 std::string seedName(const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); }
 
-// Tables of fifty seeds, which ctest runs side by side: each stays well within ctest's timeout in
-// the sanitized build too, while the suite's other tests run beside it.
-INSTANTIATE_TEST_SUITE_P(Seeds0, InfoLogDifferentialTest, ::testing::Range(0, 50), seedName);
-INSTANTIATE_TEST_SUITE_P(Seeds50, InfoLogDifferentialTest, ::testing::Range(50, 100), seedName);
-INSTANTIATE_TEST_SUITE_P(Seeds100, InfoLogDifferentialTest, ::testing::Range(100, 150), seedName);
-INSTANTIATE_TEST_SUITE_P(Seeds150, InfoLogDifferentialTest, ::testing::Range(150, 200), seedName);
-INSTANTIATE_TEST_SUITE_P(Seeds200, InfoLogDifferentialTest, ::testing::Range(200, 250), seedName);
-INSTANTIATE_TEST_SUITE_P(Seeds250, InfoLogDifferentialTest, ::testing::Range(250, 300), seedName);
+// Tables of twenty-five seeds, which ctest runs side by side: each stays well within ctest's
+// timeout in the sanitized build too, on a machine busy with four times as much other work as it
+// has cores, while the suite's other tests run beside it.
+INSTANTIATE_TEST_SUITE_P(Seeds0, InfoLogDifferentialTest, ::testing::Range(0, 25), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds25, InfoLogDifferentialTest, ::testing::Range(25, 50), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds50, InfoLogDifferentialTest, ::testing::Range(50, 75), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds75, InfoLogDifferentialTest, ::testing::Range(75, 100), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds100, InfoLogDifferentialTest, ::testing::Range(100, 125), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds125, InfoLogDifferentialTest, ::testing::Range(125, 150), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds150, InfoLogDifferentialTest, ::testing::Range(150, 175), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds175, InfoLogDifferentialTest, ::testing::Range(175, 200), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds200, InfoLogDifferentialTest, ::testing::Range(200, 225), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds225, InfoLogDifferentialTest, ::testing::Range(225, 250), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds250, InfoLogDifferentialTest, ::testing::Range(250, 275), seedName);
+INSTANTIATE_TEST_SUITE_P(Seeds275, InfoLogDifferentialTest, ::testing::Range(275, 300), seedName);
 
 // More seeds by hand: QUORVALIN_LOG_SEEDS=300-10300 runs seeds 300 to 10,299 (README).
 int seedsByHand(bool last) {

@@ -1,11 +1,14 @@
 #include "infolog/InfoLog.h"
+#include "support/InfoLogPieceCheck.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The roads by which text reaches the Info log other than keys and commands: a drop, an input
@@ -133,6 +136,104 @@ TEST_F(InfoLogRoadsTest, AChangeOfTheDocumentTheLogDidNotMakeIsTakenBack) {
     EXPECT_EQ(editor()->document()->blockCount(), blocks);
     undo(); // the user's history still holds
     EXPECT_TRUE(log.logText() == line);
+}
+
+// Every public slot of Qt's editor that writes text, called on the log's editor as on any
+// QPlainTextEdit, and the document's own setters: none changes the document behind the log. Each is
+// taken back (what the document's history holds), taken in as the program's own text that forgets
+// the user's steps (what Qt writes with its history off, as a plain editor's setPlainText forgets
+// its Undo), or made by the log as the user's own step (a paste); the log's text is the document's
+// without its piece breaks, and Ctrl+Z then takes back only what the user did.
+TEST_F(InfoLogRoadsTest, QtsEditorsTextSlotsNeverChangeTheDocumentBehindTheLog) {
+    enum class Road { TakenBack, TakenIn, UsersStep };
+    const QString fresh = QStringLiteral("new text\r\nin lines\u2029") + wordsOf(12'000);
+    const struct {
+        const char* name;
+        std::function<void(QPlainTextEdit*)> call;
+        Road road;
+    } writers[] = {
+        {"setPlainText",
+         [&](QPlainTextEdit* e) {
+             QMetaObject::invokeMethod(e, "setPlainText", Q_ARG(QString, fresh));
+         },
+         Road::TakenIn},
+        {"clear", [](QPlainTextEdit* e) { QMetaObject::invokeMethod(e, "clear"); }, Road::TakenIn},
+        {"insertPlainText",
+         [&](QPlainTextEdit* e) {
+             QMetaObject::invokeMethod(e, "insertPlainText", Q_ARG(QString, fresh));
+         },
+         Road::TakenBack},
+        {"appendPlainText",
+         [&](QPlainTextEdit* e) {
+             QMetaObject::invokeMethod(e, "appendPlainText", Q_ARG(QString, fresh));
+         },
+         Road::TakenBack},
+        {"appendHtml",
+         [](QPlainTextEdit* e) {
+             QMetaObject::invokeMethod(e, "appendHtml", Q_ARG(QString, "<b>bold</b><p>para</p>"));
+         },
+         Road::TakenBack},
+        {"cut", [](QPlainTextEdit* e) { QMetaObject::invokeMethod(e, "cut"); }, Road::TakenBack},
+        {"paste", [](QPlainTextEdit* e) { QMetaObject::invokeMethod(e, "paste"); },
+         Road::UsersStep},
+        {"undo", [](QPlainTextEdit* e) { QMetaObject::invokeMethod(e, "undo"); }, Road::TakenBack},
+        {"redo", [](QPlainTextEdit* e) { QMetaObject::invokeMethod(e, "redo"); }, Road::TakenBack},
+        {"the document's setPlainText",
+         [&](QPlainTextEdit* e) { e->document()->setPlainText(fresh); }, Road::TakenIn},
+        {"the document's setHtml",
+         [](QPlainTextEdit* e) { e->document()->setHtml(QStringLiteral("<p>one</p><p>two</p>")); },
+         Road::TakenIn},
+        {"the document's clear", [](QPlainTextEdit* e) { e->document()->clear(); }, Road::TakenIn},
+        {"a cursor with the history off",
+         [](QPlainTextEdit* e) {
+             e->document()->setUndoRedoEnabled(false);
+             QTextCursor at(e->document());
+             at.setPosition(5);
+             at.setPosition(9'000, QTextCursor::KeepAnchor);
+             at.insertText(QStringLiteral("X\nY"));
+             e->document()->setUndoRedoEnabled(true);
+         },
+         Road::TakenIn},
+    };
+    const QString line = wordsOf(25'000) + QStringLiteral("\nlast");
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    for (const auto& slot : writers) {
+        SCOPED_TRACE(slot.name);
+        log.clear();
+        start(line, 0);
+        type(QStringLiteral("ab"));
+        const QString typed = QStringLiteral("ab") + line;
+        // Selected before the first piece break, where the log's positions are the document's.
+        QTextCursor selected = editor()->textCursor();
+        selected.setPosition(4);
+        selected.setPosition(8, QTextCursor::KeepAnchor);
+        editor()->setTextCursor(selected);
+        QPlainTextEdit plain;
+        plain.setPlainText(typed);
+        plain.setTextCursor(QTextCursor(plain.document()));
+        QTextCursor plainSelected = plain.textCursor();
+        plainSelected.setPosition(4);
+        plainSelected.setPosition(8, QTextCursor::KeepAnchor);
+        plain.setTextCursor(plainSelected);
+        const qsizetype foreignBefore = log.refusedChanges();
+        slot.call(editor());
+        slot.call(&plain);
+        QApplication::processEvents();
+        const QString byPlain = plain.toPlainText().replace(QChar::Nbsp, u' ');
+        const QString now = log.logText();
+        EXPECT_TRUE(now == (slot.road == Road::TakenBack ? typed : byPlain))
+            << now.left(40).toStdString() << " | " << byPlain.left(40).toStdString();
+        EXPECT_EQ(log.logLength(), now.size());
+        EXPECT_EQ(log_pieces::pieceFault(log), "");
+        EXPECT_EQ(log.refusedChanges() > foreignBefore,
+                  slot.road != Road::UsersStep && byPlain != typed);
+        undo();
+        const QString undone[] = {line, now, typed}; // by road
+        EXPECT_TRUE(log.logText() == undone[static_cast<int>(slot.road)])
+            << log.logText().left(40).toStdString();
+        EXPECT_EQ(log.logLength(), log.logText().size());
+        EXPECT_EQ(log_pieces::pieceFault(log), "");
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/text/LongLines.h"
 #include "support/DeformationFixture.h"
 #include "support/FakeServices.h"
+#include "support/InfoLogPieceCheck.h"
 #include "support/LineOfWords.h"
 #include "support/PeakMemory.h"
 #include "support/WindowFixture.h"
@@ -25,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWindow>
+#include <fstream>
 #include <functional>
 #include <malloc.h>
 
@@ -275,6 +277,50 @@ TEST_F(InfoLogTest, AFullLogOpenedAgainHoldsOneLogAndEmptiedGivesItBack) {
     EXPECT_LT(heapInUse() - empty, kLogBytes / 4);
 }
 
+// The program fills its log with its own reports, lines of 58 characters, until its oldest lines
+// go; the model is saved, then opened again and again through File > Open, each time into the log
+// the open before left. Such a log stands a little under its capacity, so each open keeps the last
+// line of the log before and drops the rest under the note. The process holds after the eighth
+// open, and held at its peak, about what it held after the first, not one more log for each.
+TEST_F(InfoLogTest, FileOpenOfALogTheProgramFilledHoldsOneLogOpenAfterOpen) {
+    constexpr qsizetype kCapacity = 1 << 22;
+    area()->setCapacity(kCapacity);
+    FileTypes1::_Initialize(); // Save Model offers the model file's type, as the program starts
+    QApplication::processEvents();
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts at the memory held now
+    const char* const figures[] = {"VmRSS", "VmHWM"};
+    long long empty[2], one[2];
+    for (int i = 0; i < 2; ++i)
+        empty[i] = statusKb(figures[i]);
+
+    QString report;
+    for (int line = 0; line < 1000; ++line)
+        report += QStringLiteral("step %1: shear 0.0100, ellipse ratio 1.0100 at 12.5 deg\n")
+                      .arg(line, 4, 10, QLatin1Char('0'));
+    while (!log().startsWith(kNote))
+        modelView().appendLog(report);
+    ASSERT_GT(kCapacity - area()->logLength(), kNote.size() + 1) << "the open would keep no line";
+    const QString file = dir.filePath(QStringLiteral("filled.qvln"));
+    fake->answerSaveFile(file);
+    ASSERT_TRUE(App::instance()._FileSaveModel_Action());
+
+    for (int open = 1; open <= 8; ++open) {
+        fake->answerOpenFile(file);
+        ASSERT_TRUE(App::instance()._FileOpen_Action());
+        QApplication::processEvents();
+        if (open == 1)
+            for (int i = 0; i < 2; ++i)
+                one[i] = statusKb(figures[i]) - empty[i];
+    }
+    for (int i = 0; i < 2; ++i) {
+        const long long eight = statusKb(figures[i]) - empty[i];
+        RecordProperty(std::string(figures[i]) + "_1_open_kB", static_cast<int>(one[i]));
+        RecordProperty(std::string(figures[i]) + "_8_opens_kB", static_cast<int>(eight));
+        EXPECT_LT(eight, one[i] * 3 / 2) << figures[i] << " after one open " << (one[i] >> 10)
+                                         << " MiB, after eight " << (eight >> 10) << " MiB";
+    }
+}
+
 // A line of millions of characters without a blank: characters of two UTF-16 units, no-break
 // spaces and a line separator, which a plain-text copy of the document turns into spaces and a
 // newline.
@@ -502,6 +548,90 @@ TEST_F(InfoLogTest, EditingWhereALongLineIsBrokenActsOnItsCharacters) {
     EXPECT_TRUE(log() == line);
 }
 
+// Edits that lengthen or shorten a long line's pieces, and pastes of lines ended in every way a
+// text document ends a block: the pieces keep their rules (no piece but a line's last shorter than
+// half the longest, no short line broken), and Undo and Redo give back the rows with the text.
+TEST_F(InfoLogTest, EditsKeepTheLinesPiecesAndUndoGivesBackTheirRows) {
+    const auto pieces = [] {
+        QStringList texts;
+        for (QTextBlock block = editor()->document()->firstBlock(); block.isValid();
+             block = block.next())
+            texts.append(block.text());
+        return texts;
+    };
+    const auto select = [](int anchor, int position) {
+        QTextCursor cursor = editor()->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        editor()->setTextCursor(cursor);
+    };
+    const auto paste = [](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+    };
+    const QString words = QStringLiteral("ellipse rotation simple ").repeated(200);
+    const QString lines[] = {QStringLiteral("%1 a short line of forty characters\r"),
+                             QStringLiteral("%1 a short line of forty characters\r\n"),
+                             QStringLiteral("%1 a short line of forty characters\u2029")};
+    const struct {
+        const char* name;
+        std::function<void(int)> edit; // given where the first piece ends
+    } edits[] = {
+        {"a paste that makes a piece too long",
+         [&](int) {
+             select(8'000, 8'000);
+             paste(words);
+         }},
+        {"a paste at a break",
+         [&](int end) {
+             select(end + 1, end + 1);
+             paste(words);
+         }},
+        {"a blank typed at a break",
+         [&](int end) {
+             select(end + 1, end + 1);
+             QTest::keyClick(editor(), Qt::Key_Space);
+         }},
+        {"a blank typed just after a break, within the piece before's reach",
+         [&](int end) {
+             select(end + 2, end + 2);
+             QTest::keyClick(editor(), Qt::Key_Space);
+         }},
+        {"a long word pasted early in a piece",
+         [&](int) {
+             select(3'000, 3'000);
+             paste(QString(7'000, u'w'));
+         }},
+        {"a removal across a break",
+         [&](int end) {
+             select(end - 4'000, end + 3'000);
+             QTest::keyClick(editor(), Qt::Key_Delete);
+         }},
+        {"a removal that leaves a short piece",
+         [&](int end) {
+             select(end - 6'000, end - 1);
+             QTest::keyClick(editor(), Qt::Key_Delete);
+         }},
+        {"lines ended in CR", [&](int) { paste(lines[0].repeated(400)); }},
+        {"lines ended in CR LF", [&](int) { paste(lines[1].repeated(400)); }},
+        {"lines ended in U+2029", [&](int) { paste(lines[2].repeated(400)); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        area()->clear();
+        modelView().appendLog(lineOfWords(30'000));
+        const QStringList before = pieces();
+        ASSERT_EQ(log_pieces::pieceFault(*area()), "");
+        edit.edit(int(before.front().size()));
+        EXPECT_EQ(log_pieces::pieceFault(*area()), "");
+        const QStringList after = pieces();
+        QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(pieces() == before);
+        QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(pieces() == after);
+    }
+}
+
 // Clicked into, the log follows what is appended while its view stands at the end, as a terminal
 // does; scrolled back, the view stays on the lines it shows, even as the oldest lines go.
 TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
@@ -535,6 +665,50 @@ TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
         EXPECT_EQ(lineAt(6).text(), top);
     }
     EXPECT_TRUE(log().startsWith(kNote));
+}
+
+// A report that drops most of the log leaves the user where they were in what stays: the same text
+// selected, the view scrolled back to the same row of the same line, among lines that wrap onto
+// rows of their own, which the view had shown.
+TEST_F(InfoLogTest, AReportThatDropsMostOfTheLogLeavesTheUserWhereTheyWere) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QString going = numberedLines(0, 300);
+    QString staying;
+    for (int line = 0; line < 60; ++line)
+        staying += lineOfWords(300, line) + u'\n';
+    area()->setCapacity(going.size() + staying.size());
+    modelView().appendLog(going + staying);
+    QTextDocument* document = editor()->document();
+    for (QTextBlock block = document->findBlockByNumber(300); block.isValid(); block = block.next())
+        document->documentLayout()->blockBoundingRect(block); // each line of words seen
+    QScrollBar* bar = editor()->verticalScrollBar();
+    bar->setValue(document->findBlockByNumber(330).firstLineNumber() + 1);
+    QTextCursor selection(document);
+    selection.setPosition(document->findBlockByNumber(331).position() + 5);
+    selection.setPosition(document->findBlockByNumber(332).position() + 10,
+                          QTextCursor::KeepAnchor);
+    editor()->setTextCursor(selection);
+    bar->setValue(document->findBlockByNumber(330).firstLineNumber() + 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(area()->followsEnd());
+    // What the view shows at its top: the line's start and the place in it.
+    const auto top = [] {
+        const QTextCursor at = editor()->cursorForPosition(QPoint(20, 6));
+        return at.block().text().left(20).toStdString() + " @" +
+               std::to_string(at.positionInBlock());
+    };
+    const auto shownTop = top();
+    const QString selected = editor()->textCursor().selectedText();
+
+    modelView().appendLog(numberedLines(1000, 299)); // the oldest lines go up to the first word
+    QApplication::processEvents();
+    ASSERT_TRUE(log().startsWith(kNote + u'\n' + staying.left(300)));
+    EXPECT_EQ(top(), shownTop);
+    EXPECT_EQ(editor()->textCursor().selectedText().toStdString(), selected.toStdString());
+    EXPECT_EQ(area()->anchor(), kNote.size() + 1 + 31 * 301 + 5);
+    EXPECT_FALSE(area()->followsEnd());
 }
 
 // Clicked into and sent to its end with Ctrl+End, the log shows the report of a step taken through

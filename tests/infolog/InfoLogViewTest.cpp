@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QWheelEvent>
 #include <functional>
 
@@ -227,6 +228,37 @@ TEST_F(InfoLogViewTest, KeysMoveTheViewThroughALineAsLongAsTheLog) {
         EXPECT_TRUE(showsTheCaret());
         EXPECT_LE(std::abs(editor()->cursorRect().top() - caretBefore.top()), row);
     }
+}
+
+// Typed where a long line is broken, the break's row the view's top row: the caret shows at the
+// start of the piece after the break, and what is typed shows there, on one row with the word it
+// joins, the caret beside it, the view staying where it stood, as in a plain editor.
+TEST_F(InfoLogViewTest, TypingAtABreakOnTheTopRowShowsWhereTheCaretStood) {
+    const QString line = lineOfWords(25'000);
+    area()->clear();
+    modelView().appendLog(line);
+    clickIntoTheLog();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    const qsizetype at = editor()->document()->firstBlock().length() - 1;
+    caretToTheBreakBefore(at);
+    const int row = editor()->fontMetrics().lineSpacing();
+    QScrollBar* bar = editor()->verticalScrollBar();
+    bar->setValue(bar->value() + editor()->cursorRect().top() / row);
+    settle();
+    const QRect caretBefore = editor()->cursorRect();
+    ASSERT_TRUE(caretBefore.top() >= 0 && caretBefore.top() < row)
+        << "the break's row is not on top";
+    const int topBefore = top();
+
+    type("XYZ");
+    ASSERT_TRUE(area()->logText() == line.left(at) + "XYZ" + line.mid(at));
+    EXPECT_EQ(area()->caret(), at + 3);
+    const qsizetype wordEnd = line.indexOf(u' ', at) + 3;
+    for (qsizetype typed = at; typed <= wordEnd; ++typed) {
+        EXPECT_EQ(area()->cursorRect(typed).top(), caretBefore.top()) << typed - at;
+        EXPECT_TRUE(whole(area()->cursorRect(typed))) << typed - at;
+    }
+    EXPECT_EQ(top(), topBefore);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
 #include "support/InfoLogActions.h"
+#include "support/InfoLogPieceCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -423,6 +424,8 @@ private:
             if (!problem.empty())
                 return failure("\n  the log: " + problem);
             followComposition(*action);
+            if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
+                return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
             // line that shrank may still be held in pieces), and a page key never, as its page

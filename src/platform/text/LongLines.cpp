@@ -6,6 +6,8 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+bool endsLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
 } // namespace
 
 QList<qsizetype> longLineCuts(QStringView text, QStringView pieceSoFar) {
@@ -18,14 +20,14 @@ QList<qsizetype> longLineCuts(QStringView text, QStringView pieceSoFar) {
     };
     qsizetype pieceStart = -pieceSoFar.size(); // where the current piece starts
     while (pieceStart < text.size()) {
-        const qsizetype newline = text.indexOf(u'\n', std::max<qsizetype>(pieceStart, 0));
-        const qsizetype lineEnd = newline < 0 ? text.size() : newline;
+        const auto start = text.begin() + std::max<qsizetype>(pieceStart, 0);
+        const qsizetype lineEnd = std::find_if(start, text.end(), endsLine) - text.begin();
         while (lineEnd - pieceStart > kLongestPiece) {
             const qsizetype longest = pieceStart + kLongestPiece;
-            // The last blank that leaves a piece at all; the text already in the document cannot
-            // be cut, so no cut falls before the text's start.
+            // The last blank that leaves a piece no shorter than the shortest; the text already in
+            // the document cannot be cut, so no cut falls before the text's start.
             qsizetype cut = longest;
-            const qsizetype earliest = std::max<qsizetype>(pieceStart + 1, 0);
+            const qsizetype earliest = std::max<qsizetype>(pieceStart + kShortestPiece, 0);
             while (cut >= earliest && !isBlank(before(cut)))
                 --cut;
             if (cut < earliest) {
