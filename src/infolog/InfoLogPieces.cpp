@@ -374,7 +374,7 @@ bool InfoLogPieces::removeStart(qsizetype to) {
          block = block.next())
         rows.push_back(block.lineCount());
     {
-        const OwnChange own(document_);
+        const OwnChange own(*this);
         document_.clear();
         breaks_.clear();
         QTextCursor at(&document_);
