@@ -96,6 +96,10 @@ const Sequence kSequences[] = {
      "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
     {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
      "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
+    // Typing joins the step of what was typed just before it only where nothing came into the
+    // text between the two: a paste taken back still ends the step.
+    {"TypingAfterAPasteTakenBackUndone", "W40.3", kLogCapacity,
+     "Ctrl+End T\"ab\" Paste(\"cd\") Ctrl+Z T\"e\" Ctrl+Z"},
     // The program's text runs on into what is typed after it, as a text document counts it.
     {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
      "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
