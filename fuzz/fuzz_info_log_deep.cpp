@@ -1,12 +1,14 @@
 // Sequences of every kind of event a plain editor takes, and the program's reports, read from the
 // input, given to the Info log and to a plain editor holding each line whole
 // (tests/support/InfoLogDifferential.h, the test's own comparison): the first difference between
-// the two is printed with the sequence up to it, as a row of the test's table lists it, and ends
-// the run as a crash does. The test's tables run a few hundred sequences; this runs as many as it
-// is given time for, a few a second, steered by what the log's code reaches. An input makes as
-// many actions as its bytes last for, a few bytes each: give it room with -max_len (README).
+// the two is printed with the sequence up to it, and shortened as a row of the test's Found table,
+// and ends the run as a crash does. The test's tables run a few hundred sequences; this runs as
+// many as it is given time for, a few a second, steered by what the log's code reaches. An input
+// makes as many actions as its bytes last for, a few bytes each: give it room with -max_len
+// (README).
 #include "support/InfoLogChoices.h"
 #include "support/InfoLogDifferential.h"
+#include "support/InfoLogShrink.h"
 
 #include <QApplication>
 #include <cstdint>
@@ -34,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!difference.empty()) {
         std::fprintf(stderr, "The Info log differs from a plain editor at %s\n",
                      difference.c_str());
+        std::fprintf(
+            stderr, "shortened, as a row of the Found table:\n    %s\n",
+            log_differential::shortestRow(editors.initial(), editors.capacity(), editors.played())
+                .c_str());
         std::abort();
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "infolog/InfoLogEditor.h"
 #include "infolog/InfoLogLayout.h"
 #include "infolog/InfoLogMoves.h"
+#include "infolog/InfoLogSpan.h"
 #include "infolog/InfoLogText.h"
 #include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
@@ -228,11 +229,11 @@ void InfoLogArea::putIn(qsizetype at, const QString& text) {
         text_->pastingAtStart();
 }
 
-// As Qt's editor drops (QWidgetTextControlPrivate::dropEvent): a move from the log itself first
-// removes the selection, the place it falls moving with the text as a text cursor moves, and the
-// text then goes in as a paste; the two make one step.
+// As Qt's editor drops (QWidgetTextControlPrivate::dropEvent): from a text cursor at the place
+// the text falls, a move from the log itself first removes the selection, the place moving with
+// the text as a text cursor moves, and the text then goes in as a paste; the two make one step.
 void InfoLogArea::drop(const QString& text, qsizetype at, bool moving) {
-    text_->beginGroup();
+    text_->beginGroup(at);
     if (moving) {
         const qsizetype from = std::min(caret(), anchor());
         const qsizetype to = std::max(caret(), anchor());
@@ -252,18 +253,31 @@ void InfoLogArea::forgetCaretColumn() {
     editor_->setTextCursor(cursor);
 }
 
-// As Qt's editor takes an input method's text (QWidgetTextControlPrivate::inputMethodEvent): the
-// selection goes, then the committed text replaces its stretch, in one step; the caret moves with
-// the text as a text cursor moves.
-void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype length) {
-    text_->beginGroup();
-    qsizetype at = std::min(caret(), anchor());
-    text_->remove(at, std::max(caret(), anchor()), caret() < anchor());
-    from = std::clamp<qsizetype>(at + from, 0, logLength());
-    const qsizetype to = std::min(from + length, logLength());
-    text_->remove(from, to, false);
-    const qsizetype inserted = text_->insert(from, {{text, text_->pieces().styleForTyping(from)}});
-    setCaret(qt_editor::afterInsertion(qt_editor::afterRemoval(at, from, to), from, inserted));
+// As Qt's editor takes an input method's text (QWidgetTextControlPrivate::inputMethodEvent), in
+// one step begun from the caret: the selection goes first where asked, then the text replaces the
+// stretch from `from` to `from + length` about the caret, as a text cursor selects it: a start
+// out of the text stays at the caret, an end out of it selects nothing, a negative length reaches
+// back. The caret and the anchor move with the text as a text cursor's do.
+void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype length,
+                              bool replacingSelection) {
+    text_->beginGroup(caret());
+    InfoLogSpan cursor{anchor(), caret()};
+    if (replacingSelection && !cursor.isEmpty()) {
+        text_->remove(cursor.start(), cursor.end(), cursor.position < cursor.anchor);
+        cursor = {cursor.start(), cursor.start()};
+    }
+    const auto inText = [this](qsizetype position) {
+        return position >= 0 && position <= logLength();
+    };
+    const qsizetype start =
+        inText(cursor.position + from) ? cursor.position + from : cursor.position;
+    const qsizetype end = inText(start + length) ? start + length : start;
+    const qsizetype low = std::min(start, end);
+    const qsizetype high = std::max(start, end);
+    text_->remove(low, high, end < start);
+    const qsizetype inserted = text_->insert(low, {{text, text_->pieces().styleForTyping(low)}});
+    cursor.follow(low, high - low, inserted, false);
+    select(cursor.anchor, cursor.position);
     text_->endGroup();
 }
 

@@ -84,9 +84,11 @@ private:
     void paste(const QString& text);
     // Text dropped at a position; a move from the log itself leaves the selection's place too.
     void drop(const QString& text, qsizetype at, bool moving);
-    // What an input method commits: it replaces the selection, or else the characters from
-    // `from` to `from + length` about the caret, as one step that typing may join.
-    void commitInput(const QString& text, qsizetype from, qsizetype length);
+    // What an input method commits: it replaces the characters from `from` to `from + length`
+    // about the caret, after the selection where replacingSelection, as one step that typing may
+    // join.
+    void commitInput(const QString& text, qsizetype from, qsizetype length,
+                     bool replacingSelection);
     void undo();
     void redo();
 

@@ -156,20 +156,123 @@ void InfoLogArea::Editor::pasteFrom(QClipboard::Mode mode) {
 // What an input method commits the log puts in as one step; what is still composed, which takes
 // the selection's place, Qt's editor shows once the selection has gone, changing no character.
 void InfoLogArea::Editor::inputMethodEvent(QInputMethodEvent* event) {
-    const bool changesComposition =
-        qt_editor::changesComposition(*event, *textCursor().block().layout());
+    const QTextLayout& layout = *textCursor().block().layout();
+    const bool changesComposition = qt_editor::changesComposition(*event, layout);
+    const bool replacesSelection = qt_editor::replacesSelection(*event, layout);
     // What is composed shows in the layout of the caret's block, which the log's change may
     // leave for another (a piece break moves): it goes first, so that none stays behind.
-    if (qt_editor::commitsText(*event) || changesComposition)
+    if (qt_editor::replacesText(*event) || changesComposition)
         composition::drop(*this);
-    if (qt_editor::commitsText(*event))
+    if (qt_editor::replacesText(*event))
         log_.commitInput(event->commitString(), event->replacementStart(),
-                         event->replacementLength());
-    else if (changesComposition)
+                         event->replacementLength(), replacesSelection);
+    else if (replacesSelection)
         log_.removeSelection();
-    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    // A selection the input method makes counts from where its text about the caret starts, as
+    // Qt's editor counts it from the caret's block, and a position out of the text moves no end.
+    QList<QInputMethodEvent::Attribute> attributes = event->attributes();
+    const auto inText = [this](qsizetype position) {
+        return position >= 0 && position <= log_.logLength();
+    };
+    for (const QInputMethodEvent::Attribute& attribute : std::as_const(attributes)) {
+        if (attribute.type != QInputMethodEvent::Selection)
+            continue;
+        InfoLogSpan selection{log_.anchor(), log_.caret()};
+        const qsizetype start = aroundCaret().start() + attribute.start;
+        if (inText(start))
+            selection = {start, start};
+        if (inText(start + attribute.length))
+            selection.position = start + attribute.length;
+        log_.select(selection.anchor, selection.position);
+    }
+    attributes.removeIf([](const QInputMethodEvent::Attribute& attribute) {
+        return attribute.type == QInputMethodEvent::Selection;
+    });
+    // Qt's editor then shows the composition at the caret, and would remove a selection there
+    // first: the selection the input method made is set again once it has.
+    QInputMethodEvent composing(event->preeditString(), attributes);
+    const InfoLogSpan selected{log_.anchor(), log_.caret()};
+    const bool reselect = !selected.isEmpty() &&
+                          qt_editor::changesComposition(composing, *textCursor().block().layout());
+    if (reselect)
+        log_.setCaret(selected.position);
     QPlainTextEdit::inputMethodEvent(&composing);
     event->setAccepted(composing.isAccepted());
+    if (reselect)
+        log_.select(selected.anchor, selected.position);
+}
+
+namespace {
+
+// An input method reads a long line in stretches of this many characters, counted from the
+// line's start: the caret's and one either side, so that the positions it reads stay put while
+// the caret moves within its stretch.
+constexpr qsizetype kInputStretch = 1024;
+
+} // namespace
+
+InfoLogSpan InfoLogArea::Editor::aroundCaret() const {
+    const InfoLogPieces& pieces = log_.text_->pieces();
+    const qsizetype caret = log_.caret();
+    const qsizetype start = pieces.lineStart(caret);
+    const qsizetype end = pieces.lineEnd(caret);
+    if (end - start <= 3 * kInputStretch)
+        return {start, end};
+    const qsizetype from =
+        start + std::max<qsizetype>((caret - start) / kInputStretch - 1, 0) * kInputStretch;
+    return {from, std::min(end, from + 3 * kInputStretch)};
+}
+
+QVariant InfoLogArea::Editor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant InfoLogArea::Editor::inputMethodQuery(Qt::InputMethodQuery query,
+                                               QVariant argument) const {
+    const InfoLogPieces& pieces = log_.text_->pieces();
+    const qsizetype caret = log_.caret();
+    const InfoLogSpan around = aroundCaret();
+    // How much text about the caret the input method asks for, 1024 characters where it does
+    // not say; Qt's editor gives the caret's line whole and whole lines beside it until it has
+    // as many.
+    const qsizetype wanted = argument.isValid() ? argument.toInt() : 1024;
+    switch (query) {
+    case Qt::ImCursorPosition:
+        // Asked with a point, where a click there would put the caret.
+        if (!argument.toPointF().isNull()) {
+            const int hit = QPlainTextEdit::inputMethodQuery(query, argument).toInt() +
+                            textCursor().block().position();
+            return int(pieces.logPosition(hit) - around.start());
+        }
+        return int(caret - around.start());
+    case Qt::ImAnchorPosition:
+        return int(log_.anchor() - around.start());
+    case Qt::ImAbsolutePosition:
+        return int(caret);
+    case Qt::ImSurroundingText:
+        return log_.logText(around.start(), around.end());
+    case Qt::ImCurrentSelection:
+        // As a text cursor hands out its selection, line breaks as paragraph separators.
+        return log_.selectedText().replace(u'\n', QChar::ParagraphSeparator);
+    case Qt::ImTextBeforeCursor: {
+        qsizetype from = around.start();
+        if (from == pieces.lineStart(caret)) {
+            while (caret - from < wanted && from > 0)
+                from = pieces.lineStart(from - 1);
+        }
+        return log_.logText(from, caret);
+    }
+    case Qt::ImTextAfterCursor: {
+        qsizetype to = around.end();
+        if (to == pieces.lineEnd(caret)) {
+            while (to - caret < wanted && to < log_.logLength())
+                to = pieces.lineEnd(to + 1);
+        }
+        return log_.logText(caret, to);
+    }
+    default:
+        return QPlainTextEdit::inputMethodQuery(query, argument);
+    }
 }
 
 bool InfoLogArea::Editor::composing() const {
@@ -294,8 +397,9 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     QPlainTextEdit::mousePressEvent(event);
     // Qt's editor puts the caret where its own hit test says, which is not the log's position
-    // on the blanks that end a piece (logAt).
-    if (log_.caret() != hit)
+    // on the blanks that end a piece (logAt); and a Shift+click across a piece break from the
+    // anchor selects the break alone, which a press on it would drag.
+    if (log_.caret() != hit || breakSelectedAlone())
         log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
@@ -333,7 +437,7 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || composing() ||
         textCursor().position() != cursorForPosition(at).position())
         return;
-    if (const qsizetype hit = logAt(at); log_.caret() != hit)
+    if (const qsizetype hit = logAt(at); log_.caret() != hit || breakSelectedAlone())
         log_.select(log_.anchor(), hit);
 }
 

@@ -16,8 +16,16 @@
 // that none of them stops where a long line is broken into pieces. What Qt's editor would still
 // write by itself on another road the log takes back (InfoLogPieces::refuseForeignChange).
 class InfoLogArea::Editor final : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     Editor(InfoLogArea& log, int designWidth);
+
+    // What an input method asks of the text, answered as a plain editor holding each line whole
+    // answers, in the log's positions (QWidgetTextControl::inputMethodQuery), by either road an
+    // input method asks: a query event, or this function called by name.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
     // What the last double and triple click selected follows each change of the log's text.
     void followChange(qsizetype at, qsizetype removed, qsizetype added, bool cursorsStay);
@@ -44,6 +52,7 @@ private:
     // Whether the selection holds any of the log's characters: Qt's editor may select a break
     // between pieces alone, which holds none, and would then copy nothing to the clipboard.
     bool hasSelection() const { return log_.caret() != log_.anchor(); }
+    bool breakSelectedAlone() const { return textCursor().hasSelection() && !hasSelection(); }
     void copySelection();
     void cutSelection();
     // Drags the selection, as Qt's editor would (QWidgetTextControlPrivate::startDrag): a move to
@@ -58,6 +67,9 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;
+    // The stretch of the caret's line an input method reads about the caret, which its positions
+    // count from: the whole line where it is short, else a window about the caret.
+    InfoLogSpan aroundCaret() const;
     // A press with Shift, or a drag, after a double or a triple click: the selection grows by
     // words or by lines from what the click selected, as in Qt's own editor.
     void extendSelection(QPointF point);

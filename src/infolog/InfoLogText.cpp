@@ -1,6 +1,7 @@
 #include "infolog/InfoLogText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,9 +31,10 @@ void InfoLogText::remove(qsizetype from, qsizetype to, bool caretAtStart) {
     record(std::move(change));
 }
 
-void InfoLogText::beginGroup() {
+void InfoLogText::beginGroup(qsizetype cursor) {
     grouping_ = true;
     groupStarted_ = false;
+    groupCursor_ = cursor;
 }
 
 void InfoLogText::pastingAtStart() {
@@ -42,6 +44,11 @@ void InfoLogText::pastingAtStart() {
 
 void InfoLogText::record(Change change) {
     steps_.resize(done_); // what Redo could bring again is gone
+    if (grouping_ && groupCursor_ >= 0 && change.at != groupCursor_) {
+        record({Kind::CursorMove, std::exchange(groupCursor_, -1), {}, 0, {}});
+        record(std::move(change));
+        return;
+    }
     if (grouping_ && groupStarted_) {
         steps_.back().changes.push_back(std::move(change));
         return;
@@ -116,6 +123,10 @@ qsizetype InfoLogText::redo() {
 
 // Puts a change's text in again or takes it out, with its characters' origins.
 InfoLogText::CaretAfter InfoLogText::replay(const Change& change, bool putIn, CaretAfter caret) {
+    if (change.kind == Kind::CursorMove) {
+        caret.removedAt(change.at);
+        return caret;
+    }
     if (putIn) {
         pieces_.replace(change.at, change.at, change.text, change.caretAtStart);
         insertOrigins(change.at, change.length, change.origins);

@@ -29,8 +29,12 @@ public:
     qsizetype insert(qsizetype at, const StyledText& text);
     void remove(qsizetype from, qsizetype to, bool caretAtStart);
     // Edits between these two make one step, as a paste, a cut, a drop or typing over a selection
-    // do.
-    void beginGroup();
+    // do. cursor: where the text cursor that makes them stands as they begin, where Qt's editor
+    // makes them from one (a drop from its place, an input method's text from the caret): should
+    // the group's first change be elsewhere, Undo leaves the caret where that cursor stood, as a
+    // text document records a cursor move before that change (QTextCursor::beginEditBlock and
+    // QTextDocumentPrivate::appendUndoItem).
+    void beginGroup(qsizetype cursor = -1);
     void endGroup() { grouping_ = false; }
     // The group open pastes at the log's start. Qt's editor then gives the first line the
     // paste's formats as well, and taking that back leaves the caret at the end of what changed:
@@ -72,7 +76,9 @@ private:
         qsizetype at;
         qsizetype origin;
     };
-    enum class Kind { Insert, Remove };
+    // A cursor move changes no text: it tells where the caret stands after Undo, when it is the
+    // last change taken back.
+    enum class Kind { Insert, Remove, CursorMove };
     struct Change {
         Kind kind;
         qsizetype at;
@@ -88,7 +94,8 @@ private:
     };
 
     // Where the caret stands after Undo or Redo: after what the last change put in again, taken
-    // together with what the changes before it put in at the same place; at a removal's place.
+    // together with what the changes before it put in at the same place; at a removal's place,
+    // or where a cursor move puts it.
     struct CaretAfter {
         qsizetype at = -1;
         qsizetype length = 0;
@@ -122,7 +129,9 @@ private:
     std::size_t done_ = 0; // steps_ before this one are done; the rest Redo may bring again
     bool grouping_ = false;
     bool groupStarted_ = false;
-    bool programSince_ = false; // the program has inserted text since the last step began
+    qsizetype groupCursor_ = -1; // where the cursor stood that began the group, until a change
+                                 // elsewhere records its move
+    bool programSince_ = false;  // the program has inserted text since the last step began
     std::vector<OriginRun> origins_;
     qsizetype nextOrigin_ = 0;
 };

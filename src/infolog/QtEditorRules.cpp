@@ -34,12 +34,17 @@ qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length, boo
     return position > at || (position == at && !cursorsStay) ? position + length : position;
 }
 
-bool commitsText(const QInputMethodEvent& event) {
-    return !event.commitString().isEmpty() || event.replacementLength() > 0;
+bool replacesText(const QInputMethodEvent& event) {
+    return !event.commitString().isEmpty() || event.replacementLength() != 0;
 }
 
 bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layout) {
     return event.preeditString() != layout.preeditAreaText();
+}
+
+bool replacesSelection(const QInputMethodEvent& event, const QTextLayout& layout) {
+    return !event.commitString().isEmpty() || event.replacementLength() > 0 ||
+           changesComposition(event, layout);
 }
 
 QString plainTextOf(QString text) {

@@ -34,11 +34,13 @@ qsizetype afterRemoval(qsizetype position, qsizetype from, qsizetype to);
 qsizetype afterInsertion(qsizetype position, qsizetype at, qsizetype length,
                          bool cursorsStay = false);
 
-// Whether an input method's event changes the text, and whether it changes what is being composed
-// in the layout at the caret, which replaces the selection too
+// Whether an input method's event replaces text about the caret, whether it changes what is being
+// composed in the layout at the caret, and whether it takes the selection away first, as either a
+// text or a change of the composition does, but not a replacement reaching back alone
 // (QWidgetTextControlPrivate::inputMethodEvent).
-bool commitsText(const QInputMethodEvent& event);
+bool replacesText(const QInputMethodEvent& event);
 bool changesComposition(const QInputMethodEvent& event, const QTextLayout& layout);
+bool replacesSelection(const QInputMethodEvent& event, const QTextLayout& layout);
 
 // The text a copy, a cut, a drag or X11's selection hands over: line and paragraph separators as
 // line breaks and no-break spaces as blanks (QTextDocument::toPlainText, through

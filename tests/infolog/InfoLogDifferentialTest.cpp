@@ -4,15 +4,38 @@
 // the two apart, each a row named for what it found, its actions listed as a failure lists them.
 // fuzz_info_log_deep runs the same comparison on sequences read from its input.
 #include "support/InfoLogDifferential.h"
+#include "support/InfoLogShrink.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <string>
 
 namespace {
 
-class InfoLogDifferentialTest : public ::testing::TestWithParam<int> {};
+// What a table's runs judged, printed once it is through.
+log_differential::Tally& tableTally() {
+    static log_differential::Tally tally;
+    return tally;
+}
+
+void printTally(const std::string& table) {
+    std::cout << table << ": " << tableTally().summary() << std::endl;
+}
+
+class InfoLogDifferentialTest : public ::testing::TestWithParam<int> {
+public:
+    static void SetUpTestSuite() { tableTally() = {}; }
+    // A table of seeds fails where more of its sequences ended early than the bound allows: what
+    // the rest of each would have judged no seed judged.
+    static void TearDownTestSuite() {
+        printTally("the seeds");
+        if (log_differential::tooManyEarlyEnds(tableTally()))
+            ADD_FAILURE() << "more sequences ended early than one in fifty, or one in a table of "
+                             "fewer";
+    }
+};
 
 TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     QRandomGenerator random(GetParam());
@@ -21,7 +44,13 @@ TEST_P(InfoLogDifferentialTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     };
     log_differential::LogBesidePlainEditor editors;
     const std::string difference = editors.run(draw, draw(20, 41));
-    EXPECT_TRUE(difference.empty()) << "seed " << GetParam() << ", " << difference;
+    tableTally().add(editors.tally());
+    if (difference.empty())
+        return;
+    ADD_FAILURE() << "seed " << GetParam() << ", " << difference << "\nshortened, as a row of "
+                  << "the Found table:\n    "
+                  << log_differential::shortestRow(editors.initial(), editors.capacity(),
+                                                   editors.played());
 }
 
 std::string seedName(const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param); }
@@ -63,15 +92,18 @@ void PrintTo(const Sequence& s, std::ostream* out) {
     *out << "text " << s.text << ", capacity " << s.capacity << ", actions: " << s.actions;
 }
 
-class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {};
+class InfoLogSequenceTest : public ::testing::TestWithParam<Sequence> {
+public:
+    static void SetUpTestSuite() { tableTally() = {}; }
+    static void TearDownTestSuite() { printTally("the rows"); }
+};
 
 TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
     const Sequence& s = GetParam();
     log_differential::LogBesidePlainEditor editors;
     const std::string difference = editors.run(s.text, s.capacity, s.actions);
+    tableTally().add(editors.tally());
     EXPECT_TRUE(difference.empty()) << difference;
-    for (const auto& f : editors.qtFaultsMet())
-        std::cout << "FAULT " << f << "\n";
 }
 
 // The text of most rows: a short line, then a line of 25,000 characters of words, which the log
@@ -224,7 +256,7 @@ const Sequence kSequences[] = {
     // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
     // side of it a plain editor takes, as a click's does.
     {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
-    // Qt's Undo that changes nothing (kQtFaults) met on the second of two presses of a key held
+    // Qt's Undo that changes nothing (kExceptions) met on the second of two presses of a key held
     // down.
     {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
      "Paste(\"ab\\n\") Return Ctrl+Z*2"},
@@ -239,6 +271,21 @@ const Sequence kSequences[] = {
      "Click@10141 T\"(Q\" Pre\"7.\" DClick@10142>"},
     {"ADropWhileComposingBeforeABreak", "R10500.0", kLogCapacity,
      "Click@9900 Pre\"abc\" Drop@9998>(W20.0)"},
+    // A Shift+click from one side of a piece break to the other selects no character: a press
+    // there then starts no drag, but a selection of its own.
+    {"ADragFromABreakShiftClickedAcross", "W19.5\"\\n\"W73.3\"\\n\"W21.5\"\\n\"R12256.13",
+     kLogCapacity, "Click@10116 S+Click@10115> Drag@10116~10119"},
+    // Ctrl+Z right after a report takes back the user's last change, the report kept, also from
+    // the menu.
+    {"CtrlZJustAfterAReport", "W2.6\"\\n\"W28.11\"\\n\"W50.28\"\\n\"W37.8", kLogCapacity,
+     "T\")0)-\" Report(W30.29\"\\n\"W3.24\"\\n\"W31.20\"\\n\"W11.0\"\\n\"W12.19) Ctrl+Z"},
+    {"UndoFromTheMenuJustAfterAReport", "W35.17\"\\n\"W42.28", kLogCapacity,
+     "Drop@59(R20553.4) Report(W68.13\"\\n\"W22.2\"\\n\"W24.12\"\\n\"W45.15\"\\n\") "
+     "Menu:edit-undo"},
+    // A press on what an input method composes is the input method's: nothing is committed, and
+    // the caret stays.
+    {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
+     "Ctrl+A Pre\"(\" S+Click@0"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -99,15 +99,18 @@ protected:
     }
 };
 
-// What an editor held after a drag and after one Ctrl+Z, and what the other window received.
+// What an editor held after a drag and after one Ctrl+Z, where its caret then stood, and what
+// the other window received.
 struct AfterTheDrag {
     QString dropped, undone, received;
+    qsizetype undoneCaret = -1;
 };
 
 // A selection across the first break of a long line, made with a click and a Shift+click, dragged
 // with the button held by a real pointer to a few rows above it, and to another window that takes
 // it as a move or as a copy. The log then holds what a plain editor holds after the same drag, and
-// one Ctrl+Z takes back what the plain editor's takes back.
+// one Ctrl+Z takes back what the plain editor's takes back, the caret left where the plain
+// editor's is.
 TEST_F(InfoLogOnXTest, ADragAcrossABreakActsAsInAPlainEditor) {
     const QString line = lineOfWords(30'000);
     const qsizetype cut = longLineCuts(line).constFirst();
@@ -168,6 +171,8 @@ TEST_F(InfoLogOnXTest, ADragAcrossABreakActsAsInAPlainEditor) {
             after[log].received = std::exchange(other.received, {});
             ASSERT_NO_FATAL_FAILURE(keysTo(editors, log, {"key", "ctrl+z"}));
             after[log].undone = textOf(editors, log);
+            after[log].undoneCaret =
+                log ? editors.log().caret() : editors.plain().textCursor().position();
         }
         const AfterTheDrag& plain = after[false];
         const AfterTheDrag& log = after[true];
@@ -179,6 +184,7 @@ TEST_F(InfoLogOnXTest, ADragAcrossABreakActsAsInAPlainEditor) {
             << "after the drop: " << firstDifference(log.dropped, plain.dropped);
         EXPECT_TRUE(log.undone == plain.undone)
             << "after Ctrl+Z: " << firstDifference(log.undone, plain.undone);
+        EXPECT_EQ(log.undoneCaret, plain.undoneCaret);
     }
 }
 

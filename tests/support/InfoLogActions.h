@@ -571,8 +571,11 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
     if (within(16))
         return key(allKeys()[choose(0, int(allKeys().size()))], false);
     if (within(20)) {
+        // Now and then on the caret's character, where an input method's composition stands.
         const auto kind = Action::Kind(Action::Click + choose(0, 5));
-        return {.kind = kind, .place = placeToClick(choose, text)};
+        const bool atCaret = choose(0, 6) == 0 && caret < text.size() && !text[caret].isSpace();
+        return {.kind = kind,
+                .place = atCaret ? Place{caret, choose(0, 2) == 0} : placeToClick(choose, text)};
     }
     if (within(5)) {
         // From inside the selection half the time, where the press starts a drag of it.

@@ -7,13 +7,14 @@
 // the selection, the log's length, the clipboard and X11's selection, and the log must have taken
 // back no change of its document that it did not make. A sequence comes from a random generator in
 // the test, from the input in the fuzzer, or from a list of labels in a table's row; any of them
-// replays exactly.
+// replays exactly. The plain editor is Qt's own, driven only by events and its public interface:
+// what it would show of Qt's faults is driven around, and every place where the two are not held
+// alike action for action is named in InfoLogExceptions.h.
 
 #include "infolog/InfoLog.h"
-#include "infolog/InfoLogComposition.h"
-#include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
 #include "support/InfoLogActions.h"
+#include "support/InfoLogExceptions.h"
 #include "support/InfoLogPieceCheck.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -41,16 +43,6 @@
 #include <string>
 
 namespace log_differential {
-
-// Where Qt's plain editor is at fault, the log need not copy it. The judge names each such fault
-// here (kQtFaults, below): a difference that one explains ends the sequence as passed up to there;
-// one that no difference shows (a crash) names how the plain editor is driven around it.
-struct Turn;
-struct QtFault {
-    const char* name;
-    const char* reason;
-    std::function<bool(const Turn&)> applies;
-};
 
 // One of the two editors, as the user reaches it: what takes the focus for keys, the editor whose
 // viewport takes the clicks, and where its caret stands at a position of the text.
@@ -144,6 +136,11 @@ inline bool isUndo(const Action& a) {
            (a.kind == Action::Menu && a.entry == "edit-undo");
 }
 
+inline bool isRedo(const Action& a) {
+    return (a.kind == Action::Key && boundTo(a.key, {QKeySequence::Redo})) ||
+           (a.kind == Action::Menu && a.entry == "edit-redo");
+}
+
 // What the two editors must agree on.
 struct State {
     QString text;
@@ -152,43 +149,6 @@ struct State {
     qsizetype refused = 0;
     std::string menu{}; // the context menu's entries, where one was chosen
     QString composed{}; // what an input method composes, as the editor shows it
-};
-
-// An action as the plain editor took it, for the faults of Qt's that may explain a difference.
-struct Turn {
-    const Action& action;
-    const State& before;
-    const State& plain;
-    const State& log;
-    // A press of Undo, of those the action made, used up a step of the plain editor's history
-    // and changed no character.
-    bool plainUndidNothing;
-};
-
-inline const QtFault kQtFaults[] = {
-    {"a drop into a long wrapped line crashes Qt's plain editor",
-     "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
-     "stands, from rows not laid out again yet: dropped into a wrapped line of some ten thousand "
-     "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. The "
-     "plain editor takes a drop instead through a text cursor at the drop's place, as Qt's drop "
-     "from elsewhere makes it in its document but without asking for the caret inside the edit "
-     "block: the text inserted there as a pasted fragment, in one edit block",
-     nullptr},
-    {"a drop while an input method composes lands past its point",
-     "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
-     "and leaves the composition standing: text dropped after it lands as many characters further "
-     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The log "
-     "asks the input method to commit first, as Qt's editor asks before a click, and then takes "
-     "the drop; the judge's input method commits then in both editors, and the plain editor "
-     "takes the drop with nothing composed",
-     nullptr},
-    {"an Undo that changes nothing",
-     "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
-     "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
-     "edit before it, as the step holds no change",
-     [](const Turn& t) {
-         return isUndo(t.action) && t.plainUndidNothing && t.log.text != t.plain.text;
-     }},
 };
 
 // The text around a position, the position marked with "|".
@@ -271,6 +231,9 @@ public:
         window_.resize(2 * size.width(), size.height() + 30);
         window_.show();
         window_.activateWindow();
+        // Any step the plain editor makes leaves it nothing to bring again, as it does the log.
+        QObject::connect(plain_->document(), &QTextDocument::undoCommandAdded, &window_,
+                         [this] { redoLost_ = false; });
         ready_ = QTest::qWaitForWindowActive(&window_) &&
                  logView_->viewport()->width() == plain_->viewport()->width();
     }
@@ -340,14 +303,24 @@ public:
                 return "no action is labelled " + label;
             list.push_back(*action);
         }
+        return run(initial, capacity, list);
+    }
+
+    std::string run(const std::string& initial, qsizetype capacity,
+                    const std::vector<Action>& actions) {
         std::size_t next = 0;
         return judge(initial, capacity, [&](const QString&, qsizetype, qsizetype) {
-            return next < list.size() ? std::optional(list[next++]) : std::nullopt;
+            return next < actions.size() ? std::optional(actions[next++]) : std::nullopt;
         });
     }
 
-    // The faults of Qt's that ended sequences as passed, for a run to report.
-    const std::vector<std::string>& qtFaultsMet() const { return qtFaultsMet_; }
+    // The last run's text, capacity and the actions it gave, up to the first difference: what
+    // a shorter sequence that fails alike is cut from (InfoLogShrink.h).
+    const std::string& initial() const { return initial_; }
+    qsizetype capacity() const { return capacity_; }
+    const std::vector<Action>& played() const { return played_; }
+    // What the runs judged and the exceptions they met.
+    const Tally& tally() const { return tally_; }
 
 private:
     using Next = std::function<std::optional<Action>(const QString&, qsizetype, qsizetype)>;
@@ -355,8 +328,13 @@ private:
     std::string judge(const std::string& initial, qsizetype capacity, const Next& next) {
         if (!ready_)
             return "the window with the two editors did not come up";
+        ++tally_.sequences;
+        initial_ = initial;
+        played_.clear();
         capacity_ = capacity;
         composition_.clear();
+        wordClicked_ = -1;
+        forgetPlainHistory();
 
         log_->setCapacity(capacity);
         const QString text = textOf(initial);
@@ -373,82 +351,89 @@ private:
         const auto failure = [&](const std::string& what) {
             return "step " + std::to_string(step) + ", " + done.str() + what;
         };
+        const auto endEarly = [&](Exception why) {
+            tally_.meet(why);
+            return std::string();
+        };
         putBack(clipboard, selection);
         State before = plainState();
         if (const std::string differs = difference(logState(), before); !differs.empty())
             return failure(differs);
-        // A sequence ends where its text has grown past a few long lines (the whole text copied
-        // and pasted or dropped again and again): Qt lays a long run out in time that grows with
-        // the square of its length, and both editors would take minutes an action.
-        while (before.text.size() <= kLongestText) {
+        for (;;) {
             const std::optional<Action> action = next(before.text, before.caret, before.anchor);
             if (!action)
                 break;
+            // A sequence ends where its text has grown past a few long lines.
+            if (before.text.size() > kLongestText)
+                return endEarly(Exception::TextTooLong);
             ++step;
             done << ' ' << label(*action);
+            played_.push_back(*action);
 
-            const int stepsBeforeCommit = plain_->document()->availableUndoSteps();
             const BeforePress press = commitBeforePress(*action, before.text);
             if (press == BeforePress::Committed) {
                 const State committed = plainState();
-                if (committed.text != before.text)
-                    noteTypingAfterReport(stepsBeforeCommit);
                 if (const std::string differs = difference(logState(), committed); !differs.empty())
                     return failure(" (the input method committing first)" + differs);
                 before = committed;
             }
-            if (press == BeforePress::LeftOut || leftOut(*action, before.text)) {
+            if (press == BeforePress::LeftOut) {
+                tally_.meet(Exception::PressBesideComposition);
                 done << "(left out)";
                 continue;
             }
+            if (leftOut(*action, before.text)) {
+                tally_.meet(Exception::ClickElsewhere);
+                done << "(left out)";
+                continue;
+            }
+            // The plain editor cannot bring again what it took back past a report.
+            if (redoLost_ && isRedo(*action))
+                return endEarly(Exception::RedoPastReport);
+            // Nor keep the word or line a double or triple click selected in a report it takes
+            // off, for a Shift+click to extend.
+            const std::optional<qsizetype> reports = reportsOnTop();
+            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_ >= *reports)
+                return endEarly(Exception::WordClickInReport);
             putBack(clipboard, selection);
-            const int undoSteps = plain_->document()->availableUndoSteps();
             plainUndidNothing_ = false;
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
                 return failure("\n  the plain editor: " + problem);
-            if (action->kind != Action::Report && expected.text != before.text)
-                noteTypingAfterReport(undoSteps);
-            // Undo or Redo in the plain editor took back or brought again a report, which the
-            // log never does. Taken back in turn, its text would match again, but not what it
-            // keeps besides, which Undo and Redo move (the column Up and Down keep, the word or
-            // line a double or triple click selected): the rest cannot be compared.
-            if (action->kind != Action::Report && reportCrossed(undoSteps)) {
-                done << "(left out)";
-                return {};
-            }
             putBack(clipboard, selection);
             State got;
             const std::string problem = apply(*action, logEditor(), before.text, got);
             if (!problem.empty())
                 return failure("\n  the log: " + problem);
             followComposition(*action);
+            ++tally_.actions;
+            if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
+                wordClicked_ = action->place.at;
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
                 return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
-            // line that shrank may still be held in pieces), and a page key never, as its page
-            // runs from where the view stands, and the log's view follows what is appended.
-            // Elsewhere the plain editor takes the log's caret and selection, so that the sequence
-            // goes on alike; the text and the log's length are judged all the same.
-            const bool rowsAgree =
-                action->kind != Action::Key ||
-                (!movesByPages(action->key) &&
-                 (!movesByRows(action->key) ||
-                  logView_->document()->blockCount() == expected.text.count(u'\n') + 1));
-            const std::string differs = difference(got, expected, rowsAgree);
+            // line that shrank may still be held in pieces), and a page key never. Elsewhere the
+            // plain editor takes the log's caret and selection, so that the sequence goes on
+            // alike; the text and the log's length are judged all the same.
+            std::optional<Exception> lessCompared;
+            if (action->kind == Action::Key && movesByPages(action->key))
+                lessCompared = Exception::PageKeys;
+            else if (action->kind == Action::Key && movesByRows(action->key) &&
+                     logView_->document()->blockCount() != expected.text.count(u'\n') + 1)
+                lessCompared = Exception::RowKeysBesideBreaks;
+            if (lessCompared)
+                tally_.meet(*lessCompared);
+            const std::string differs = difference(got, expected, !lessCompared);
             if (!differs.empty()) {
-                const Turn turn{*action, before, expected, got, plainUndidNothing_};
-                for (const QtFault& fault : kQtFaults)
-                    if (fault.applies && fault.applies(turn)) {
-                        qtFaultsMet_.push_back(std::string(fault.name) + " at step " +
-                                               std::to_string(step) + " of " + done.str());
-                        return {};
-                    }
+                // Qt's document can keep a step that takes back nothing, which the log's Undo
+                // does not copy.
+                if (isUndo(*action) && plainUndidNothing_ && got.text != expected.text)
+                    return endEarly(Exception::UndoChangingNothing);
                 return failure(differs);
             }
-            if (!rowsAgree)
+            if (lessCompared)
                 selectInPlain(got.anchor, got.caret);
             clipboard = expected.clipboard;
             selection = expected.selection;
@@ -484,49 +469,71 @@ private:
         return false;
     }
 
-    // The plain editor records the program's report as Undo steps of its own, which the log
-    // never takes back: an action that takes back or brings again any of them there (Undo, Redo,
-    // however reached) ends what can be compared. Its steps are counted in the document's
-    // commands, of which a step may hold several.
-    bool reportCrossed(int before) {
-        const int now = plain_->document()->availableUndoSteps();
-        const int all = allCommands();
-        std::erase_if(reportCommands_, [all](auto report) { return report.first >= all; });
-        const int low = std::min(before, now), high = std::max(before, now);
-        return std::any_of(reportCommands_.begin(), reportCommands_.end(),
-                           [&](auto report) { return report.first < high && report.last > low; });
-    }
-
-    // Qt's document joins text typed just after a report to the report's last command, as it
-    // joins typing to a paste: an edit that changed the text and added no command after the
-    // last report's did so. That command then holds the user's text as well.
-    void noteTypingAfterReport(int undoStepsBefore) {
-        const QTextDocument& document = *plain_->document();
-        if (!reportCommands_.empty() && reportCommands_.back().last == undoStepsBefore &&
-            document.availableUndoSteps() == undoStepsBefore && !document.isRedoAvailable())
-            reportCommands_.back().typedAfter = true;
-    }
-
-    // The commands the plain editor's history holds, done or undone. Qt counts the undone ones
-    // one short.
-    int allCommands() const {
-        const QTextDocument& document = *plain_->document();
-        return document.availableUndoSteps() +
-               (document.isRedoAvailable() ? document.availableRedoSteps() + 1 : 0);
-    }
-
-    // Whether the plain editor has, to take back or to bring again, a command that is no
-    // report's, as the log's context menu offers Undo and Redo.
+    // The program's reports stand in the plain editor's history, which a plain editor keeping
+    // them out of its Undo would not hold: each is one step there, of commands from after
+    // `first` to `last`, counted from the history's start. Undo takes the reports on top off
+    // before the user's step is taken back and appends them again after it (undoPastReports);
+    // the plain editor's Undo is offered where a step that is no report's is left.
     bool plainCanUndo(bool redo) const {
         const QTextDocument& document = *plain_->document();
-        const int now = document.availableUndoSteps();
-        const int from = redo ? now : 0;
-        const int to = redo ? allCommands() : now;
+        // The reports taken off for a press of Undo are all its Redo holds then.
+        if (redo)
+            return (document.isRedoAvailable() && !reportsTakenOff_) || redoLost_;
         int reports = 0;
         for (const ReportCommands& report : reportCommands_)
-            reports += std::max(0, std::min(report.last - int(report.typedAfter), to) -
-                                       std::max(report.first, from));
-        return to - from > reports;
+            reports += report.last - report.first;
+        return document.availableUndoSteps() > reports;
+    }
+
+    // Whether the reports appended since the user's last step stand on top of the plain editor's
+    // history, and where the first of them starts.
+    std::optional<qsizetype> reportsOnTop() const {
+        std::optional<qsizetype> start;
+        int top = plain_->document()->availableUndoSteps();
+        for (auto report = reportCommands_.rbegin();
+             report != reportCommands_.rend() && report->last == top; ++report) {
+            start = report->at;
+            top = report->first;
+        }
+        return start;
+    }
+
+    // A press of Undo in the plain editor, past the reports appended since the step it takes
+    // back: where there is a step of the user's to take back, the reports are taken off its
+    // history first and appended again after the press as they were, the user's caret and
+    // selection kept where the press left them; the plain editor's Redo then has nothing, where
+    // the log's has the step (redoLost_). A key with nothing of the user's to take back does
+    // nothing; the menu then offers no Undo.
+    void undoPastReports(bool key, const std::function<void()>& press) {
+        QTextDocument& document = *plain_->document();
+        if (!reportsOnTop() || !plainCanUndo(false)) {
+            if (!reportsOnTop() || !key)
+                press();
+            return;
+        }
+        const bool hadRedo = document.isRedoAvailable() || redoLost_;
+        std::vector<QString> takenOff;
+        while (reportsOnTop()) {
+            document.undo();
+            takenOff.insert(takenOff.begin(), reportCommands_.back().text);
+            reportCommands_.pop_back();
+        }
+        const int steps = document.availableUndoSteps();
+        reportsTakenOff_ = true;
+        press();
+        reportsTakenOff_ = false;
+        const bool undone = document.availableUndoSteps() != steps;
+        const QTextCursor pressed = plain_->textCursor();
+        const int anchor = pressed.anchor(), caret = pressed.position();
+        const int column = pressed.verticalMovementX();
+        for (const QString& report : takenOff)
+            appendToPlain(report);
+        QTextCursor kept(&document);
+        kept.setPosition(anchor);
+        kept.setPosition(caret, QTextCursor::KeepAnchor);
+        kept.setVerticalMovementX(column);
+        plain_->setTextCursor(kept);
+        redoLost_ = hadRedo || undone;
     }
 
     // Gives action to editor, whose text is `text`, and reads its state after it; returns what
@@ -554,16 +561,22 @@ private:
         // otherwise show the composition where the caret stood, wherever the caret went since.
         if (action.reachesInputMethod() && focus)
             commitComposition(focus);
-        // Notes a press of Undo in the plain editor that uses up a step and changes no character,
-        // also one of several presses of a key held down.
+        // A press of Undo in the plain editor goes past the reports since the step it takes back;
+        // one that uses up a step and changes no character is noted, also one of several presses
+        // of a key held down.
         const auto pressNotingUndo = [&](const std::function<void()>& press) {
-            const QTextDocument& document = *plain_->document();
-            const bool noted = editor.view == plain_ && isUndo(action);
-            const int steps = document.availableUndoSteps();
-            const QString text = noted ? rawText(document) : QString();
-            press();
-            if (noted && document.availableUndoSteps() < steps && rawText(document) == text)
-                plainUndidNothing_ = true;
+            if (editor.view != plain_ || !isUndo(action)) {
+                press();
+                return;
+            }
+            undoPastReports(action.kind == Action::Key, [&] {
+                const QTextDocument& document = *plain_->document();
+                const int steps = document.availableUndoSteps();
+                const QString text = rawText(document);
+                press();
+                if (document.availableUndoSteps() < steps && rawText(document) == text)
+                    plainUndidNothing_ = true;
+            });
         };
         std::string menu;
         switch (action.kind) {
@@ -640,18 +653,14 @@ private:
         case Action::Commit:
         case Action::Preedit:
         case Action::Selecting: {
+            if (action.kind == Action::Preedit) {
+                compose(focus, action.text);
+                break;
+            }
             QList<QInputMethodEvent::Attribute> attributes;
             if (action.kind == Action::Selecting)
                 attributes = {{QInputMethodEvent::Selection, action.from, action.count, {}}};
-            if (action.kind == Action::Preedit) {
-                QTextCharFormat underlined;
-                underlined.setFontUnderline(true);
-                attributes = {
-                    {QInputMethodEvent::TextFormat, 0, int(action.text.size()), underlined},
-                    {QInputMethodEvent::Cursor, int(action.text.size()), 1, {}}};
-            }
-            QInputMethodEvent event(action.kind == Action::Preedit ? action.text : QString(),
-                                    attributes);
+            QInputMethodEvent event(QString(), attributes);
             if (action.kind == Action::Commit)
                 event.setCommitString(action.text, action.from, action.count);
             QApplication::sendEvent(focus, &event);
@@ -670,7 +679,7 @@ private:
         // The log holds itself to its capacity once the events of an edit are through.
         QApplication::processEvents();
         if (editor.view == plain_)
-            composition::keepThrough(*plain_, [this] { holdPlainToCapacity(0); });
+            composeThroughProgram([this] { holdPlainToCapacity(0); });
         after = editor.view == plain_ ? plainState() : logState();
         after.menu = menu;
         return {};
@@ -693,14 +702,55 @@ private:
         QApplication::sendEvent(to, &commit);
     }
 
+    // Shows text as what an input method composes, underlined, the cursor after it.
+    static void compose(QWidget* to, const QString& text) {
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        QInputMethodEvent event(text,
+                                {{QInputMethodEvent::TextFormat, 0, int(text.size()), underlined},
+                                 {QInputMethodEvent::Cursor, int(text.size()), 1, {}}});
+        QApplication::sendEvent(to, &event);
+    }
+
+    // A change of the program's in the plain editor while an input method composes: the input
+    // method takes its composition out of view before it and shows it again after it, at the
+    // caret (kExceptions: Qt's editor would leave it in the block it was composed in).
+    void composeThroughProgram(const std::function<void()>& change) {
+        const QString composed = plain_->textCursor().block().layout()->preeditAreaText();
+        if (composed.isEmpty()) {
+            change();
+            return;
+        }
+        const int revision = plain_->document()->revision();
+        compose(plain_, QString());
+        change();
+        compose(plain_, composed);
+        if (plain_->document()->revision() != revision)
+            tally_.meet(Exception::CompositionThroughProgram);
+    }
+
+    // Whether Qt's plain editor gives a press at a point to the input method: a press of any
+    // button there is taken, and nothing else done with it, while one of a button other than
+    // the left elsewhere is refused and changes nothing. Asked with the right button, which
+    // goes to the viewport alone.
+    bool pressGoesToInputMethod(QPoint point) {
+        QWidget* viewport = plain_->viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, point, viewport->mapToGlobal(point),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        viewport->setAttribute(Qt::WA_NoMousePropagation);
+        QApplication::sendEvent(viewport, &press);
+        viewport->setAttribute(Qt::WA_NoMousePropagation, false);
+        return press.isAccepted();
+    }
+
     // Qt's editor asks the input method to commit what it composes before it takes a press of
-    // the left button anywhere but on the composition, and before the second press of a double
-    // click wherever it is (QWidgetTextControlPrivate::commitPreedit); the log asks as well before
-    // it takes a drop. The common input methods then commit it: the action meets the text
-    // committed, which stands where the composition stood, and so in the rows the user aimed at.
-    // Where the log's rows differ from the plain editor's (beside a piece break), a press may land
-    // on the composition in one editor and beside it in the other: it is left out, as a click Qt
-    // puts elsewhere than aimed is.
+    // the left button that is not the input method's, and before the second press of a double
+    // click wherever it is; the log asks as well before it takes a drop. The common input methods
+    // then commit it: the action meets the text committed, which stands where the composition
+    // stood, and so in the rows the user aimed at. Whether a press is the input method's the
+    // plain editor tells, at the spot where the press stands from the caret in each editor:
+    // where the log's rows differ from the plain editor's (beside a piece break), the two spots
+    // may differ, and the press is left out when the plain editor answers them otherwise.
     enum class BeforePress { Nothing, Committed, LeftOut };
     BeforePress commitBeforePress(const Action& action, const QString& text) {
         const bool drop = action.kind == Action::Drop || action.kind == Action::MoveDrop ||
@@ -711,21 +761,22 @@ private:
                                action.kind == Action::ShiftClick || action.kind == Action::Drag;
         if (composition_.isEmpty() || !leftPress)
             return BeforePress::Nothing;
-        std::vector<bool> onComposition;
-        for (const Editor& editor : {plainEditor(), logEditor()}) {
-            const std::optional<Aim> aim = aimAt(editor, text, action.place);
-            if (!aim)
+        const std::optional<Aim> plainAim = aimAt(plainEditor(), text, action.place);
+        const std::optional<Aim> logAim = aimAt(logEditor(), text, action.place);
+        if (!plainAim || !logAim)
+            return BeforePress::Nothing; // left out as a click the view cannot aim
+        if (!anywhere) {
+            const QPoint caret = plain_->cursorRect().topLeft();
+            const QPoint logSpot =
+                caret + logAim->point - log_->cursorRect(log_->caret()).topLeft();
+            const bool inputMethods = pressGoesToInputMethod(plainAim->point);
+            if (inputMethods != pressGoesToInputMethod(logSpot))
                 return BeforePress::LeftOut;
-            const QTextCursor caret = editor.view->textCursor();
-            onComposition.push_back(
-                !anywhere &&
-                qt_editor::goesToInputMethod(editor.view->cursorForPosition(aim->point).position(),
-                                             caret.position(), *caret.block().layout()));
+            if (inputMethods)
+                return BeforePress::Nothing;
         }
-        if (onComposition[0] != onComposition[1])
-            return BeforePress::LeftOut;
-        if (onComposition[0])
-            return BeforePress::Nothing; // the press is the input method's
+        if (drop)
+            tally_.meet(Exception::DropWhileComposing);
         commitComposition(plain_);
         commitComposition(logView_);
         composition_.clear();
@@ -755,7 +806,7 @@ private:
                     ? plainCanUndo(!undo)
                     : action->isEnabled();
             entries += action->objectName().toStdString() + (enabled ? " " : "(off) ");
-            if (action->objectName().toStdString() == entry && action->isEnabled())
+            if (action->objectName().toStdString() == entry && enabled)
                 chosen = action;
         }
         if (chosen)
@@ -766,7 +817,7 @@ private:
 
     // Drops text from another program at a place, or drags the editor's selection there, through
     // the events Qt sends a drop target. The plain editor takes the drop as Qt's editor makes it in
-    // its document (kQtFaults), in one edit block: a move of its own selection first takes the
+    // its document (kExceptions), in one edit block: a move of its own selection first takes the
     // selection away, the place the text falls moving with it; then the text goes in as a plain
     // text's fragment, as Qt's editor hands its selection to a drag (line separators as line
     // breaks), and the Undo steps before and after see it as Qt's drop leaves them (typing just
@@ -783,6 +834,7 @@ private:
         }
         const QPoint point = at(action.place);
         if (editor.view == plain_) {
+            tally_.meet(Exception::DropIntoLongLine);
             const QString dropped =
                 moving ? QTextDocumentFragment(selection).toPlainText() : action.text;
             if (dropped.isEmpty())
@@ -853,22 +905,33 @@ private:
     // editor's cursor follows a change another cursor makes: set again, the caret would forget
     // the column the keys Up and Down keep it in.
     void reportInPlain(const QString& report) {
-        composition::keepThrough(*plain_, [&] {
+        composeThroughProgram([&] {
             QTextDocument& document = *plain_->document();
             const Drop drop = holdPlainToCapacity(report.size());
-            const int commands = document.availableUndoSteps();
-            QTextCursor end(&document);
-            end.movePosition(QTextCursor::End);
-            end.beginEditBlock();
-            end.insertText(report);
-            end.endEditBlock();
+            appendToPlain(report);
             if (drop == Drop::Everything)
                 dropUnderNote(rawText(document).size() + kDropNote.size() - capacity_);
             if (drop != Drop::Nothing)
                 forgetPlainHistory();
-            else if (!report.isEmpty())
-                reportCommands_.push_back({commands, document.availableUndoSteps()});
         });
+    }
+
+    // Appends a report at the plain editor's end as a step of its own (reportCommands_). Qt's
+    // document joins no edit to a step made before it last counted as unmodified: typing just
+    // after the report starts a step, as it would after the user's step before the report.
+    void appendToPlain(const QString& report) {
+        if (report.isEmpty())
+            return;
+        QTextDocument& document = *plain_->document();
+        const int commands = document.availableUndoSteps();
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        const qsizetype at = end.position();
+        end.beginEditBlock();
+        end.insertText(report);
+        end.endEditBlock();
+        document.setModified(false);
+        reportCommands_.push_back({commands, document.availableUndoSteps(), at, report});
     }
 
     // What the log does when text would pass its capacity: the oldest whole lines go and the note
@@ -921,6 +984,7 @@ private:
     void forgetPlainHistory() {
         plain_->document()->clearUndoRedoStacks();
         reportCommands_.clear();
+        redoLost_ = false;
     }
 
     // The plain editor takes the log's caret, selection and the column Up and Down keep. Where
@@ -979,16 +1043,22 @@ private:
     QLineEdit* elsewhere_ = nullptr; // takes the focus away
     bool ready_ = false;
     qsizetype capacity_ = kLogCapacity;
-    // The plain editor's Undo commands that hold a report, each report's from after its first
-    // to its last, counted from the first command; the last may hold typing as well.
     struct ReportCommands {
         int first, last;
-        bool typedAfter = false;
+        qsizetype at; // where the report starts
+        QString text;
     };
     std::vector<ReportCommands> reportCommands_;
-    bool plainUndidNothing_ = false; // in the action under way (Turn)
+    // Whether the log's Redo may bring again steps that the plain editor's has lost
+    // (undoPastReports); not once either makes a step.
+    bool redoLost_ = false;
+    bool reportsTakenOff_ = false;   // for a press of Undo
+    qsizetype wordClicked_ = -1;     // where the last double or triple click was
+    bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
-    std::vector<std::string> qtFaultsMet_;
+    std::string initial_;            // the last run's text
+    std::vector<Action> played_;     // and its actions
+    Tally tally_;
 };
 
 } // namespace log_differential

@@ -1,0 +1,146 @@
+#pragma once
+
+// Every place where the Info log's judge (InfoLogDifferential.h) does not hold the log to the plain
+// editor action for action, in one table with its reason, and the tally a run keeps of them: what
+// it judged, what it left out, where it compared less and why sequences ended before their
+// actions did. A run prints the tally, and a table of seeds fails when too many of its sequences
+// ended early: each such end hides whatever the rest of its sequence would have shown.
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace log_differential {
+
+enum class Exception {
+    DropIntoLongLine,
+    DropWhileComposing,
+    CompositionThroughProgram,
+    ClickElsewhere,
+    PressBesideComposition,
+    RowKeysBesideBreaks,
+    PageKeys,
+    UndoChangingNothing,
+    RedoPastReport,
+    WordClickInReport,
+    TextTooLong,
+};
+
+// What an exception does to the comparison: how the plain editor is driven around a fault of
+// Qt's, an action not given to either editor, a part of the state not compared after an action,
+// or the sequence ended as passed.
+enum class Leniency { DrivenAround, LeftOut, LessCompared, EndsSequence };
+
+struct ExceptionEntry {
+    Exception exception;
+    Leniency leniency;
+    const char* name;
+    const char* reason;
+};
+
+inline constexpr std::array<ExceptionEntry, 11> kExceptions{{
+    {Exception::DropIntoLongLine, Leniency::DrivenAround,
+     "a drop into a long wrapped line crashes Qt's plain editor",
+     "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
+     "stands, from rows not laid out again yet: dropped into a wrapped line of some ten thousand "
+     "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. The "
+     "plain editor takes a drop instead through a text cursor at the drop's place, as Qt's drop "
+     "from elsewhere makes it in its document but without asking for the caret inside the edit "
+     "block: the text inserted there as a pasted fragment, in one edit block"},
+    {Exception::DropWhileComposing, Leniency::DrivenAround,
+     "a drop while an input method composes lands past its point",
+     "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
+     "and leaves the composition standing: text dropped after it lands as many characters further "
+     "on as it holds (Drop@74>(W21.0) on W40.18 after Click@69 Pre\"-,\" goes in at 77). The log "
+     "asks the input method to commit first, as Qt's editor asks before a click, and then takes "
+     "the drop; the judge's input method commits then in both editors, and the plain editor "
+     "takes the drop with nothing composed"},
+    {Exception::CompositionThroughProgram, Leniency::DrivenAround,
+     "a composition stays in the block it was composed in",
+     "Qt's editor shows what an input method composes in the layout of the block it was composed "
+     "in, also once the program's change has removed that block or moved the caret out of it, "
+     "and even after it is committed; the log keeps it in view at the caret, where it will be "
+     "committed. The judge's input method, told of the program's change, takes its composition "
+     "out of the plain editor's view before it and shows it again after it"},
+    {Exception::ClickElsewhere, Leniency::LeftOut, "a click Qt puts elsewhere than aimed",
+     "a click aims a quarter of a character in from the side the caret is to go; where the view "
+     "cannot show the character, where Qt's hit test in either editor puts the caret elsewhere "
+     "(after a tab at a wrapped row's end), or where an input method composes and the aim stands "
+     "otherwise in the two rows, the click shows nothing of the log"},
+    {Exception::PressBesideComposition, Leniency::LeftOut,
+     "a press beside a composition where the rows differ",
+     "where the log's rows differ from the plain editor's (beside a piece break), a press may "
+     "land on what is composed in one editor and beside it in the other: Qt's plain editor, "
+     "asked at both spots, takes one for the input method's and the other not"},
+    {Exception::RowKeysBesideBreaks, Leniency::LessCompared,
+     "a key that moves by rows while a line is held in pieces",
+     "the log's rows differ from the plain editor's where it breaks a long line: Up, Down, Home "
+     "and End are judged on the text only while a line is held in pieces, and the plain editor "
+     "then takes the log's caret and selection"},
+    {Exception::PageKeys, Leniency::LessCompared, "a page key",
+     "a page runs from where the view stands, and the log's view follows what is appended: Page "
+     "Up and Page Down are judged on the text only, and the plain editor then takes the log's "
+     "caret and selection"},
+    {Exception::UndoChangingNothing, Leniency::EndsSequence, "an Undo that changes nothing",
+     "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
+     "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
+     "edit before it, as the step holds no change"},
+    {Exception::RedoPastReport, Leniency::EndsSequence, "Redo of a step taken back past a report",
+     "the plain editor's reports stand in its history, taken off before its Undo and appended "
+     "again after it, which leaves its Redo nothing: Redo pressed then, or its menu opened, "
+     "would show that and not the log"},
+    {Exception::WordClickInReport, Leniency::EndsSequence,
+     "Undo past a report that a double or triple click selected in",
+     "Qt's editor keeps the word or line a double or triple click selected for a Shift+click to "
+     "extend, out of reach: the plain editor, taking the reports off its history for a press of "
+     "Undo, would move it, where the log's Undo leaves it"},
+    {Exception::TextTooLong, Leniency::EndsSequence, "the text grew past a few long lines",
+     "Qt lays a long run out in time that grows with the square of its length: past eight "
+     "pieces' worth of text (the whole text copied and pasted or dropped again and again) both "
+     "editors would take minutes an action"},
+}};
+
+inline const ExceptionEntry& entryOf(Exception exception) {
+    return kExceptions[static_cast<std::size_t>(exception)];
+}
+
+// What runs judged, and which exceptions they met.
+struct Tally {
+    int sequences = 0;
+    int actions = 0; // given to both editors and compared
+    std::map<Exception, int> met;
+
+    void meet(Exception exception) { ++met[exception]; }
+    int earlyEnds() const {
+        int ends = 0;
+        for (const auto& [exception, count] : met)
+            ends += entryOf(exception).leniency == Leniency::EndsSequence ? count : 0;
+        return ends;
+    }
+    void add(const Tally& other) {
+        sequences += other.sequences;
+        actions += other.actions;
+        for (const auto& [exception, count] : other.met)
+            met[exception] += count;
+    }
+    std::string summary() const {
+        static const char* const kinds[] = {"driven around", "left out", "compared less",
+                                            "ended the sequence"};
+        std::ostringstream out;
+        out << sequences << " sequences, " << actions << " actions judged, " << earlyEnds()
+            << " sequences ended early";
+        for (const auto& [exception, count] : met)
+            out << "\n  " << count << " x " << kinds[int(entryOf(exception).leniency)] << ": "
+                << entryOf(exception).name;
+        return out.str();
+    }
+};
+
+// The most sequences of a table that may end early: one in fifty, or one in a table of fewer.
+inline bool tooManyEarlyEnds(const Tally& tally) {
+    return tally.earlyEnds() > (tally.sequences + 49) / 50;
+}
+
+} // namespace log_differential
