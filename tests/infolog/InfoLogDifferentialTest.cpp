@@ -153,6 +153,11 @@ const Sequence kSequences[] = {
     {"AMoveAcrossLines", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@22>"},
     {"AMoveAcrossABreak", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020"},
     {"AMoveIntoItself", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@8"},
+    // Undo of a move puts the caret where a plain editor's goes, at the place the text fell.
+    {"AMoveAcrossLinesUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity,
+     "DClick@7 SelDrop@22> Ctrl+Z"},
+    {"AMoveBackUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@19 SelDrop@7 Ctrl+Z"},
+    {"AMoveAcrossABreakUndone", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020 Ctrl+Z"},
     // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
     // inserts a fragment, whose last line follows on in the document's buffer.
     {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
