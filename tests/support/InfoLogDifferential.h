@@ -334,6 +334,7 @@ private:
         capacity_ = capacity;
         composition_.clear();
         wordClicked_ = -1;
+        clickedLost_ = false;
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -391,10 +392,16 @@ private:
             if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
             // Nor keep the word or line a double or triple click selected in a report it takes
-            // off, for a Shift+click to extend.
+            // off, for a Shift+click to extend: until the next double or triple click selects
+            // another, a Shift+click is left out.
+            if (clickedLost_ && action->kind == Action::ShiftClick) {
+                tally_.meet(Exception::WordClickInReport);
+                done << "(left out)";
+                continue;
+            }
             const std::optional<qsizetype> reports = reportsOnTop();
             if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_ >= *reports)
-                return endEarly(Exception::WordClickInReport);
+                clickedLost_ = true;
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
             State expected;
@@ -408,8 +415,10 @@ private:
                 return failure("\n  the log: " + problem);
             followComposition(*action);
             ++tally_.actions;
-            if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
+            if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick) {
                 wordClicked_ = action->place.at;
+                clickedLost_ = false;
+            }
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
                 return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
@@ -658,8 +667,16 @@ private:
                 break;
             }
             QList<QInputMethodEvent::Attribute> attributes;
-            if (action.kind == Action::Selecting)
-                attributes = {{QInputMethodEvent::Selection, action.from, action.count, {}}};
+            if (action.kind == Action::Selecting) {
+                // The stretch is counted from the caret's line; an input method counts it from
+                // the surrounding text the editor gave it, as the editor told it where the caret
+                // stands there.
+                const int caret = focus->inputMethodQuery(Qt::ImAbsolutePosition).toInt();
+                const int lineStart = caret == 0 ? 0 : int(text.lastIndexOf(u'\n', caret - 1)) + 1;
+                const int start = focus->inputMethodQuery(Qt::ImCursorPosition).toInt() +
+                                  int(action.from) - (caret - lineStart);
+                attributes = {{QInputMethodEvent::Selection, start, action.count, {}}};
+            }
             QInputMethodEvent event(QString(), attributes);
             if (action.kind == Action::Commit)
                 event.setCommitString(action.text, action.from, action.count);
@@ -1054,6 +1071,7 @@ private:
     bool redoLost_ = false;
     bool reportsTakenOff_ = false;   // for a press of Undo
     qsizetype wordClicked_ = -1;     // where the last double or triple click was
+    bool clickedLost_ = false;       // the plain editor lost what that click selected
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text
