@@ -291,6 +291,12 @@ const Sequence kSequences[] = {
     // the caret stays.
     {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
      "Ctrl+A Pre\"(\" S+Click@0"},
+    // Typing just after a paste or a drop whose last line ends in CR or U+2029 is a step of its
+    // own, as after one that ends in LF: each is a line end to the document.
+    {"APasteEndingInCRThenTypingUndone", "W100.3", kLogCapacity,
+     "Click@50 Paste(W8.21\"\\u{D}\"W28.20\"\\u{D}\") T\"ab\" Ctrl+Z"},
+    {"ADropEndingInAParagraphSeparatorThenTypingUndone", "W100.3", kLogCapacity,
+     "Drop@50(W8.21\"\\u{2029}\"W28.20\"\\u{2029}\") T\"ab\" Ctrl+Z"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
