@@ -1,20 +1,26 @@
 #include "infolog/InfoLogText.h"
 
+#include "platform/text/LongLines.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-bool isLineBreak(const StyledText& text) { return text.size() == 1 && text[0].text == u"\n"; }
+bool isLineBreak(const StyledText& text) {
+    return text.size() == 1 && text[0].text.size() == 1 && endsLine(text[0].text[0]);
+}
 
 } // namespace
 
-qsizetype InfoLogText::insert(qsizetype at, const StyledText& text) {
+qsizetype InfoLogText::insert(qsizetype at, const StyledText& text, Insertion how) {
     const qsizetype length = pieces_.replace(at, at, text);
     if (length == 0)
         return 0;
     const std::vector<OriginRun> origins{{0, nextOrigin_}};
     nextOrigin_ += length;
+    if (how == Insertion::Text)
+        nextOrigin_ += pieces_.text(at, at + length).count(u'\n');
     insertOrigins(at, length, origins);
     record({Kind::Insert, at, text, length, origins});
     return length;
@@ -88,7 +94,7 @@ bool InfoLogText::joins(const Step& step, const Change& change) const {
     const qsizetype origin = change.origins.front().origin;
     const OriginRun& lastRun = last.origins.back();
     if (change.kind == Kind::Insert)
-        return !last.text.back().text.endsWith(u'\n') && last.at + last.length == change.at &&
+        return !endsLine(last.text.back().text.back()) && last.at + last.length == change.at &&
                lastRun.origin + (last.length - lastRun.at) == origin;
     const qsizetype lastOrigin = last.origins.front().origin;
     return !step.group && !isLineBreak(last.text) && last.origins.size() == 1 &&

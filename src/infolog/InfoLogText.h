@@ -26,7 +26,11 @@ public:
     // the group open. Returns how many characters were inserted. caretAtStart: the caret stood at
     // `from` (Delete, a selection made leftwards), and Undo puts the text back after the cursors
     // there, as a text document does.
-    qsizetype insert(qsizetype at, const StyledText& text);
+    // how: as a copied fragment comes in (a paste, a drop), or as a text cursor inserts a text (an
+    // assistive tool's edit), after which a text document keeps a block break more for each line
+    // break: what is typed after such a text of lines never follows on from it.
+    enum class Insertion { Fragment, Text };
+    qsizetype insert(qsizetype at, const StyledText& text, Insertion how = Insertion::Fragment);
     void remove(qsizetype from, qsizetype to, bool caretAtStart);
     // Edits between these two make one step, as a paste, a cut, a drop or typing over a selection
     // do. cursor: where the text cursor that makes them stands as they begin, where Qt's editor

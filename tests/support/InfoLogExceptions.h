@@ -29,6 +29,8 @@ enum class Exception {
     AccessibleReplacement,
     AccessibleNewValue,
     AccessibleRowsBesideBreaks,
+    AccessibleReadsWhileComposing,
+    AccessibleOffsetOutside,
     SlotWriteTakenBack,
     SlotUndoReachesNoStep,
 };
@@ -45,7 +47,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 16> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -96,8 +98,8 @@ inline constexpr std::array<ExceptionEntry, 16> kExceptions{{
      "the plain editor's reports stand in its history, taken off before its Undo and appended "
      "again after it, which leaves its Redo nothing: Redo pressed then, or its menu opened, "
      "would show that and not the log"},
-    {Exception::WordClickInReport, Leniency::EndsSequence,
-     "Undo past a report that a double or triple click selected in",
+    {Exception::WordClickInReport, Leniency::LeftOut,
+     "a Shift+click after an Undo past a report that a double or triple click selected in",
      "Qt's editor keeps the word or line a double or triple click selected for a Shift+click to "
      "extend, out of reach: the plain editor, taking the reports off its history for a press of "
      "Undo, would move it, where the log's Undo leaves it"},
@@ -122,6 +124,17 @@ inline constexpr std::array<ExceptionEntry, 16> kExceptions{{
      "a line for the accessible interface is a row of the view, and the log's rows differ from "
      "the plain editor's where it breaks a long line: reads by rows are compared only while the "
      "log holds every line whole, the other reads always"},
+    {Exception::AccessibleReadsWhileComposing, Leniency::LessCompared,
+     "an accessible read by characters, words or rows while an input method composes",
+     "Qt's interface finds characters, words and rows with its text cursor's moves, which count "
+     "what an input method composes in the block's layout as characters of the text; the log "
+     "reads its text alone. While the plain editor shows a composition those reads are left out, "
+     "the others compared"},
+    {Exception::AccessibleOffsetOutside, Leniency::LeftOut,
+     "an assistive tool's offset past the text",
+     "only a shortened sequence's edit can stand past the text it meets: Qt's interface then "
+     "acts from wherever its cursor stood (a text cursor refuses the offset), the log refuses the "
+     "edit"},
     {Exception::SlotWriteTakenBack, Leniency::DrivenAround,
      "a slot of Qt's editor that writes through the document's history",
      "insertPlainText, appendPlainText, appendHtml and cut's removal write into the document with "
