@@ -290,7 +290,8 @@ void InfoLogAccessible::change(int startOffset, int endOffset, const QString& te
     if (to > from)
         store.beginGroup();
     store.remove(from, to, endOffset < startOffset);
-    const qsizetype inserted = text.isEmpty() ? 0 : store.insert(from, {{text, style}});
+    const qsizetype inserted =
+        text.isEmpty() ? 0 : store.insert(from, {{text, style}}, InfoLogText::Insertion::Text);
     store.endGroup();
     const auto follow = [&](qsizetype position) {
         return qt_editor::afterInsertion(qt_editor::afterRemoval(position, from, to), from,

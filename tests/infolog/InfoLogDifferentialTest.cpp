@@ -113,267 +113,213 @@ TEST_P(InfoLogSequenceTest, ActsAsAPlainEditorHoldingEachLineWhole) {
 // Blanks end the first piece, more than its last row can show.
 const std::string kBlanksEndingAPiece = "W9000.0\"" + std::string(1000, ' ') + "\"W500.0";
 
-const Sequence kSequences[] =
-    {
-        // Keys, clicks and Undo where a long line is broken into pieces.
-        {"BackspacesAcrossABreakUndone", LONG_LINE, kLogCapacity,
-         "Click@10002> Backspace*4 Ctrl+Z Ctrl+Y Ctrl+C"},
-        {"ThreeDeletesBeforeAPieceEndUndone", LONG_LINE, kLogCapacity,
-         "Click@9998> Del*3 Ctrl+Z Ctrl+Z Ctrl+C"},
-        {"BreakSelectedDeletedUndone", LONG_LINE, kLogCapacity,
-         "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
-        {"BreakSelectedDeletedUndoneAtCapacity", LONG_LINE, 25'013,
-         "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
-        {"TripleClickInALongLine", LONG_LINE, kLogCapacity, "TClick@10000> Ctrl+C"},
-        {"WordKeysInALongRun", "R20500.0", kLogCapacity,
-         "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
-        {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
-         "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
-        // Typing joins the step of what was typed just before it only where nothing came into the
-        // text between the two: a paste taken back still ends the step.
-        {"TypingAfterAPasteTakenBackUndone", "W40.3", kLogCapacity,
-         "Ctrl+End T\"ab\" Paste(\"cd\") Ctrl+Z T\"e\" Ctrl+Z"},
-        // The program's text runs on into what is typed after it, as a text document counts it.
-        {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
-         "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
-        // The program's report stands between the user's steps as a plain editor's change would:
-        // Redo has nothing left to bring again, and the Delete after it joins no Backspace before.
-        {"RedoAfterAReport", "W40.3", kLogCapacity, "T\"ab\" Ctrl+Z Report(\"x\") Ctrl+Y"},
-        {"DeleteAfterAReportUndone", "W40.3", kLogCapacity,
-         "Click@10 Backspace Report(\"x\") Del Ctrl+Z"},
-        // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
-        // piece breaks, its length went wrong, and Undo forgot what came before.
-        {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
-        {"ADropInALongLine", LONG_LINE, kLogCapacity, "Drop@10002>(W20.3)"},
-        {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
-         "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
-        {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
-        // The selection dragged elsewhere in the log leaves its place, as in Qt's editor, within a
-        // line, across lines and across a break, and into itself.
-        {"AMoveWithinALine", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@16>"},
-        {"AMoveAcrossLines", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@22>"},
-        {"AMoveAcrossABreak", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020"},
-        {"AMoveIntoItself", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@8"},
-        // Undo of a move puts the caret where a plain editor's goes, at the place the text fell.
-        {"AMoveAcrossLinesUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity,
-         "DClick@7 SelDrop@22> Ctrl+Z"},
-        {"AMoveBackUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity,
-         "DClick@19 SelDrop@7 Ctrl+Z"},
-        {"AMoveAcrossABreakUndone", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020 Ctrl+Z"},
-        // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
-        // inserts a fragment, whose last line follows on in the document's buffer.
-        {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
-         "Drop@50(W20.3\"\\n\"W10.2) T\"ab\" Ctrl+Z"},
-        // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
-        // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
-        {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
-        {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
-        {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
-        // Double and triple clicks, and a Shift+click after them. The point right of a word's end
-        // by
-        // less than a pixel: a plain editor measures that exactly and keeps the word
-        // double-clicked.
-        {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
-         kLogCapacity, "DClick@21 S+Click@14"},
-        // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot
-        // grow),
-        // and a word across the break: a plain editor sets the word on one row.
-        {"ShiftClickOnAWordThatAPieceBreakCuts", "W10500.0", kLogCapacity,
-         "Click@10000 T\"zz\" DClick@9990 S+Click@10004"},
-        // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
-        // word double-clicked does not take it in.
-        {"UndoOfADeleteAfterTheDoubleClickedWord", "\"abc def ghi jkl\"", kLogCapacity,
-         "DClick@4 Right Del Ctrl+Z S+Click@7"},
-        // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
-        // back inside it: the cursor at its start stays before the text put back.
-        {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine", "\"abc def\\nghi jkl\\nmno\"",
-         kLogCapacity, "TClick@9 Left Ctrl+Backspace Ctrl+Z S+Click@7"},
-        // Right of a line's last blank: the next line's word would not fit on the row, yet it is
-        // another line, not a piece of the same one.
-        {"DoubleClickRightOfALineEndingInABlank", "\"abc def \\n\"R80.0", kLogCapacity, "DClick@8"},
-        // A plain editor ends the row at the blanks too, the caret before the last one, also where
-        // the click comes inside the selection.
-        {"ClickOnTheBlanksThatEndAPiece", kBlanksEndingAPiece.c_str(), kLogCapacity,
-         "Click@9990 Ctrl+A Click@9990"},
-        // A Shift+click after a double click, after edits or a drag since: Qt's editor extends
-        // nothing, where the log extended from what the double click had selected.
-        {"ShiftClickAfterADoubleClickAndEdits",
-         "W79.10\"\\n\"W47.4\"\\n\"W67.12\"\\n\"W68.21\"\\n\"W11394.28", kLogCapacity,
-         "DClick@250 Left*4 Del S+Click@224"},
-        {"ShiftClickAfterADoubleClickAndADrag", "W21690.11", 21'691,
-         "DClick@19978 Drag@19986~19972 S+Click@16848"},
-        // A copy hands over a line separator (Shift+Return) as a line break, as Qt's editor does.
-        {"ACopyOfALineSeparator", "\"ab cd\"", kLogCapacity, "Click@2 Shift+Return Ctrl+A Ctrl+C"},
-        // A press inside the selection, then a move too short to start a drag: Qt's editor moves
-        // nothing until the drag starts, where the log went on extending what a triple click had
-        // selected, and put the caret where the button went up in the view it had scrolled.
-        {"APressInATripleClickedLineMovedLessThanADrag", "W64.18\"\\n\"R20279.17", kLogCapacity,
-         "TClick@436> Shift+End Drag@10063>~10063"},
-        {"ADragOutOfALongLine", "R11357.3", 11'390, "TClick@9999 Drag@7012~10001>"},
-        // A press at the selection's end where a piece ends, then a drag: Qt's editor starts a drag
-        // of the selection, which ends at once offscreen, and selects nothing.
-        {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211,
-         "Drag@9999~9999> Drag@10000~5445"},
-        // A click on the left part of the blank that ends a piece: the log put the caret after it.
-        {"ClickOnAPiecesLastBlank",
-         "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
-         "Click@20180"},
-        // A composition over a selection across a piece break, then a key: the commit before it
-        // left the caret in another block than the one showing the composition, which stayed.
-        {"ACompositionOverASelectionAcrossABreak", "R12153.22", kLogCapacity,
-         "Drag@9350~10083 Pre\" \" Shift+PgUp T\" \""},
-        // A drop, whose end the oldest lines took with them under the note: Up goes by the column
-        // the caret stands in, as Qt's editor measures none inside the drop's edit block.
-        {"UpAfterADropTheCapacityCut", "W30.0\"\\n\"W30.1", 90, "Drop@10(W60.3) Up"},
-        // A paste that passed the capacity, which took the start of the caret's line: the column
-        // Up and Down keep had been measured in the log's rows of a line held in pieces.
-        {"ShiftUpAfterAPasteTheCapacityCut",
-         "W43.25\"\\n\"W55.15\"\\n\"W73.20\"\\n\"R10500.30\"\\n\"W67.15\"\\n\"W61.18\"\\n\"W31."
-         "26\"\\n\"W53.12\"\\n\"W71.0",
-         10'962,
-         "T\"a\" TClick@1099 "
-         "Paste(W72.16\"\\n\"W60.15\"\\n\"W26.8\"\\n\"W33.15\"\\n\"W42.7\"\\n\"R10640.20) "
-         "Shift+Up"},
-        // A click far from the composition ends it without the view going back to the caret.
-        {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
-        // A report moves the caret at the log's end along, and Up then goes by the column the caret
-        // stood in before, as a plain editor's caret does when another cursor appends.
-        {"UpAfterAReportKeepsTheCaretsColumn", "\"abcdefghijkl\"", kLogCapacity,
-         "Ctrl+End Report(\"\\nxxxxxxxxxxxxxxxxxxxx\\n\") Up"},
-        // Qt's editor selects the break between two pieces alone where a click puts its caret at
-        // the
-        // end of one piece and a Shift+click at the start of the next: its Copy copied an empty
-        // text
-        // over the clipboard, and its menu offered Cut, Copy and Delete for no character selected.
-        {"CopyOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
-         "Click@9999> S+Click@10000 Ctrl+C"},
-        {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
-         "Click@9999> S+Click@10000 Menu:edit-copy"},
-        {"APreeditOverAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
-         "Click@9999> S+Click@10000 Pre\".\""},
-        // What an input method composes stays in view at the caret while the program appends a
-        // report
-        // or cuts the oldest lines, and no longer once it is committed.
-        {"ACompositionThroughTheCapacitysCut", "W10926.9", 10949, "Pre\" a \" Report(W57.26)"},
-        {"ACompositionPastAReport", "\"abc\"", kLogCapacity,
-         "Pre\"x\" Report(\"\\n\"W20.3) Click@0"},
-        // A drag from the composition ends it and selects nothing, also after a triple click.
-        {"ADragFromTheCompositionAfterATripleClick", "W60.0\"\\n\"W40.3", kLogCapacity,
-         "TClick@5 Ctrl+Home Pre\"xy\" Drag@0~80"},
-        // Up after a page key, which the judge does not compare, goes by the column the caret kept.
-        {"UpAfterAPageDown", "W58.18\"\\n\"W71.17\"\\n\"W17.26", kLogCapacity,
-         "Click@50 PgDown Up"},
-        // A click away from the composition has the input method commit it first.
-        {"AShiftClickWhileComposingBesideABreak", "R11182.12", kLogCapacity,
-         "Click@10002 Pre\"  Qa\" S+Click@10002>"},
-        // Typing just after a report joins the report's step in a plain editor's document, whose
-        // menu then offers Undo for the typing, as the log's does.
-        {"MenuAfterTypingJustAfterAReport", "W40.3", kLogCapacity,
-         "Report(\"x\") T\"ab\" Menu:select-all"},
-        // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
-        // side of it a plain editor takes, as a click's does.
-        {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
-        // Qt's Undo that changes nothing (kExceptions) met on the second of two presses of a key
-        // held
-        // down.
-        {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
-         "Paste(\"ab\\n\") Return Ctrl+Z*2"},
-        // Delete with nothing after the caret still takes the caret's column for Up and Down, as
-        // Qt's editor measures it after any Delete or Backspace.
-        {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},
-        // A double click and a drop have the input method commit first, wherever they are, and meet
-        // the text committed where the user aimed: the composition taken out instead would have the
-        // rows of a piece close up otherwise than the whole line's.
-        {"ADoubleClickWhileComposingBesideABreak",
-         "W24.22\"\\n\"W17.19\"\\n\"W36.26\"\\n\"W25.10\"\\n\"W41.9\"\\n\"W12187.3", kLogCapacity,
-         "Click@10141 T\"(Q\" Pre\"7.\" DClick@10142>"},
-        {"ADropWhileComposingBeforeABreak", "R10500.0", kLogCapacity,
-         "Click@9900 Pre\"abc\" Drop@9998>(W20.0)"},
-        // A Shift+click from one side of a piece break to the other selects no character: a press
-        // there then starts no drag, but a selection of its own.
-        {"ADragFromABreakShiftClickedAcross", "W19.5\"\\n\"W73.3\"\\n\"W21.5\"\\n\"R12256.13",
-         kLogCapacity, "Click@10116 S+Click@10115> Drag@10116~10119"},
-        // Ctrl+Z right after a report takes back the user's last change, the report kept, also from
-        // the menu.
-        {"CtrlZJustAfterAReport", "W2.6\"\\n\"W28.11\"\\n\"W50.28\"\\n\"W37.8", kLogCapacity,
-         "T\")0)-\" Report(W30.29\"\\n\"W3.24\"\\n\"W31.20\"\\n\"W11.0\"\\n\"W12.19) Ctrl+Z"},
-        {"UndoFromTheMenuJustAfterAReport", "W35.17\"\\n\"W42.28", kLogCapacity,
-         "Drop@59(R20553.4) Report(W68.13\"\\n\"W22.2\"\\n\"W24.12\"\\n\"W45.15\"\\n\") "
-         "Menu:edit-undo"},
-        // A press on what an input method composes is the input method's: nothing is committed, and
-        // the caret stays.
-        {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
-         "Ctrl+A Pre\"(\" S+Click@0"},
-        // Typing just after a paste or a drop whose last line ends in CR or U+2029 is a step of its
-        // own, as after one that ends in LF: each is a line end to the document.
-        {"APasteEndingInCRThenTypingUndone", "W100.3", kLogCapacity,
-         "Click@50 Paste(W8.21\"\\u{D}\"W28.20\"\\u{D}\") T\"ab\" Ctrl+Z"},
-        {"ADropEndingInAParagraphSeparatorThenTypingUndone", "W100.3", kLogCapacity,
-         "Drop@50(W8.21\"\\u{2029}\"W28.20\"\\u{2029}\") T\"ab\" Ctrl+Z"},
-        // An assistive tool's reads and edits about the piece breaks: a replacement is one step,
-        // which typing after it does not join, and a new value is one too.
-        {"AssistiveEditsAcrossABreakUndone", LONG_LINE, kLogCapacity,
-         "Click@9990 AxRead@10000~10020 AxRep@10005~9995(\"XY\") T\"pq\" Ctrl+Z Ctrl+Z Ctrl+Y "
-         "AxDel@10010~9990 AxIns@10000(\"a\\nb\") Ctrl+Z AxRead@9999~10001 AxSet(W30.0) Ctrl+Z "
-         "Ctrl+Z"},
-        // An assistive tool's lines go in as a text cursor inserts them, after which a text
-        // document
-        // keeps a block break: typing after them is a step of its own, and so are the characters
-        // deleted on either side.
-        {"TypingAfterAnAssistiveToolsLinesUndone", "W30.0\"\\n\"W30.1", kLogCapacity,
-         "Click@20 AxIns@20(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z Ctrl+Z Ctrl+Z"},
-        // What an input method composes stays in view at the caret through an assistive tool's
-        // edits,
-        // also those that take away the line it was composed in.
-        {"AssistiveEditsWhileComposing", "W62.29\"\\n\"W78.22\"\\n\"W51.14\"\\n\"W48.9",
-         kLogCapacity,
-         "DClick@83 Pre\"7\\u{1F600}  \" AxDel@50~70 "
-         "AxSet(W11.3\"\\n\"W34.1\"\\n\"W38.27\"\\n\"W44.14\"\\n\"W1.26\"\\n\"R12054.28\"\\n\"W48."
-         "9)"},
-        // Qt's editor's slots called on the log's editor: what they write with the document's
-        // history on is taken back, setPlainText and clear are taken in, a paste is the user's.
-        {"QtsSlotsOnTheLog", LONG_LINE, kLogCapacity,
-         "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
-         "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
-         "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
-        "W26.26\"\\n\"W5.9\"\\n\"W64.10\"\\n\"W17.27\"\\n\"W38.26\"\\n\"R11851.11\"\\n\"W34."
-        "4\"\\n\"W9.19\"\\n\"W22.10\"\\n\"W1.21",
-        kLogCapacity,
-        "AxRep@12370~10155(W1.24\"\\n\"W21.17\"\\n\"W19.9\"\\n\"W36.7\"\\n\"W11.3)"},
-               "MDrop@10135>(R10567.34) Pre\" 7 ,\" AxRead@20133~10132"
-}
-,
-    "W26.26\"\\n\"W5.9\"\\n\"W64.10\"\\n\"W17.27\"\\n\"W38.26\"\\n\"R11851.11\"\\n\"W34."
-    "4\"\\n\"W9.19\"\\n\"W22.10\"\\n\"W1.21",
-    kLogCapacity,
-    "AxRead@9225~9230 T\",7 \" Shift+Up Pre\"7\\u{1F600} \" Click@10153 Drag@10157>~6372> "
-    "T\"k7e\" Alt+Shift+Backspace T\",,\" Right*3 Alt+Backspace Click@4520> DClick@4521 "
-    "Click@10156 Backspace "
-    "Drop@10156(W67.2\"\\u{D}\"W67.8\"\\u{D}\"W49.28\"\\u{D}\"W76.4\"\\u{D}\"W49.21) Ctrl+Shift+Z "
-    "Ctrl+T AxRep@12370~10155(W1.24\"\\n\"W21.17\"\\n\"W19.9\"\\n\"W36.7\"\\n\"W11.3) T\".ke \" "
-    "Backspace*6 Ctrl+Z"
-}
-, "Click@20 AxRep@5~20(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z"
-}
-, "Click@20 AxRep@5~20(\"XYZW\") T\".ke \" Backspace*6 Ctrl+Z"
-}
-, "Click@20 AxIns@20(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z"
-}
-, "Click@20 Paste(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z"
-}
-, "Click@20 Shift+Left*3 Paste(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z"
-}
-, "Click@20 AxIns@20(\"A\\nXYZW\") T\".ke \" Ctrl+Z"
-}
-, "Click@20 AxIns@20(\"XYZW\") T\".ke \" Backspace*6 Ctrl+Z"
-}
-, "Click@20 Paste(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z Ctrl+Z"
-}
-, "MDrop@10135>(R10567.34) AxRead@20133~10132"
-}
-,
-}
-;
+const Sequence kSequences[] = {
+    // Keys, clicks and Undo where a long line is broken into pieces.
+    {"BackspacesAcrossABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@10002> Backspace*4 Ctrl+Z Ctrl+Y Ctrl+C"},
+    {"ThreeDeletesBeforeAPieceEndUndone", LONG_LINE, kLogCapacity,
+     "Click@9998> Del*3 Ctrl+Z Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndone", LONG_LINE, kLogCapacity,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"BreakSelectedDeletedUndoneAtCapacity", LONG_LINE, 25'013,
+     "Click@9999> Right Shift+Right Shift+Left Del Ctrl+Z Ctrl+C"},
+    {"TripleClickInALongLine", LONG_LINE, kLogCapacity, "TClick@10000> Ctrl+C"},
+    {"WordKeysInALongRun", "R20500.0", kLogCapacity,
+     "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
+    {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
+     "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
+    // Typing joins the step of what was typed just before it only where nothing came into the
+    // text between the two: a paste taken back still ends the step.
+    {"TypingAfterAPasteTakenBackUndone", "W40.3", kLogCapacity,
+     "Ctrl+End T\"ab\" Paste(\"cd\") Ctrl+Z T\"e\" Ctrl+Z"},
+    // The program's text runs on into what is typed after it, as a text document counts it.
+    {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
+     "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
+    // The program's report stands between the user's steps as a plain editor's change would:
+    // Redo has nothing left to bring again, and the Delete after it joins no Backspace before.
+    {"RedoAfterAReport", "W40.3", kLogCapacity, "T\"ab\" Ctrl+Z Report(\"x\") Ctrl+Y"},
+    {"DeleteAfterAReportUndone", "W40.3", kLogCapacity,
+     "Click@10 Backspace Report(\"x\") Del Ctrl+Z"},
+    // Drops, which Qt's editor made in the document itself: the log grew by line breaks at
+    // piece breaks, its length went wrong, and Undo forgot what came before.
+    {"ADropOfALongLine", "W100.30", kLogCapacity, "Drop@50(R11448.9)"},
+    {"ADropInALongLine", LONG_LINE, kLogCapacity, "Drop@10002>(W20.3)"},
+    {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
+     "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
+    {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // The selection dragged elsewhere in the log leaves its place, as in Qt's editor, within a
+    // line, across lines and across a break, and into itself.
+    {"AMoveWithinALine", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@16>"},
+    {"AMoveAcrossLines", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@22>"},
+    {"AMoveAcrossABreak", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020"},
+    {"AMoveIntoItself", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@8"},
+    // Undo of a move puts the caret where a plain editor's goes, at the place the text fell.
+    {"AMoveAcrossLinesUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity,
+     "DClick@7 SelDrop@22> Ctrl+Z"},
+    {"AMoveBackUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@19 SelDrop@7 Ctrl+Z"},
+    {"AMoveAcrossABreakUndone", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020 Ctrl+Z"},
+    // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
+    // inserts a fragment, whose last line follows on in the document's buffer.
+    {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
+     "Drop@50(W20.3\"\\n\"W10.2) T\"ab\" Ctrl+Z"},
+    // Input methods, whose text Qt's editor put in the document itself: a commit or a preedit
+    // alone in a long line broke it, and Undo after a preedit forgot the typing before it.
+    {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
+    {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
+    {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+    // Double and triple clicks, and a Shift+click after them. The point right of a word's end by
+    // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
+    {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
+     kLogCapacity, "DClick@21 S+Click@14"},
+    // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot grow),
+    // and a word across the break: a plain editor sets the word on one row.
+    {"ShiftClickOnAWordThatAPieceBreakCuts", "W10500.0", kLogCapacity,
+     "Click@10000 T\"zz\" DClick@9990 S+Click@10004"},
+    // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
+    // word double-clicked does not take it in.
+    {"UndoOfADeleteAfterTheDoubleClickedWord", "\"abc def ghi jkl\"", kLogCapacity,
+     "DClick@4 Right Del Ctrl+Z S+Click@7"},
+    // What Ctrl+Backspace took before the line triple-clicked (the line break before it) comes
+    // back inside it: the cursor at its start stays before the text put back.
+    {"UndoOfACtrlBackspaceBeforeTheTripleClickedLine", "\"abc def\\nghi jkl\\nmno\"", kLogCapacity,
+     "TClick@9 Left Ctrl+Backspace Ctrl+Z S+Click@7"},
+    // Right of a line's last blank: the next line's word would not fit on the row, yet it is
+    // another line, not a piece of the same one.
+    {"DoubleClickRightOfALineEndingInABlank", "\"abc def \\n\"R80.0", kLogCapacity, "DClick@8"},
+    // A plain editor ends the row at the blanks too, the caret before the last one, also where
+    // the click comes inside the selection.
+    {"ClickOnTheBlanksThatEndAPiece", kBlanksEndingAPiece.c_str(), kLogCapacity,
+     "Click@9990 Ctrl+A Click@9990"},
+    // A Shift+click after a double click, after edits or a drag since: Qt's editor extends
+    // nothing, where the log extended from what the double click had selected.
+    {"ShiftClickAfterADoubleClickAndEdits",
+     "W79.10\"\\n\"W47.4\"\\n\"W67.12\"\\n\"W68.21\"\\n\"W11394.28", kLogCapacity,
+     "DClick@250 Left*4 Del S+Click@224"},
+    {"ShiftClickAfterADoubleClickAndADrag", "W21690.11", 21'691,
+     "DClick@19978 Drag@19986~19972 S+Click@16848"},
+    // A copy hands over a line separator (Shift+Return) as a line break, as Qt's editor does.
+    {"ACopyOfALineSeparator", "\"ab cd\"", kLogCapacity, "Click@2 Shift+Return Ctrl+A Ctrl+C"},
+    // A press inside the selection, then a move too short to start a drag: Qt's editor moves
+    // nothing until the drag starts, where the log went on extending what a triple click had
+    // selected, and put the caret where the button went up in the view it had scrolled.
+    {"APressInATripleClickedLineMovedLessThanADrag", "W64.18\"\\n\"R20279.17", kLogCapacity,
+     "TClick@436> Shift+End Drag@10063>~10063"},
+    {"ADragOutOfALongLine", "R11357.3", 11'390, "TClick@9999 Drag@7012~10001>"},
+    // A press at the selection's end where a piece ends, then a drag: Qt's editor starts a drag
+    // of the selection, which ends at once offscreen, and selects nothing.
+    {"ADragFromTheSelectionsEndAtABreak", "R10178.1", 10'211, "Drag@9999~9999> Drag@10000~5445"},
+    // A click on the left part of the blank that ends a piece: the log put the caret after it.
+    {"ClickOnAPiecesLastBlank",
+     "W9.24\"\\n\"W40.24\"\\n\"W5.11\"\\n\"W76.15\"\\n\"W62.16\"\\n\"W21662.1", kLogCapacity,
+     "Click@20180"},
+    // A composition over a selection across a piece break, then a key: the commit before it
+    // left the caret in another block than the one showing the composition, which stayed.
+    {"ACompositionOverASelectionAcrossABreak", "R12153.22", kLogCapacity,
+     "Drag@9350~10083 Pre\" \" Shift+PgUp T\" \""},
+    // A drop, whose end the oldest lines took with them under the note: Up goes by the column
+    // the caret stands in, as Qt's editor measures none inside the drop's edit block.
+    {"UpAfterADropTheCapacityCut", "W30.0\"\\n\"W30.1", 90, "Drop@10(W60.3) Up"},
+    // A paste that passed the capacity, which took the start of the caret's line: the column
+    // Up and Down keep had been measured in the log's rows of a line held in pieces.
+    {"ShiftUpAfterAPasteTheCapacityCut",
+     "W43.25\"\\n\"W55.15\"\\n\"W73.20\"\\n\"R10500.30\"\\n\"W67.15\"\\n\"W61.18\"\\n\"W31."
+     "26\"\\n\"W53.12\"\\n\"W71.0",
+     10'962,
+     "T\"a\" TClick@1099 "
+     "Paste(W72.16\"\\n\"W60.15\"\\n\"W26.8\"\\n\"W33.15\"\\n\"W42.7\"\\n\"R10640.20) Shift+Up"},
+    // A click far from the composition ends it without the view going back to the caret.
+    {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
+    // A report moves the caret at the log's end along, and Up then goes by the column the caret
+    // stood in before, as a plain editor's caret does when another cursor appends.
+    {"UpAfterAReportKeepsTheCaretsColumn", "\"abcdefghijkl\"", kLogCapacity,
+     "Ctrl+End Report(\"\\nxxxxxxxxxxxxxxxxxxxx\\n\") Up"},
+    // Qt's editor selects the break between two pieces alone where a click puts its caret at the
+    // end of one piece and a Shift+click at the start of the next: its Copy copied an empty text
+    // over the clipboard, and its menu offered Cut, Copy and Delete for no character selected.
+    {"CopyOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Ctrl+C"},
+    {"MenuOfAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Menu:edit-copy"},
+    {"APreeditOverAPieceBreakAloneSelected", "R10500.0", kLogCapacity,
+     "Click@9999> S+Click@10000 Pre\".\""},
+    // What an input method composes stays in view at the caret while the program appends a report
+    // or cuts the oldest lines, and no longer once it is committed.
+    {"ACompositionThroughTheCapacitysCut", "W10926.9", 10949, "Pre\" a \" Report(W57.26)"},
+    {"ACompositionPastAReport", "\"abc\"", kLogCapacity, "Pre\"x\" Report(\"\\n\"W20.3) Click@0"},
+    // A drag from the composition ends it and selects nothing, also after a triple click.
+    {"ADragFromTheCompositionAfterATripleClick", "W60.0\"\\n\"W40.3", kLogCapacity,
+     "TClick@5 Ctrl+Home Pre\"xy\" Drag@0~80"},
+    // Up after a page key, which the judge does not compare, goes by the column the caret kept.
+    {"UpAfterAPageDown", "W58.18\"\\n\"W71.17\"\\n\"W17.26", kLogCapacity, "Click@50 PgDown Up"},
+    // A click away from the composition has the input method commit it first.
+    {"AShiftClickWhileComposingBesideABreak", "R11182.12", kLogCapacity,
+     "Click@10002 Pre\"  Qa\" S+Click@10002>"},
+    // Typing just after a report joins the report's step in a plain editor's document, whose
+    // menu then offers Undo for the typing, as the log's does.
+    {"MenuAfterTypingJustAfterAReport", "W40.3", kLogCapacity,
+     "Report(\"x\") T\"ab\" Menu:select-all"},
+    // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
+    // side of it a plain editor takes, as a click's does.
+    {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
+    // Qt's Undo that changes nothing (kExceptions) met on the second of two presses of a key held
+    // down.
+    {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
+     "Paste(\"ab\\n\") Return Ctrl+Z*2"},
+    // Delete with nothing after the caret still takes the caret's column for Up and Down, as
+    // Qt's editor measures it after any Delete or Backspace.
+    {"UpAfterADeleteAtTheEnd", "\"abcdef\\nabcdefghijkl\"", kLogCapacity, "Del Up"},
+    // A double click and a drop have the input method commit first, wherever they are, and meet
+    // the text committed where the user aimed: the composition taken out instead would have the
+    // rows of a piece close up otherwise than the whole line's.
+    {"ADoubleClickWhileComposingBesideABreak",
+     "W24.22\"\\n\"W17.19\"\\n\"W36.26\"\\n\"W25.10\"\\n\"W41.9\"\\n\"W12187.3", kLogCapacity,
+     "Click@10141 T\"(Q\" Pre\"7.\" DClick@10142>"},
+    {"ADropWhileComposingBeforeABreak", "R10500.0", kLogCapacity,
+     "Click@9900 Pre\"abc\" Drop@9998>(W20.0)"},
+    // A Shift+click from one side of a piece break to the other selects no character: a press
+    // there then starts no drag, but a selection of its own.
+    {"ADragFromABreakShiftClickedAcross", "W19.5\"\\n\"W73.3\"\\n\"W21.5\"\\n\"R12256.13",
+     kLogCapacity, "Click@10116 S+Click@10115> Drag@10116~10119"},
+    // Ctrl+Z right after a report takes back the user's last change, the report kept, also from
+    // the menu.
+    {"CtrlZJustAfterAReport", "W2.6\"\\n\"W28.11\"\\n\"W50.28\"\\n\"W37.8", kLogCapacity,
+     "T\")0)-\" Report(W30.29\"\\n\"W3.24\"\\n\"W31.20\"\\n\"W11.0\"\\n\"W12.19) Ctrl+Z"},
+    {"UndoFromTheMenuJustAfterAReport", "W35.17\"\\n\"W42.28", kLogCapacity,
+     "Drop@59(R20553.4) Report(W68.13\"\\n\"W22.2\"\\n\"W24.12\"\\n\"W45.15\"\\n\") "
+     "Menu:edit-undo"},
+    // A press on what an input method composes is the input method's: nothing is committed, and
+    // the caret stays.
+    {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
+     "Ctrl+A Pre\"(\" S+Click@0"},
+    // Typing just after a paste or a drop whose last line ends in CR or U+2029 is a step of its
+    // own, as after one that ends in LF: each is a line end to the document.
+    {"APasteEndingInCRThenTypingUndone", "W100.3", kLogCapacity,
+     "Click@50 Paste(W8.21\"\\u{D}\"W28.20\"\\u{D}\") T\"ab\" Ctrl+Z"},
+    {"ADropEndingInAParagraphSeparatorThenTypingUndone", "W100.3", kLogCapacity,
+     "Drop@50(W8.21\"\\u{2029}\"W28.20\"\\u{2029}\") T\"ab\" Ctrl+Z"},
+    // An assistive tool's reads and edits about the piece breaks: a replacement is one step,
+    // which typing after it does not join, and a new value is one too.
+    {"AssistiveEditsAcrossABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@9990 AxRead@10000~10020 AxRep@10005~9995(\"XY\") T\"pq\" Ctrl+Z Ctrl+Z Ctrl+Y "
+     "AxDel@10010~9990 AxIns@10000(\"a\\nb\") Ctrl+Z AxRead@9999~10001 AxSet(W30.0) Ctrl+Z "
+     "Ctrl+Z"},
+    // An assistive tool's lines go in as a text cursor inserts them, after which a text document
+    // keeps a block break: typing after them is a step of its own, and so are the characters
+    // deleted on either side.
+    {"TypingAfterAnAssistiveToolsLinesUndone", "W30.0\"\\n\"W30.1", kLogCapacity,
+     "Click@20 AxIns@20(\"A\\nXYZW\") T\".ke \" Backspace*6 Ctrl+Z Ctrl+Z Ctrl+Z"},
+    // What an input method composes stays in view at the caret through an assistive tool's
+    // edits, also those that take away the line it was composed in.
+    {"AssistiveEditsWhileComposing", "W62.29\"\\n\"W78.22\"\\n\"W51.14\"\\n\"W48.9", kLogCapacity,
+     "DClick@83 Pre\"7\\u{1F600}  \" AxDel@50~70 "
+     "AxSet(W11.3\"\\n\"W34.1\"\\n\"W38.27\"\\n\"W44.14\"\\n\"W1.26\"\\n\"R12054.28\"\\n\"W48.9)"},
+    // Qt's editor's slots called on the log's editor: what they write with the document's
+    // history on is taken back, setPlainText and clear are taken in, a paste is the user's.
+    {"QtsSlotsOnTheLog", LONG_LINE, kLogCapacity,
+     "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
+     "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
+     "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
+};
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
 
