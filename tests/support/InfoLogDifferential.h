@@ -152,8 +152,8 @@ struct State {
     QString text;
     qsizetype caret = 0, anchor = 0, length = 0;
     QString clipboard, selection;
-    // The changes the log took back as ones it did not make; the plain editor's is how many the
-    // judge allows (one for each of Qt's editor's slots that wrote behind the log's back).
+    // The changes the log took back or in as ones it did not make; the plain editor's is how many
+    // the judge allows: those the log counted as Qt's editor's slots wrote behind its back.
     qsizetype refused = 0;
     std::string menu{}; // the context menu's entries, where one was chosen
     QString composed{}; // what an input method composes, as the editor shows it
