@@ -62,6 +62,10 @@ private:
     // Whether a press, a move or a release of the mouse at a point is the input method's: on
     // what it composes, as Qt's editor measures it.
     bool inputMethodTakes(QPoint point) const;
+    // The document position Qt's editor reads at a point for the input method's rule
+    // (QPlainTextEditControl::hitTest): what is composed in the caret's block counts as characters
+    // of it, so that the position may pass the document's end, where a text cursor's would stop.
+    int hitCountingComposition(QPoint point) const;
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;

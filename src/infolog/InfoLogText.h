@@ -90,6 +90,9 @@ private:
     struct Step {
         std::vector<Change> changes;
         bool group;
+        // How many characters the program had inserted when the step was made: those it has
+        // inserted since are the reports appended after the step, at the log's end.
+        qsizetype programBefore;
         bool pastedAtStart = false;
     };
 
@@ -129,9 +132,10 @@ private:
     std::size_t done_ = 0; // steps_ before this one are done; the rest Redo may bring again
     bool grouping_ = false;
     bool groupStarted_ = false;
-    qsizetype groupCursor_ = -1; // where the cursor stood that began the group, until a change
-                                 // elsewhere records its move
-    bool programSince_ = false;  // the program has inserted text since the last step began
+    qsizetype groupCursor_ = -1;    // where the cursor stood that began the group, until a change
+                                    // elsewhere records its move
+    bool programSince_ = false;     // the program has inserted text since the last step began
+    qsizetype programInserted_ = 0; // characters the program has ever inserted
     std::vector<OriginRun> origins_;
     qsizetype nextOrigin_ = 0;
 };

@@ -276,6 +276,29 @@ const Sequence kSequences[] = {
     // the caret stays.
     {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
      "Ctrl+A Pre\"(\" S+Click@0"},
+    // Qt's hit test counts what is composed as characters of the text, also past its end: a
+    // press there is the input method's, where a text cursor's position would stop at the start.
+    {"AClickOnTheCompositionAtTheTextsEnd", "W5.29", kLogCapacity,
+     "T\",k,\" TClick@6 T\",\" Pre\"k\\u{1F600}e\" Click@0>"},
+    {"ADragJustAfterTheCompositionAtTheTextsEnd", "R10042.20", 10077,
+     "TClick@10000 T\" e  \" Left Pre\"k-7\" Drag@3~3"},
+    // Undo of a paste into the emptied log, past a report since: the caret goes after the first
+    // line's break of what the step left, never into the report.
+    {"UndoOfAPasteAtTheStartPastAReport", "W10290.4", kLogCapacity,
+     "TClick@9973 Backspace "
+     "Paste(W25.18\"\\n\"W47.23\"\\n\"W6.14\"\\n\"W73.17\"\\n\"W11923.11\"\\n\"W7.16) "
+     "Report(W57.7\"\\n\"W17.8\"\\n\"W52.8\"\\n\"W33.29\"\\n\"W40.13\"\\n\") Menu:edit-undo"},
+    // Undo past a report that a triple-clicked line runs on into (kExceptions).
+    {"UndoPastAReportThatATripleClickedLineRunsInto",
+     "W9.3\"\\n\"W51.5\"\\n\"W37.11\"\\n\"W54.18\"\\n\"W10721.4", kLogCapacity,
+     "T\"a\\u{1F600}a\" Report(W5.10\"\\n\"W19.22\"\\n\") TClick@4258> Ctrl+Z*2 S+Click@10156>"},
+    // The menu opened for Undo past a report offers Redo for the step taken back before.
+    {"TheMenuForUndoPastAReportOffersRedo",
+     "W10.21\"\\n\"W52.13\"\\n\"W2.22\"\\n\"W45.24\"\\n\"W63.15\"\\n\"W11456.7\"\\n\"W41."
+     "12\"\\n\"W51.13\"\\n\"W18.4\"\\n\"W77.5\"\\n\"W35.18",
+     kLogCapacity,
+     "DClick@6191 Pre\"Q\" Report(W44.24\"\\n\"W9.7\"\\n\"W11.14\"\\n\"W43.24\"\\n\"W34.6) "
+     "Alt+Backspace Menu:edit-undo"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -104,6 +104,10 @@ inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place
     const QPoint point(place.after ? (lineEnd ? view.viewport()->width() - 2 : right - quarter)
                                    : caret.left() + quarter,
                        (top + bottom) / 2);
+    // While an input method composes, Qt's hit test counts what it composes as characters,
+    // which no text cursor can stand at: the click is then judged on its point (leftOut).
+    if (!view.textCursor().block().layout()->preeditAreaText().isEmpty())
+        return Aim{point, false};
     const QRect hit = view.cursorRect(view.cursorForPosition(point));
     return Aim{point,
                hit.top() == caret.top() &&
@@ -321,7 +325,7 @@ private:
         played_.clear();
         capacity_ = capacity;
         composition_.clear();
-        wordClicked_ = -1;
+        wordClickedEnd_ = -1;
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -378,10 +382,10 @@ private:
             // The plain editor cannot bring again what it took back past a report.
             if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
-            // Nor keep the word or line a double or triple click selected in a report it takes
-            // off, for a Shift+click to extend.
+            // Nor keep the word or line a double or triple click selected, for a Shift+click to
+            // extend, where it reaches the reports it takes off.
             const std::optional<qsizetype> reports = reportsOnTop();
-            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_ >= *reports)
+            if (isUndo(*action) && reports && plainCanUndo(false) && wordClickedEnd_ >= *reports)
                 return endEarly(Exception::WordClickInReport);
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
@@ -397,7 +401,7 @@ private:
             followComposition(*action);
             ++tally_.actions;
             if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
-                wordClicked_ = action->place.at;
+                wordClickedEnd_ = std::max(expected.caret, expected.anchor);
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
                 return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
@@ -460,9 +464,10 @@ private:
     // the plain editor's Undo is offered where a step that is no report's is left.
     bool plainCanUndo(bool redo) const {
         const QTextDocument& document = *plain_->document();
-        // The reports taken off for a press of Undo are all its Redo holds then.
+        // While the reports are taken off for a press of Undo, its Redo holds them over what it
+        // held before.
         if (redo)
-            return (document.isRedoAvailable() && !reportsTakenOff_) || redoLost_;
+            return redoBeforeTakingOff_.value_or(document.isRedoAvailable() || redoLost_);
         int reports = 0;
         for (const ReportCommands& report : reportCommands_)
             reports += report.last - report.first;
@@ -503,9 +508,9 @@ private:
             reportCommands_.pop_back();
         }
         const int steps = document.availableUndoSteps();
-        reportsTakenOff_ = true;
+        redoBeforeTakingOff_ = hadRedo;
         press();
-        reportsTakenOff_ = false;
+        redoBeforeTakingOff_.reset();
         const bool undone = document.availableUndoSteps() != steps;
         const QTextCursor pressed = plain_->textCursor();
         const int anchor = pressed.anchor(), caret = pressed.position();
@@ -988,8 +993,8 @@ private:
     // Whether the log's Redo may bring again steps that the plain editor's has lost
     // (undoPastReports); not once either makes a step.
     bool redoLost_ = false;
-    bool reportsTakenOff_ = false;   // for a press of Undo
-    qsizetype wordClicked_ = -1;     // where the last double or triple click was
+    std::optional<bool> redoBeforeTakingOff_; // for a press of Undo past reports
+    qsizetype wordClickedEnd_ = -1;  // where what the last double or triple click selected ends
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text
