@@ -325,7 +325,7 @@ private:
         played_.clear();
         capacity_ = capacity;
         composition_.clear();
-        wordClickedEnd_ = -1;
+        wordClicked_ = QTextCursor();
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -383,9 +383,10 @@ private:
             if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
             // Nor keep the word or line a double or triple click selected, for a Shift+click to
-            // extend, where it reaches the reports it takes off.
+            // extend, where it reaches into the reports it takes off.
             const std::optional<qsizetype> reports = reportsOnTop();
-            if (isUndo(*action) && reports && plainCanUndo(false) && wordClickedEnd_ >= *reports)
+            if (isUndo(*action) && reports && plainCanUndo(false) &&
+                movedByTakingOff(wordClicked_, *reports))
                 return endEarly(Exception::WordClickInReport);
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
@@ -401,7 +402,7 @@ private:
             followComposition(*action);
             ++tally_.actions;
             if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
-                wordClickedEnd_ = std::max(expected.caret, expected.anchor);
+                wordClicked_ = selectionInPlain();
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
                 return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
@@ -464,14 +465,30 @@ private:
     // the plain editor's Undo is offered where a step that is no report's is left.
     bool plainCanUndo(bool redo) const {
         const QTextDocument& document = *plain_->document();
-        // While the reports are taken off for a press of Undo, its Redo holds them over what it
-        // held before.
         if (redo)
-            return redoBeforeTakingOff_.value_or(document.isRedoAvailable() || redoLost_);
+            return document.isRedoAvailable() || redoLost_;
         int reports = 0;
         for (const ReportCommands& report : reportCommands_)
             reports += report.last - report.first;
         return document.availableUndoSteps() > reports;
+    }
+
+    // A cursor of its own at the plain editor's selection, which follows the changes of its text
+    // as the cursors Qt's editor keeps do.
+    QTextCursor selectionInPlain() const {
+        QTextCursor selection(plain_->document());
+        selection.setPosition(plain_->textCursor().anchor());
+        selection.setPosition(plain_->textCursor().position(), QTextCursor::KeepAnchor);
+        return selection;
+    }
+
+    // Whether taking the reports from `reports` on off the plain editor's history and appending
+    // them again would move a cursor's ends: an end at or after their start, but not at the end,
+    // goes to the end.
+    bool movedByTakingOff(const QTextCursor& cursor, qsizetype reports) const {
+        const qsizetype end = plain_->document()->characterCount() - 1;
+        const auto moved = [&](qsizetype at) { return at >= reports && at < end; };
+        return !cursor.isNull() && (moved(cursor.anchor()) || moved(cursor.position()));
     }
 
     // Whether the reports appended since the user's last step stand on top of the plain editor's
@@ -508,9 +525,7 @@ private:
             reportCommands_.pop_back();
         }
         const int steps = document.availableUndoSteps();
-        redoBeforeTakingOff_ = hadRedo;
         press();
-        redoBeforeTakingOff_.reset();
         const bool undone = document.availableUndoSteps() != steps;
         const QTextCursor pressed = plain_->textCursor();
         const int anchor = pressed.anchor(), caret = pressed.position();
@@ -632,7 +647,14 @@ private:
             break;
         }
         case Action::Menu:
-            pressNotingUndo([&] { menu = chooseFromMenu(viewport, action.entry); });
+            // The menu the user chooses Undo from shows the plain editor as it stands, before the
+            // press takes the reports off its history.
+            if (editor.view == plain_ && isUndo(action) && reportsOnTop())
+                menu = chooseFromMenu(viewport, {});
+            pressNotingUndo([&] {
+                const std::string entries = chooseFromMenu(viewport, action.entry);
+                menu = menu.empty() ? entries : menu;
+            });
             break;
         case Action::Drop:
         case Action::MoveDrop:
@@ -993,8 +1015,7 @@ private:
     // Whether the log's Redo may bring again steps that the plain editor's has lost
     // (undoPastReports); not once either makes a step.
     bool redoLost_ = false;
-    std::optional<bool> redoBeforeTakingOff_; // for a press of Undo past reports
-    qsizetype wordClickedEnd_ = -1;  // where what the last double or triple click selected ends
+    QTextCursor wordClicked_;        // what the last double or triple click selected
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text
