@@ -503,7 +503,7 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
             end = start;
     }
     log_.select(start, end);
-    clickedWord_ = {start, end};
+    clickedWord_ = {start, end, textCursor().verticalMovementX()};
     ownClick_ = true;
     tripleClickTime_.start(QApplication::doubleClickInterval(), this);
     doubleClickedAt_ = at;
@@ -523,6 +523,7 @@ void InfoLogArea::Editor::selectClickedLine() {
     clickedLine_ = {pieces.lineStart(caret),
                     movedInLog(pieces, pieces.lineEnd(caret), QTextCursor::NextCharacter)};
     log_.select(clickedLine_.anchor, clickedLine_.position);
+    clickedLine_.column = textCursor().verticalMovementX();
     offerSelection();
 }
 
@@ -532,7 +533,7 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
     if (!clickedLine_.isEmpty()) {
         const InfoLogSpan& line = clickedLine_;
         if (to >= line.start() && to <= line.end())
-            log_.select(line.anchor, line.position);
+            selectKept(line);
         else if (to < line.position)
             log_.select(line.end(), pieces.lineStart(to));
         else
@@ -543,7 +544,7 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
     }
     const InfoLogSpan& word = clickedWord_;
     if (to >= word.start() && to <= word.end()) {
-        log_.select(word.anchor, word.position);
+        selectKept(word);
         return;
     }
     // To the word the point is in, to whichever end of it lies nearer the point, if the word
@@ -589,6 +590,13 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
     const qsizetype from = to < word.position ? word.end() : word.start();
     log_.select(from, *offset < width - *offset ? wordStart : wordEnd);
     offerSelection();
+}
+
+void InfoLogArea::Editor::selectKept(const InfoLogSpan& kept) {
+    log_.select(kept.anchor, kept.position);
+    QTextCursor cursor = textCursor();
+    cursor.setVerticalMovementX(kept.column);
+    setTextCursor(cursor);
 }
 
 void InfoLogArea::Editor::offerSelection() {

@@ -75,6 +75,9 @@ private:
     // A press with Shift, or a drag, after a double or a triple click: the selection grows by
     // words or by lines from what the click selected, as in Qt's own editor.
     void extendSelection(QPointF point);
+    // Selects what a double or triple click selected as Qt's editor takes back the cursor it kept,
+    // whole: the column Up and Down keep is the one measured at the click.
+    void selectKept(const InfoLogSpan& kept);
     void selectClickedLine();
     // On X11, what is selected is offered to other programs as well.
     void offerSelection();
