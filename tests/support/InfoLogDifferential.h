@@ -608,20 +608,6 @@ private:
             break;
         case Action::Click:
         case Action::ShiftClick:
-            if (editor.view == plain_ && action.kind == Action::ShiftClick) {
-                QPoint p = at(action.place);
-                QTextCursor c = plain_->cursorForPosition(p);
-                int hit = c.position();
-                c.movePosition(QTextCursor::StartOfWord);
-                int ws = c.position();
-                QTextLine l1 = c.block().layout()->lineForTextPosition(ws - c.block().position());
-                qreal x1 = l1.cursorToX(ws - c.block().position());
-                c.movePosition(QTextCursor::EndOfWord);
-                int we = c.position();
-                QTextLine l2 = c.block().layout()->lineForTextPosition(we - c.block().position());
-                qreal x2 = l1.cursorToX(we - c.block().position());
-                fprintf(stderr, "DBG point %d,%d hit %d word %d..%d rows %d %d x %f..%f text '%s'\n", p.x(), p.y(), hit, ws, we, l1.lineNumber(), l2.lineNumber(), x1, x2, rawText(*plain_->document()).mid(ws-5, we-ws+10).toStdString().c_str());
-            }
             QTest::mouseClick(viewport, Qt::LeftButton,
                               action.kind == Action::ShiftClick ? Qt::ShiftModifier
                                                                 : Qt::NoModifier,
