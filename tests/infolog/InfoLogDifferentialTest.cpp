@@ -348,6 +348,12 @@ const Sequence kSequences[] = {
     {"UpAfterAShiftClickInTheTripleClickedLineAfterADrop", "W10413.24", kLogCapacity,
      "TClick@9979 Shift+Left Del Drop@0(W31.5\"\\n\"W63.11\"\\n\"W70.4\"\\n\"W58.26\"\\n\"W46.7) "
      "Im\"7e(\"-1 S+Click@274> Up"},
+    // Typing just after a paste or a drop whose last line ends in CR or U+2029 is a step of its
+    // own, as after one that ends in LF: each is a line end to the document.
+    {"APasteEndingInCRThenTypingUndone", "W100.3", kLogCapacity,
+     "Click@50 Paste(W8.21\"\\u{D}\"W28.20\"\\u{D}\") T\"ab\" Ctrl+Z"},
+    {"ADropEndingInAParagraphSeparatorThenTypingUndone", "W100.3", kLogCapacity,
+     "Drop@50(W8.21\"\\u{2029}\"W28.20\"\\u{2029}\") T\"ab\" Ctrl+Z"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -603,13 +603,11 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         }
     }
     if (within(7)) {
-        // Selections and stretches of any kind are rare while the log still reads them otherwise
-        // than a plain editor in some places.
         const int pick = choose(0, 200);
         if (pick >= 100)
             return {.kind = Action::Preedit,
                     .text = choose(0, 4) == 0 ? QString() : typedCharacters(choose)};
-        if (pick == 0) {
+        if (pick < 10) {
             // Mostly about the caret's column, now and then past its line's ends.
             const qsizetype column =
                 caret - (caret > 0 ? text.lastIndexOf(u'\n', caret - 1) + 1 : 0);
@@ -617,7 +615,7 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
                     .count = choose(-5, 6),
                     .from = int(column) + choose(-6, 5)};
         }
-        if (pick == 1)
+        if (pick < 20)
             // A stretch reaching past the caret or the text's ends, or of a negative length.
             return {.kind = Action::Commit,
                     .text = typedCharacters(choose),
