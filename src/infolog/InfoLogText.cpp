@@ -107,7 +107,9 @@ qsizetype InfoLogText::undo() {
     CaretAfter caret;
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
         caret = replay(*change, change->kind == Kind::Remove, caret);
-    if (step.pastedAtStart) {
+    // A group whose first change lies elsewhere than its cursor recorded the cursor's move first
+    // (a drop moving the selection to the log's start): taking it back ends there.
+    if (step.pastedAtStart && step.changes.front().kind != Kind::CursorMove) {
         qsizetype restored = 0;
         for (const Change& change : step.changes)
             restored += change.kind == Kind::Remove ? change.length : 0;

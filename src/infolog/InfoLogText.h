@@ -38,8 +38,8 @@ public:
     void endGroup() { grouping_ = false; }
     // The group open pastes at the log's start. Qt's editor then gives the first line the
     // paste's formats as well, and taking that back leaves the caret at the end of what changed:
-    // after the text the paste had replaced, or else after the first line's break; so does the
-    // log.
+    // after the text the paste had replaced, or else after the first line's break, unless the
+    // group recorded its cursor's move first (beginGroup); so does the log.
     void pastingAtStart();
 
     // Takes the last step back or brings the next again; returns where the caret then stands, or

@@ -316,6 +316,14 @@ const Sequence kSequences[] = {
     {"UndoOfAMoveDropAtTheStartPastAReport", "W1.8", kLogCapacity,
      "MDrop@0(R10203.23) Report(W23.28\"\\n\"W77.14\"\\n\"W55.24\"\\n\"W8.14\"\\n\"W74.0\"\\n\") "
      "Alt+Backspace*4"},
+    // The selection moved to a point inside it, so to the log's start: Undo takes the caret back
+    // to the point, where the drop's cursor stood.
+    {"UndoOfTheSelectionDroppedInsideItself", "W15.20", kLogCapacity,
+     "DClick@0> SelDrop@10 Ctrl+Z"},
+    {"UndoOfALineDroppedInsideItself", "R10898.33", kLogCapacity,
+     "TClick@9999 SelDrop@10000> Alt+Backspace"},
+    {"UndoOfARunDroppedInsideItself", "R10223.12", kLogCapacity,
+     "DClick@8723 SelDrop@6668> Alt+Backspace"},
     // Undo past a report that a triple-clicked line runs on into (kExceptions).
     {"UndoPastAReportThatATripleClickedLineRunsInto",
      "W9.3\"\\n\"W51.5\"\\n\"W37.11\"\\n\"W54.18\"\\n\"W10721.4", kLogCapacity,
