@@ -328,6 +328,10 @@ const Sequence kSequences[] = {
     {"UndoPastAReportThatATripleClickedLineRunsInto",
      "W9.3\"\\n\"W51.5\"\\n\"W37.11\"\\n\"W54.18\"\\n\"W10721.4", kLogCapacity,
      "T\"a\\u{1F600}a\" Report(W5.10\"\\n\"W19.22\"\\n\") TClick@4258> Ctrl+Z*2 S+Click@10156>"},
+    // The same where the step taken back brings the end of a triple-clicked line to the reports'
+    // start, a double click since.
+    {"UndoPastAReportThatATripleClickedLineEndsBefore", "R10672.30", kLogCapacity,
+     "T\"\\u{1F600} 7\" TClick@10003 DClick@8964 Del Ctrl+Z Report(W7.16) Ctrl+Z S+Click@9999"},
     // The menu opened for Undo past a report offers Redo for the step taken back before.
     {"TheMenuForUndoPastAReportOffersRedo",
      "W10.21\"\\n\"W52.13\"\\n\"W2.22\"\\n\"W45.24\"\\n\"W63.15\"\\n\"W11456.7\"\\n\"W41."

@@ -337,7 +337,7 @@ private:
         played_.clear();
         capacity_ = capacity;
         composition_.clear();
-        wordClicked_ = QTextCursor();
+        wordClicked_ = false;
         clickedLost_ = false;
         forgetPlainHistory();
 
@@ -396,16 +396,15 @@ private:
             if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
             // Nor keep the word or line a double or triple click selected, for a Shift+click to
-            // extend, where it reaches into the reports it takes off: until the next double or
-            // triple click selects another, a Shift+click is left out.
+            // extend, where taking the reports off and appending them again moves it: until the
+            // next double or triple click selects another, a Shift+click is left out.
             if (clickedLost_ && action->kind == Action::ShiftClick) {
                 tally_.meet(Exception::WordClickInReport);
                 done << "(left out)";
                 continue;
             }
             const std::optional<qsizetype> reports = reportsOnTop();
-            if (isUndo(*action) && reports && plainCanUndo(false) &&
-                movedByTakingOff(wordClicked_, *reports))
+            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_)
                 clickedLost_ = true;
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
@@ -421,7 +420,7 @@ private:
             followComposition(*action);
             ++tally_.actions;
             if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick) {
-                wordClicked_ = selectionInPlain();
+                wordClicked_ = true;
                 clickedLost_ = false;
             }
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
@@ -496,24 +495,6 @@ private:
         for (const ReportCommands& report : reportCommands_)
             reports += report.last - report.first;
         return document.availableUndoSteps() > reports;
-    }
-
-    // A cursor of its own at the plain editor's selection, which follows the changes of its text
-    // as the cursors Qt's editor keeps do.
-    QTextCursor selectionInPlain() const {
-        QTextCursor selection(plain_->document());
-        selection.setPosition(plain_->textCursor().anchor());
-        selection.setPosition(plain_->textCursor().position(), QTextCursor::KeepAnchor);
-        return selection;
-    }
-
-    // Whether taking the reports from `reports` on off the plain editor's history and appending
-    // them again would move a cursor's ends: an end at or after their start, but not at the end,
-    // goes to the end.
-    bool movedByTakingOff(const QTextCursor& cursor, qsizetype reports) const {
-        const qsizetype end = plain_->document()->characterCount() - 1;
-        const auto moved = [&](qsizetype at) { return at >= reports && at < end; };
-        return !cursor.isNull() && (moved(cursor.anchor()) || moved(cursor.position()));
     }
 
     // Whether the reports appended since the user's last step stand on top of the plain editor's
@@ -1096,8 +1077,8 @@ private:
     // Whether the log's Redo may bring again steps that the plain editor's has lost
     // (undoPastReports); not once either makes a step.
     bool redoLost_ = false;
-    QTextCursor wordClicked_;        // what the last double or triple click selected
-    bool clickedLost_ = false;       // the plain editor lost what that click selected
+    bool wordClicked_ = false;       // a double or triple click selected, which Qt's editor keeps
+    bool clickedLost_ = false;       // the plain editor may have moved what that click selected
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text
