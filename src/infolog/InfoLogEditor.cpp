@@ -608,6 +608,7 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
 void InfoLogArea::Editor::dragSelection() {
     auto* drag = new QDrag(viewport());
     drag->setMimeData(createMimeDataFromSelection());
+    dragged_ = drag->mimeData();
     const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     // A move within the log was made by the drop itself.
     if (action == Qt::MoveAction && drag->target() != viewport())
@@ -624,7 +625,7 @@ void InfoLogArea::Editor::dropEvent(QDropEvent* event) {
     // standing and reads the point as if it were text, dropping as many characters further on.
     endComposing();
     log_.drop(data->text(), logAt(event->position().toPoint()),
-              event->dropAction() == Qt::MoveAction && event->source() == viewport());
+              event->dropAction() == Qt::MoveAction && data == dragged_);
     event->acceptProposedAction();
     // Qt's editor still marks where the text would fall, and scrolls while a drag is over it.
     QDragLeaveEvent leave;

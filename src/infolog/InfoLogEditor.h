@@ -5,7 +5,9 @@
 
 #include <QBasicTimer>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 // The text editor that shows the Info log. Qt's own editor shows the document, scrolls, and
 // moves the caret by rows and pages; what it would do to the text itself (keys, commands, the
@@ -90,4 +92,9 @@ private:
     // The button went down in a click the log took (a double or triple click, a Shift+click
     // after one): Qt's editor, which did not see it go down, does not see it move or go up.
     bool ownClick_ = false;
+    // What the log's own drag carries, while the drag lasts. A drop of it is a move inside the
+    // log, which Qt's editor tells by the drag's source being its viewport: the data tells the
+    // same drag on every platform, and also where a drop can come only after the platform's drag
+    // has ended, as offscreen, whose drags end at once and leave QDropEvent::source() empty.
+    QPointer<const QMimeData> dragged_;
 };

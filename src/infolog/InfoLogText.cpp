@@ -1,11 +1,15 @@
 #include "infolog/InfoLogText.h"
 
+#include "platform/text/LongLines.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-bool isLineBreak(const StyledText& text) { return text.size() == 1 && text[0].text == u"\n"; }
+bool isLineBreak(const StyledText& text) {
+    return text.size() == 1 && text[0].text.size() == 1 && endsLine(text[0].text[0]);
+}
 
 } // namespace
 
@@ -88,7 +92,7 @@ bool InfoLogText::joins(const Step& step, const Change& change) const {
     const qsizetype origin = change.origins.front().origin;
     const OriginRun& lastRun = last.origins.back();
     if (change.kind == Kind::Insert)
-        return !last.text.back().text.endsWith(u'\n') && last.at + last.length == change.at &&
+        return !endsLine(last.text.back().text.back()) && last.at + last.length == change.at &&
                lastRun.origin + (last.length - lastRun.at) == origin;
     const qsizetype lastOrigin = last.origins.front().origin;
     return !step.group && !isLineBreak(last.text) && last.origins.size() == 1 &&

@@ -128,6 +128,10 @@ const Sequence kSequences[] = {
      "DClick@20002> Ctrl+Left Ctrl+Backspace Ctrl+Del Ctrl+Shift+Right Ctrl+C"},
     {"TypingAfterALongPasteUndone", "W30.2\"\\n\"W12.5", kLogCapacity,
      "Ctrl+End Paste(W11000.0) T\"ae\" Ctrl+Z Ctrl+Y Ctrl+C"},
+    // Typing joins the step of what was typed just before it only where nothing came into the
+    // text between the two: a paste taken back still ends the step.
+    {"TypingAfterAPasteTakenBackUndone", "W40.3", kLogCapacity,
+     "Ctrl+End T\"ab\" Paste(\"cd\") Ctrl+Z T\"e\" Ctrl+Z"},
     // The program's text runs on into what is typed after it, as a text document counts it.
     {"BackspacesIntoTheTextBeforeTypingUndone", LONG_LINE, kLogCapacity,
      "Ctrl+End T\"k\" Backspace*4 Ctrl+Z Ctrl+Z Ctrl+Y*3"},
@@ -143,6 +147,17 @@ const Sequence kSequences[] = {
     {"TheSelectionDroppedElsewhere", LONG_LINE, kLogCapacity,
      "Click@9998 Ctrl+Shift+Right SelDrop@20>"},
     {"UndoAfterADrop", "W100.30", kLogCapacity, "T\"ab\" Drop@50(W20.3) Ctrl+Z"},
+    // The selection dragged elsewhere in the log leaves its place, as in Qt's editor, within a
+    // line, across lines and across a break, and into itself.
+    {"AMoveWithinALine", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@16>"},
+    {"AMoveAcrossLines", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@22>"},
+    {"AMoveAcrossABreak", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020"},
+    {"AMoveIntoItself", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@7 SelDrop@8"},
+    // Undo of a move puts the caret where a plain editor's goes, at the place the text fell.
+    {"AMoveAcrossLinesUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity,
+     "DClick@7 SelDrop@22> Ctrl+Z"},
+    {"AMoveBackUndone", "\"alpha beta gamma\\ndelta\"", kLogCapacity, "DClick@19 SelDrop@7 Ctrl+Z"},
+    {"AMoveAcrossABreakUndone", LONG_LINE, kLogCapacity, "DClick@9990 SelDrop@10020 Ctrl+Z"},
     // What is typed just after a drop of lines joins its step, as after a paste: Qt's drop
     // inserts a fragment, whose last line follows on in the document's buffer.
     {"TypingAfterADropOfLinesUndone", "W100.30", kLogCapacity,
@@ -276,6 +291,12 @@ const Sequence kSequences[] = {
     // the caret stays.
     {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
      "Ctrl+A Pre\"(\" S+Click@0"},
+    // Typing just after a paste or a drop whose last line ends in CR or U+2029 is a step of its
+    // own, as after one that ends in LF: each is a line end to the document.
+    {"APasteEndingInCRThenTypingUndone", "W100.3", kLogCapacity,
+     "Click@50 Paste(W8.21\"\\u{D}\"W28.20\"\\u{D}\") T\"ab\" Ctrl+Z"},
+    {"ADropEndingInAParagraphSeparatorThenTypingUndone", "W100.3", kLogCapacity,
+     "Drop@50(W8.21\"\\u{2029}\"W28.20\"\\u{2029}\") T\"ab\" Ctrl+Z"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -163,15 +163,18 @@ struct Action {
         Drop,          // text dropped at a place from another program
         MoveDrop,      // the same as a move (Qt::MoveAction)
         SelectionDrop, // the selection's text dropped at a place as a move
-        Commit,   // an input method commits text, replacing `count` characters before the caret
-        Preedit,  // an input method shows text it is still composing
-        FocusOut, // the focus goes to another widget; keys bring it back
-        Report,   // the program appends text to the log
+        Commit,        // an input method commits text, replacing `count` characters from `from`
+                       // about the caret (either may be negative, or reach past the text's ends)
+        Preedit,       // an input method shows text it is still composing
+        Selecting,     // an input method selects `count` characters from `from` in the caret's line
+        FocusOut,      // the focus goes to another widget; keys bring it back
+        Report,        // the program appends text to the log
     } kind = Type;
     QString text{};
     std::string recipe{}; // the text's, where a label names it by its recipe
     QKeyCombination key{};
     int count = 1;
+    int from = 0;
     Place place{}, to{};
     std::string entry{};
 
@@ -181,12 +184,18 @@ struct Action {
     // Whether an input method composing would see the action first: a key reaches it before
     // the editor, and a popup menu or another widget takes the focus from it.
     bool reachesInputMethod() const {
-        return kind == Type || kind == Key || kind == Paste || kind == Menu || kind == FocusOut;
+        return kind == Type || kind == Key || kind == Paste || kind == Menu || kind == FocusOut ||
+               kind == Selecting;
     }
 };
 
 inline std::string placeLabel(const Place& place) {
     return std::to_string(place.at) + (place.after ? ">" : "");
+}
+
+// A stretch an input method names about the caret: @from,count.
+inline std::string stretchLabel(const Action& a) {
+    return '@' + std::to_string(a.from) + ',' + std::to_string(a.count);
 }
 
 inline std::string keyLabel(QKeyCombination key) {
@@ -196,8 +205,9 @@ inline std::string keyLabel(QKeyCombination key) {
 // An action as a failure lists it and a table's row names it: T"typed", a key's portable name with
 // *presses when repeated, Paste(recipe), Click@character with > for its right half, S+Click,
 // DClick, TClick and MClick likewise, Drag@from~to, Wheel+notches, Menu:entry, Drop@place(recipe),
-// MDrop@place(recipe) for a move, SelDrop@place, Im"committed" with -replaced, Pre"composed",
-// FocusOut, Report(recipe).
+// MDrop@place(recipe) for a move, SelDrop@place, Im"committed" with -replaced before the caret
+// or @from,count for any other stretch, Pre"composed", ImSel@from,count, FocusOut,
+// Report(recipe).
 inline std::string label(const Action& a) {
     static const char* const clicks[] = {"Click@", "S+Click@", "DClick@", "TClick@", "MClick@"};
     switch (a.kind) {
@@ -226,9 +236,15 @@ inline std::string label(const Action& a) {
     case Action::SelectionDrop:
         return "SelDrop@" + placeLabel(a.place);
     case Action::Commit:
-        return "Im" + quoted(a.text) + (a.count > 0 ? '-' + std::to_string(a.count) : "");
+        if (a.from == 0 && a.count == 0)
+            return "Im" + quoted(a.text);
+        if (a.from == -a.count && a.count > 0)
+            return "Im" + quoted(a.text) + '-' + std::to_string(a.count);
+        return "Im" + quoted(a.text) + stretchLabel(a);
     case Action::Preedit:
         return "Pre" + quoted(a.text);
+    case Action::Selecting:
+        return "ImSel" + stretchLabel(a);
     case Action::FocusOut:
         return "FocusOut";
     case Action::Report:
@@ -255,6 +271,15 @@ inline bool readRecipe(LabelReader& r, std::string_view label, Action& a) {
     a.text = *text;
     a.recipe = std::string(label.substr(open + 1, label.size() - open - 2));
     return true;
+}
+
+// @from,count, as stretchLabel writes it.
+inline bool readStretch(LabelReader& r, Action& a) {
+    const std::optional<qsizetype> from = r.take("@") ? r.number() : std::nullopt;
+    const std::optional<qsizetype> count = from && r.take(",") ? r.number() : std::nullopt;
+    a.from = int(from.value_or(0));
+    a.count = int(count.value_or(0));
+    return count.has_value();
 }
 
 // One action from its label, or nothing when the label names none.
@@ -309,13 +334,24 @@ inline std::optional<Action> parseAction(std::string_view label) {
     } else if (r.take("Menu:")) {
         a = {.kind = Action::Menu, .entry = std::string(label.substr(5))};
         return a.entry.empty() ? std::nullopt : std::optional(a);
+    } else if (r.take("ImSel")) {
+        a.kind = Action::Selecting;
+        read = readStretch(r, a);
     } else if (r.take("Im")) {
         a.kind = Action::Commit;
         const std::optional<QString> text = r.quotedText();
-        const std::optional<qsizetype> replaced = r.atEnd() ? 0 : r.number();
-        read = text && replaced && *replaced <= 0;
         a.text = text.value_or(QString());
-        a.count = int(-replaced.value_or(0));
+        a.count = 0;
+        if (!text || r.atEnd()) {
+            read = text.has_value();
+        } else if (r.take("-")) {
+            const std::optional<qsizetype> replaced = r.number();
+            read = replaced && *replaced > 0;
+            a.count = int(replaced.value_or(0));
+            a.from = -a.count;
+        } else {
+            read = readStretch(r, a);
+        }
     } else if (r.take("Pre")) {
         a.kind = Action::Preedit;
         const std::optional<QString> text = r.quotedText();
@@ -419,13 +455,26 @@ inline bool movesByRows(QKeyCombination key) {
 inline const char* const kMenuEntries[] = {"edit-undo",  "edit-redo",   "edit-cut",  "edit-copy",
                                            "edit-paste", "edit-delete", "select-all"};
 
-// Short lines of words, as a recipe.
-inline std::string shortLines(const Choose& choose) {
+// A line break as a recipe's part.
+inline constexpr std::string_view kNewline = "\"\\n\"";
+
+// How the lines of a text from another program end: mostly as the log's own do, otherwise in a
+// carriage return, CR LF or a paragraph separator, each of which a document takes as a line break,
+// or in a line separator, which it keeps inside the line and a copy hands out as a line break.
+inline std::string lineEnd(const Choose& choose) {
+    static const std::string_view ends[] = {kNewline,       kNewline,        kNewline,
+                                            "\"\\u{D}\"",   "\"\\u{D}\\n\"", "\"\\u{2029}\"",
+                                            "\"\\u{2028}\""};
+    return std::string(ends[choose(0, int(std::size(ends)))]);
+}
+
+// Short lines of words, as a recipe, each ended by `end`.
+inline std::string shortLines(const Choose& choose, std::string_view end = kNewline) {
     std::string recipe;
     for (int count = choose(1, 6); count > 0; --count) {
         const int length = choose(1, 80);
         const int first = choose(0, 30);
-        recipe += (recipe.empty() ? "W" : "\"\\n\"W") + std::to_string(length) + '.' +
+        recipe += (recipe.empty() ? "" : std::string(end)) + 'W' + std::to_string(length) + '.' +
                   std::to_string(first);
     }
     return recipe;
@@ -434,14 +483,14 @@ inline std::string shortLines(const Choose& choose) {
 // A long line of words or a long run without a blank, alone or among short lines. Mostly two
 // pieces long, sometimes three: Qt lays a line out whole after each edit in it, a run without a
 // blank in time that grows with the square of its length.
-inline std::string longText(const Choose& choose) {
+inline std::string longText(const Choose& choose, std::string_view end = kNewline) {
     const int length = choose(0, 4) == 0 ? choose(2 * kLongestPiece + 1, 2 * kLongestPiece + 2000)
                                          : choose(kLongestPiece + 1, kLongestPiece + 2500);
     std::string line(1, choose(0, 2) == 0 ? 'W' : 'R');
     line += std::to_string(length) + '.' + std::to_string(choose(0, 36));
     const int around = choose(0, 3);
-    const std::string before = around > 0 ? shortLines(choose) + "\"\\n\"" : "";
-    return before + line + (around > 1 ? "\"\\n\"" + shortLines(choose) : "");
+    const std::string before = around > 0 ? shortLines(choose, end) + std::string(end) : "";
+    return before + line + (around > 1 ? std::string(end) + shortLines(choose, end) : "");
 }
 
 // A character of text to click: mostly close to where the log cuts a long line into pieces
@@ -494,10 +543,11 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
     };
     // A long text only while the text is not long already, which would slow every edit.
     const auto someText = [&] {
+        const std::string end = lineEnd(choose);
         if (choose(0, 2) == 0 && text.size() < 3 * kLongestPiece)
-            return longText(choose);
-        const std::string lines = shortLines(choose);
-        return lines + (choose(0, 2) == 0 ? "\"\\n\"" : "");
+            return longText(choose, end);
+        const std::string lines = shortLines(choose, end);
+        return lines + (choose(0, 2) == 0 ? end : "");
     };
     int roll = choose(0, 100);
     const auto within = [&roll](int share) { return (roll -= share) < 0; };
@@ -553,13 +603,30 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         }
     }
     if (within(7)) {
-        if (choose(0, 2) == 0)
+        const int pick = choose(0, 200);
+        if (pick >= 100)
             return {.kind = Action::Preedit,
                     .text = choose(0, 4) == 0 ? QString() : typedCharacters(choose)};
+        if (pick < 10) {
+            // Mostly about the caret's column, now and then past its line's ends.
+            const qsizetype column =
+                caret - (caret > 0 ? text.lastIndexOf(u'\n', caret - 1) + 1 : 0);
+            return {.kind = Action::Selecting,
+                    .count = choose(-5, 6),
+                    .from = int(column) + choose(-6, 5)};
+        }
+        if (pick < 20)
+            // A stretch reaching past the caret or the text's ends, or of a negative length.
+            return {.kind = Action::Commit,
+                    .text = typedCharacters(choose),
+                    .count = choose(-3, 5),
+                    .from = choose(-4, 3)};
         const qsizetype before = std::min<qsizetype>(std::min(caret, anchor), 3);
+        const int replaced = before > 0 && choose(0, 2) == 0 ? choose(1, int(before) + 1) : 0;
         return {.kind = Action::Commit,
                 .text = typedCharacters(choose),
-                .count = before > 0 && choose(0, 2) == 0 ? choose(1, int(before) + 1) : 0};
+                .count = replaced,
+                .from = -replaced};
     }
     if (within(2))
         return {.kind = Action::FocusOut};
@@ -569,6 +636,42 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         return textFrom(lines + (choose(0, 4) == 0 ? "" : "\"\\n\""), Action::Report);
     }
     return textFrom(someText(), Action::Paste);
+}
+
+// The next actions of a sequence: mostly one, now and then a short run that meets a rule few
+// random actions meet together: typing joins the Undo step before it only where its characters
+// come just after that step's in the order characters came into the text (text pasted and taken
+// back between them, or deleted characters typed at another time, end the step), and a copy hands
+// out a line separator (Shift+Return) as a line break.
+inline std::vector<Action> nextActions(const Choose& choose, const QString& text, qsizetype caret,
+                                       qsizetype anchor) {
+    const auto press = [](QKeyCombination key, int count = 1) {
+        return Action{.kind = Action::Key, .key = key, .count = count};
+    };
+    const QKeyCombination undo = QKeySequence::keyBindings(QKeySequence::Undo)[0][0];
+    const auto typed = [&choose] {
+        return Action{.kind = Action::Type, .text = typedCharacters(choose)};
+    };
+    switch (choose(0, 100)) {
+    case 0: {
+        const std::string pasted = shortLines(choose);
+        return {typed(),
+                {.kind = Action::Paste, .text = textOf(pasted), .recipe = pasted},
+                press(undo),
+                typed(),
+                press(undo)};
+    }
+    case 1: {
+        const Action typing = typed();
+        return {typing, press(Qt::Key_Backspace, int(typing.text.size()) + 2), press(undo)};
+    }
+    case 2:
+        return {press(Qt::ShiftModifier | Qt::Key_Return),
+                press(Qt::ShiftModifier | Qt::Key_Left, 2),
+                press(QKeySequence::keyBindings(QKeySequence::Copy)[0][0])};
+    default:
+        return {nextAction(choose, text, caret, anchor)};
+    }
 }
 
 } // namespace log_differential

@@ -19,12 +19,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -276,10 +279,19 @@ public:
                                        ? std::max(text.size(), 2 * kDropNote.size()) + choose(0, 40)
                                        : qsizetype(kLogCapacity);
         int left = actions;
-        return judge(initial, capacity, [&](const QString& now, qsizetype caret, qsizetype anchor) {
-            return left-- > 0 && more() ? std::optional(nextAction(choose, now, caret, anchor))
-                                        : std::nullopt;
-        });
+        std::deque<Action> planned;
+        return judge(
+            initial, capacity,
+            [&](const QString& now, qsizetype caret, qsizetype anchor) -> std::optional<Action> {
+                if (left-- <= 0 || !more())
+                    return std::nullopt;
+                if (planned.empty())
+                    for (Action& a : nextActions(choose, now, caret, anchor))
+                        planned.push_back(std::move(a));
+                const Action next = planned.front();
+                planned.pop_front();
+                return next;
+            });
     }
 
     // The same for a row of a table: a text's recipe, a capacity and a list of labels.
@@ -322,6 +334,7 @@ private:
         capacity_ = capacity;
         composition_.clear();
         wordClicked_ = -1;
+        clickedLost_ = false;
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -379,10 +392,16 @@ private:
             if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
             // Nor keep the word or line a double or triple click selected in a report it takes
-            // off, for a Shift+click to extend.
+            // off, for a Shift+click to extend: until the next double or triple click selects
+            // another, a Shift+click is left out.
+            if (clickedLost_ && action->kind == Action::ShiftClick) {
+                tally_.meet(Exception::WordClickInReport);
+                done << "(left out)";
+                continue;
+            }
             const std::optional<qsizetype> reports = reportsOnTop();
             if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_ >= *reports)
-                return endEarly(Exception::WordClickInReport);
+                clickedLost_ = true;
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
             State expected;
@@ -396,8 +415,10 @@ private:
                 return failure("\n  the log: " + problem);
             followComposition(*action);
             ++tally_.actions;
-            if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick)
+            if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick) {
                 wordClicked_ = action->place.at;
+                clickedLost_ = false;
+            }
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
                 return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
@@ -440,15 +461,19 @@ private:
         // again: the click is judged wherever Qt puts it, where it aims at the same spot of the
         // row in both editors, whose rows then change alike.
         const bool composing = !plain_->textCursor().block().layout()->preeditAreaText().isEmpty();
-        for (const Place& place : {action.place, action.to}) {
+        // A drag starts where the button goes down: a drag of the selection on its first character.
+        std::vector<Place> places = {action.place};
+        if (action.kind == Action::Drag)
+            places.push_back(action.to);
+        if (action.kind == Action::SelectionDrop)
+            places.push_back({std::min(log_->caret(), log_->anchor()), false});
+        for (const Place& place : places) {
             const std::optional<Aim> plainAim = aimAt(plainEditor(), text, place);
             const std::optional<Aim> logAim = aimAt(logEditor(), text, place);
             if (!plainAim || !logAim ||
                 (composing ? plainAim->point.x() != logAim->point.x()
                            : !plainAim->landsThere || !logAim->landsThere))
                 return true;
-            if (action.kind != Action::Drag)
-                break;
         }
         return false;
     }
@@ -632,16 +657,29 @@ private:
         case Action::Drop:
         case Action::MoveDrop:
         case Action::SelectionDrop:
-            drop(action, editor, text, at(action.place));
+            drop(action, editor, at);
             break;
         case Action::Commit:
-        case Action::Preedit: {
+        case Action::Preedit:
+        case Action::Selecting: {
             if (action.kind == Action::Preedit) {
                 compose(focus, action.text);
                 break;
             }
-            QInputMethodEvent event;
-            event.setCommitString(action.text, -action.count, action.count);
+            QList<QInputMethodEvent::Attribute> attributes;
+            if (action.kind == Action::Selecting) {
+                // The stretch is counted from the caret's line; an input method counts it from
+                // the surrounding text the editor gave it, as the editor told it where the caret
+                // stands there.
+                const int caret = focus->inputMethodQuery(Qt::ImAbsolutePosition).toInt();
+                const int lineStart = caret == 0 ? 0 : int(text.lastIndexOf(u'\n', caret - 1)) + 1;
+                const int start = focus->inputMethodQuery(Qt::ImCursorPosition).toInt() +
+                                  int(action.from) - (caret - lineStart);
+                attributes = {{QInputMethodEvent::Selection, start, action.count, {}}};
+            }
+            QInputMethodEvent event(QString(), attributes);
+            if (action.kind == Action::Commit)
+                event.setCommitString(action.text, action.from, action.count);
             QApplication::sendEvent(focus, &event);
             break;
         }
@@ -794,45 +832,88 @@ private:
         return entries;
     }
 
-    // Drags text in from elsewhere and drops it on the log's viewport at a point, through the
-    // events Qt sends a drop target. Offscreen, a drop's source is never the editor itself
-    // (QDropEvent::source() is the drag under way, and no drag lasts), so the selection's text
-    // dropped is a move only as far as another program's would be. The plain editor takes the
-    // drop as Qt's editor makes one from elsewhere in its document (kExceptions): a plain text's
-    // fragment inserted in an edit block, which the Undo steps before and after it see as Qt's
-    // drop leaves them (typing just after the drop joins its step, as after a paste).
-    void drop(const Action& action, const Editor& editor, const QString& text, QPoint point) {
-        const qsizetype caret =
-            editor.view == plain_ ? plain_->textCursor().position() : log_->caret();
-        const qsizetype anchor =
-            editor.view == plain_ ? plain_->textCursor().anchor() : log_->anchor();
-        const QString dropped = action.kind == Action::SelectionDrop
-                                    ? text.mid(std::min(caret, anchor), std::abs(caret - anchor))
-                                    : action.text;
+    // Drops text from another program at a place, or drags the editor's selection there, through
+    // the events Qt sends a drop target. The plain editor takes the drop as Qt's editor makes it in
+    // its document (kExceptions), in one edit block: a move of its own selection first takes the
+    // selection away, the place the text falls moving with it; then the text goes in as a plain
+    // text's fragment, as Qt's editor hands its selection to a drag (line separators as line
+    // breaks), and the Undo steps before and after see it as Qt's drop leaves them (typing just
+    // after the drop joins its step, as after a paste).
+    void drop(const Action& action, const Editor& editor, const std::function<QPoint(Place)>& at) {
+        const QTextCursor selection = plain_->textCursor();
+        const bool moving = action.kind == Action::SelectionDrop;
+        if (moving &&
+            (editor.view == plain_ ? !selection.hasSelection() : log_->caret() == log_->anchor()))
+            return; // nothing to drag
+        if (editor.view == logView_ && moving) {
+            dragLogSelection(action.place, at);
+            return;
+        }
+        const QPoint point = at(action.place);
         if (editor.view == plain_) {
             tally_.meet(Exception::DropIntoLongLine);
-            if (!dropped.isEmpty()) {
-                QTextCursor insertion = plain_->cursorForPosition(point);
-                insertion.beginEditBlock();
-                insertion.insertFragment(QTextDocumentFragment::fromPlainText(dropped));
-                insertion.endEditBlock();
-                plain_->setTextCursor(insertion);
-            }
+            const QString dropped =
+                moving ? QTextDocumentFragment(selection).toPlainText() : action.text;
+            if (dropped.isEmpty())
+                return;
+            QTextCursor insertion = plain_->cursorForPosition(point);
+            insertion.beginEditBlock();
+            if (moving)
+                QTextCursor(selection).removeSelectedText();
+            insertion.insertFragment(QTextDocumentFragment::fromPlainText(dropped));
+            insertion.endEditBlock();
+            plain_->setTextCursor(insertion);
             return;
         }
         QMimeData data;
-        data.setText(dropped);
-        const Qt::DropActions actions = action.kind == Action::Drop ? Qt::CopyAction
-                                        : action.kind == Action::MoveDrop
-                                            ? Qt::DropActions(Qt::MoveAction)
-                                            : Qt::MoveAction | Qt::CopyAction;
-        QWidget* viewport = editor.view->viewport();
+        data.setText(action.text);
+        const Qt::DropActions actions =
+            action.kind == Action::Drop ? Qt::CopyAction : Qt::DropActions(Qt::MoveAction);
+        sendDrop(point, actions, data);
+    }
+
+    // The events Qt sends a drop target as a drag comes over the log's viewport and ends there.
+    void sendDrop(QPoint point, Qt::DropActions actions, const QMimeData& data) {
+        QWidget* viewport = logView_->viewport();
         QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &move);
         QDropEvent drop(point, actions, &data, Qt::LeftButton, {});
+        drop.setDropAction(actions & Qt::MoveAction ? Qt::MoveAction : Qt::CopyAction);
         QApplication::sendEvent(viewport, &drop);
+    }
+
+    // The user drags the log's selection to a point: the button goes down on the selection's
+    // first character and the mouse moves, which starts the log's drag. Offscreen that drag ends
+    // at once, and QDropEvent::source() names no drag: the drop comes by hand after it, carrying
+    // the data the log's drag carried, which is how the log knows the drag for its own. The drag
+    // is kept until then (Qt deletes it later, at the next events).
+    void dragLogSelection(Place to, const std::function<QPoint(Place)>& at) {
+        QWidget* viewport = logView_->viewport();
+        const QPoint press = at({std::min(log_->caret(), log_->anchor()), false});
+        const QPoint away = press + QPoint(0, QApplication::startDragDistance() + 1);
+        QMouseEvent down(QEvent::MouseButtonPress, press, viewport->mapToGlobal(press),
+                         Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &down);
+        QMouseEvent move(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &move);
+        // The newest of the log's drags: those before may wait still for the events that delete
+        // them.
+        const QList<QDrag*> drags =
+            viewport->findChildren<QDrag*>(QString(), Qt::FindDirectChildrenOnly);
+        if (drags.isEmpty())
+            return;
+        QPointer<QDrag> drag = drags.back();
+        struct KeepAlive : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                return event->type() == QEvent::DeferredDelete;
+            }
+        } keep;
+        drag->installEventFilter(&keep);
+        sendDrop(at(to), Qt::CopyAction | Qt::MoveAction, *drag->mimeData());
+        delete drag;
     }
 
     // The program's report in the plain editor: appended at its end as the log appends it, oldest
@@ -990,6 +1071,7 @@ private:
     bool redoLost_ = false;
     bool reportsTakenOff_ = false;   // for a press of Undo
     qsizetype wordClicked_ = -1;     // where the last double or triple click was
+    bool clickedLost_ = false;       // the plain editor lost what that click selected
     bool plainUndidNothing_ = false; // in the action under way
     QString composition_;            // what the input method composes
     std::string initial_;            // the last run's text

@@ -91,8 +91,8 @@ inline constexpr std::array<ExceptionEntry, 11> kExceptions{{
      "the plain editor's reports stand in its history, taken off before its Undo and appended "
      "again after it, which leaves its Redo nothing: Redo pressed then, or its menu opened, "
      "would show that and not the log"},
-    {Exception::WordClickInReport, Leniency::EndsSequence,
-     "Undo past a report that a double or triple click selected in",
+    {Exception::WordClickInReport, Leniency::LeftOut,
+     "a Shift+click after an Undo past a report that a double or triple click selected in",
      "Qt's editor keeps the word or line a double or triple click selected for a Shift+click to "
      "extend, out of reach: the plain editor, taking the reports off its history for a press of "
      "Undo, would move it, where the log's Undo leaves it"},

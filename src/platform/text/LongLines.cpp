@@ -6,9 +6,9 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-bool endsLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
-
 } // namespace
+
+bool endsLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 
 QList<qsizetype> longLineCuts(QStringView text, QStringView pieceSoFar) {
     QList<qsizetype> cuts;

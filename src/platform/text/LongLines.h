@@ -11,6 +11,10 @@ constexpr qsizetype kLongestPiece = 10'000;
 // row of their own inside a line.
 constexpr qsizetype kShortestPiece = kLongestPiece / 2;
 
+// Whether a character ends a line where a text document takes it in: LF, CR (CR LF is one end)
+// and U+2029 each end a block.
+bool endsLine(QChar c);
+
 // Where text must be cut so that no piece of its lines is longer than kLongestPiece; its first line
 // continues a piece that holds pieceSoFar already. A line ends wherever a text document ends a
 // block: at LF, CR (CR LF is one end) and U+2029. Each piece is as long as it may be: a cut falls
