@@ -280,8 +280,35 @@ bool InfoLogArea::Editor::composing() const {
 }
 
 bool InfoLogArea::Editor::inputMethodTakes(QPoint point) const {
-    return qt_editor::goesToInputMethod(cursorForPosition(point).position(),
-                                        textCursor().position(), *textCursor().block().layout());
+    return qt_editor::goesToInputMethod(hitCountingComposition(point), textCursor().position(),
+                                        *textCursor().block().layout());
+}
+
+int InfoLogArea::Editor::hitCountingComposition(QPoint point) const {
+    const QTextBlock block = textCursor().block();
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    // The caret's block takes a point in its height, and one above or below the whole text
+    // where it is the first or the last block.
+    const bool inBlock = (point.y() >= box.top() || !block.previous().isValid()) &&
+                         (point.y() < box.bottom() || !block.next().isValid());
+    if (!composing() || !inBlock)
+        return cursorForPosition(point).position();
+    // On a row, the nearest place between characters; above the rows the block's start, below
+    // them the end of its last row.
+    const QTextLayout& layout = *block.layout();
+    const QPointF at = QPointF(point) - box.topLeft();
+    int offset = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine row = layout.lineAt(i);
+        if (at.y() < row.naturalTextRect().top())
+            break;
+        if (at.y() < row.naturalTextRect().bottom())
+            return block.position() +
+                   row.xToCursor(at.x(), overwriteMode() ? QTextLine::CursorOnCharacter
+                                                         : QTextLine::CursorBetweenCharacters);
+        offset = row.textStart() + row.textLength();
+    }
+    return block.position() + offset;
 }
 
 void InfoLogArea::Editor::endComposing() {
@@ -419,8 +446,8 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
         // After a press the input method took, the composition ends once the mouse reaches
         // another place, the caret going where the press was, which forgets what a double or
         // triple click selected: the move then selects nothing, as the press was not the editor's.
-        if (composing() && cursorForPosition(event->position().toPoint()).position() !=
-                               cursorForPosition(pressedAt_).position()) {
+        if (composing() && hitCountingComposition(event->position().toPoint()) !=
+                               hitCountingComposition(pressedAt_)) {
             endComposing();
             log_.setCaret(logAt(pressedAt_));
             clickedWord_ = {};
@@ -476,7 +503,7 @@ void InfoLogArea::Editor::mouseDoubleClickEvent(QMouseEvent* event) {
             end = start;
     }
     log_.select(start, end);
-    clickedWord_ = {start, end};
+    clickedWord_ = {start, end, textCursor().verticalMovementX()};
     ownClick_ = true;
     tripleClickTime_.start(QApplication::doubleClickInterval(), this);
     doubleClickedAt_ = at;
@@ -496,6 +523,7 @@ void InfoLogArea::Editor::selectClickedLine() {
     clickedLine_ = {pieces.lineStart(caret),
                     movedInLog(pieces, pieces.lineEnd(caret), QTextCursor::NextCharacter)};
     log_.select(clickedLine_.anchor, clickedLine_.position);
+    clickedLine_.column = textCursor().verticalMovementX();
     offerSelection();
 }
 
@@ -505,7 +533,7 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
     if (!clickedLine_.isEmpty()) {
         const InfoLogSpan& line = clickedLine_;
         if (to >= line.start() && to <= line.end())
-            log_.select(line.anchor, line.position);
+            selectKept(line);
         else if (to < line.position)
             log_.select(line.end(), pieces.lineStart(to));
         else
@@ -516,7 +544,7 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
     }
     const InfoLogSpan& word = clickedWord_;
     if (to >= word.start() && to <= word.end()) {
-        log_.select(word.anchor, word.position);
+        selectKept(word);
         return;
     }
     // To the word the point is in, to whichever end of it lies nearer the point, if the word
@@ -562,6 +590,13 @@ void InfoLogArea::Editor::extendSelection(QPointF point) {
     const qsizetype from = to < word.position ? word.end() : word.start();
     log_.select(from, *offset < width - *offset ? wordStart : wordEnd);
     offerSelection();
+}
+
+void InfoLogArea::Editor::selectKept(const InfoLogSpan& kept) {
+    log_.select(kept.anchor, kept.position);
+    QTextCursor cursor = textCursor();
+    cursor.setVerticalMovementX(kept.column);
+    setTextCursor(cursor);
 }
 
 void InfoLogArea::Editor::offerSelection() {

@@ -64,6 +64,10 @@ private:
     // Whether a press, a move or a release of the mouse at a point is the input method's: on
     // what it composes, as Qt's editor measures it.
     bool inputMethodTakes(QPoint point) const;
+    // The document position Qt's editor reads at a point for the input method's rule
+    // (QPlainTextEditControl::hitTest): what is composed in the caret's block counts as characters
+    // of it, so that the position may pass the document's end, where a text cursor's would stop.
+    int hitCountingComposition(QPoint point) const;
     void pasteFrom(QClipboard::Mode mode);
     // The log position a point of the viewport aims at.
     qsizetype logAt(QPoint point) const;
@@ -73,6 +77,9 @@ private:
     // A press with Shift, or a drag, after a double or a triple click: the selection grows by
     // words or by lines from what the click selected, as in Qt's own editor.
     void extendSelection(QPointF point);
+    // Selects what a double or triple click selected as Qt's editor takes back the cursor it kept,
+    // whole: the column Up and Down keep is the one measured at the click.
+    void selectKept(const InfoLogSpan& kept);
     void selectClickedLine();
     // On X11, what is selected is offered to other programs as well.
     void offerSelection();

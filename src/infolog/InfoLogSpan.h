@@ -12,6 +12,9 @@
 struct InfoLogSpan {
     qsizetype anchor = 0;
     qsizetype position = 0;
+    // The column Up and Down keep, as the cursor measured it when it was made; no change of the
+    // text measures it again.
+    int column = -1;
 
     qsizetype start() const { return std::min(anchor, position); }
     qsizetype end() const { return std::max(anchor, position); }

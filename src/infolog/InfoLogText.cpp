@@ -77,7 +77,7 @@ void InfoLogText::record(Change change) {
     }
     groupStarted_ = grouping_;
     programSince_ = false;
-    steps_.push_back({{std::move(change)}, grouping_});
+    steps_.push_back({{std::move(change)}, grouping_, programInserted_});
     done_ = steps_.size();
 }
 
@@ -109,11 +109,18 @@ qsizetype InfoLogText::undo() {
     CaretAfter caret;
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
         caret = replay(*change, change->kind == Kind::Remove, caret);
-    if (step.pastedAtStart) {
+    // A group whose first change lies elsewhere than its cursor recorded the cursor's move first
+    // (a drop moving the selection to the log's start): taking it back ends there.
+    if (step.pastedAtStart && step.changes.front().kind != Kind::CursorMove) {
         qsizetype restored = 0;
         for (const Change& change : step.changes)
             restored += change.kind == Kind::Remove ? change.length : 0;
-        return std::min(restored > 0 ? restored : pieces_.lineEnd(0) + 1, pieces_.logLength());
+        // The first line's break is looked for in the text the step left, without the reports
+        // appended since: a plain editor keeping them out of its Undo takes them off before it
+        // takes back the step, and appends them again after it.
+        const qsizetype reportsStart =
+            pieces_.logLength() - (programInserted_ - step.programBefore);
+        return std::min(restored > 0 ? restored : pieces_.lineEnd(0) + 1, reportsStart);
     }
     return caret.at + caret.length;
 }
@@ -151,6 +158,7 @@ qsizetype InfoLogText::insertByProgram(qsizetype at, const StyledText& text) {
     if (length > 0) {
         steps_.resize(done_);
         programSince_ = true;
+        programInserted_ += length;
     }
     // A text document keeps the text inserted, line breaks and all, and a block break more for
     // each line break: what is typed after a text of lines never follows on from it.

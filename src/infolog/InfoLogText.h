@@ -42,8 +42,8 @@ public:
     void endGroup() { grouping_ = false; }
     // The group open pastes at the log's start. Qt's editor then gives the first line the
     // paste's formats as well, and taking that back leaves the caret at the end of what changed:
-    // after the text the paste had replaced, or else after the first line's break; so does the
-    // log.
+    // after the text the paste had replaced, or else after the first line's break, unless the
+    // group recorded its cursor's move first (beginGroup); so does the log.
     void pastingAtStart();
 
     // Takes the last step back or brings the next again; returns where the caret then stands, or
@@ -94,6 +94,9 @@ private:
     struct Step {
         std::vector<Change> changes;
         bool group;
+        // How many characters the program had inserted when the step was made: those it has
+        // inserted since are the reports appended after the step, at the log's end.
+        qsizetype programBefore;
         bool pastedAtStart = false;
     };
 
@@ -133,9 +136,10 @@ private:
     std::size_t done_ = 0; // steps_ before this one are done; the rest Redo may bring again
     bool grouping_ = false;
     bool groupStarted_ = false;
-    qsizetype groupCursor_ = -1; // where the cursor stood that began the group, until a change
-                                 // elsewhere records its move
-    bool programSince_ = false;  // the program has inserted text since the last step began
+    qsizetype groupCursor_ = -1;    // where the cursor stood that began the group, until a change
+                                    // elsewhere records its move
+    bool programSince_ = false;     // the program has inserted text since the last step began
+    qsizetype programInserted_ = 0; // characters the program has ever inserted
     std::vector<OriginRun> origins_;
     qsizetype nextOrigin_ = 0;
 };

@@ -332,30 +332,34 @@ TEST_F(ScreenFitTest, ADialogShownAgainComesBackToItsPlace) {
     }
 }
 
-// Waits until the window manager, if one runs, has let go of the hidden window, as it has by
-// the time a user opens it again. Shown again while the window manager is still taking it on or
-// letting it go, a window may be left unmapped or without a frame whatever the program does
-// (openbox, in the slower sanitized build).
-void waitUntilLetGo(QWidget* window) {
+// Whether the window manager holds window: it has taken the window on and not yet let it go.
+bool heldByWindowManager(const QString& window) {
+    QProcess run;
+    run.start("xprop", {"-id", window, "WM_STATE"});
+    run.waitForFinished(10000);
+    const QByteArray state = run.readAllStandardOutput();
+    return state.contains("Normal") || state.contains("Iconic");
+}
+
+// Waits until the window manager, if one runs, holds the shown window (held) or has let go of
+// the hidden one (!held), as it has by the time a user can close it or open it again. Shown
+// again while the window manager is still taking it on or letting it go, a window may be left
+// unmapped or without a frame whatever the program does (openbox, on a busy machine).
+void waitForWindowManager(QWidget* window, bool held) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const QString id = QString::number(window->winId());
-    const bool letGo = QTest::qWaitFor(
-        [&id] {
-            QProcess run;
-            run.start("xprop", {"-id", id, "WM_STATE"});
-            run.waitForFinished(10000);
-            const QByteArray state = run.readAllStandardOutput();
-            return !state.contains("Normal") && !state.contains("Iconic");
-        },
-        20000);
-    ASSERT_TRUE(letGo) << "the window manager kept the hidden window";
+    const bool done =
+        QTest::qWaitFor([&id, held] { return heldByWindowManager(id) == held; }, 20000);
+    ASSERT_TRUE(done) << (held ? "the window manager did not take the shown window on"
+                               : "the window manager kept the hidden window");
 }
 
-// A dialog closed with Escape at once, before the window manager has framed it, comes back where
-// it was to go: where a new one opens, or where it stood when it was last hidden. Where no window
-// manager runs, the same holds for one closed before it is even on the screen; under one, that
-// dialog may still be on its way when it is hidden, and be lost to it (see waitUntilLetGo).
+// A dialog closed with Escape at once, before it has come to its place in its frame, comes back
+// where it was to go: where a new one opens, or where it stood when it was last hidden. Where no
+// window manager runs, the same holds for one closed before it is even on the screen; under one,
+// that dialog may still be on its way when it is hidden, and be lost to it (see
+// waitForWindowManager).
 TEST_F(ScreenFitTest, ADialogClosedAtOnceComesBackWhereItWasToGo) {
     const auto open = [] {
         App::instance()._ModelAnnimate_Action();
@@ -377,11 +381,14 @@ TEST_F(ScreenFitTest, ADialogClosedAtOnceComesBackWhereItWasToGo) {
         const auto openAndEscapeAtOnce = [&open, onScreen] {
             QWidget* dialog = open();
             if (onScreen) {
+                // Qt may still count the window exposed from before it was hidden: under a
+                // window manager it is on the screen once the window manager holds it.
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, 20000));
+                waitForWindowManager(dialog, true);
             }
             QTest::keyClick(dialog, Qt::Key_Escape);
             EXPECT_FALSE(dialog->isVisible());
-            waitUntilLetGo(dialog);
+            waitForWindowManager(dialog, false);
             return open();
         };
 
@@ -406,7 +413,7 @@ TEST_F(ScreenFitTest, ADialogClosedAtOnceComesBackWhereItWasToGo) {
                 SCOPED_TRACE("time " + std::to_string(time));
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
-                ASSERT_NO_FATAL_FAILURE(waitUntilLetGo(dialog));
+                ASSERT_NO_FATAL_FAILURE(waitForWindowManager(dialog, false));
                 ASSERT_EQ(openAndEscapeAtOnce(), dialog);
                 ASSERT_NO_FATAL_FAILURE(expectAt(dialog, place, "closed at once"));
             }

@@ -291,6 +291,75 @@ const Sequence kSequences[] = {
     // the caret stays.
     {"AShiftClickOnTheComposition", "W26.27\"\\n\"W13.8\"\\n\"W45.7", 110,
      "Ctrl+A Pre\"(\" S+Click@0"},
+    // Qt's hit test counts what is composed as characters of the text, also past its end: a
+    // press there is the input method's, where a text cursor's position would stop at the start.
+    {"AClickOnTheCompositionAtTheTextsEnd", "W5.29", kLogCapacity,
+     "T\",k,\" TClick@6 T\",\" Pre\"k\\u{1F600}e\" Click@0>"},
+    {"ADragJustAfterTheCompositionAtTheTextsEnd", "R10042.20", 10077,
+     "TClick@10000 T\" e  \" Left Pre\"k-7\" Drag@3~3"},
+    {"AShiftClickOnTheCompositionAtTheTextsEnd", "R20519.33", kLogCapacity,
+     "TClick@20000 Im\"e)\" Pre\" -\" S+Click@1>"},
+    {"AClickOnTheCompositionAfterBackspaces", "W25.8\"\\n\"W52.10\"\\n\"W40.29", kLogCapacity,
+     "S+Click@2> Backspace Backspace Pre\"k,\" Click@1>"},
+    // Undo of a paste into the emptied log, past a report since: the caret goes after the first
+    // line's break of what the step left, never into the report.
+    {"UndoOfAPasteAtTheStartPastAReport", "W10290.4", kLogCapacity,
+     "TClick@9973 Backspace "
+     "Paste(W25.18\"\\n\"W47.23\"\\n\"W6.14\"\\n\"W73.17\"\\n\"W11923.11\"\\n\"W7.16) "
+     "Report(W57.7\"\\n\"W17.8\"\\n\"W52.8\"\\n\"W33.29\"\\n\"W40.13\"\\n\") Menu:edit-undo"},
+    // The same for a drop there, from another program or moved.
+    {"UndoesOfADropAtTheStartPastAReport", "W10947.9", kLogCapacity,
+     "Drop@0(W12.19) Report(W28.9\"\\n\"W21.11\"\\n\"W55.18) Ctrl+Z*4"},
+    {"UndoOfADropOfLinesAtTheStartPastAReport", "R10714.27", kLogCapacity,
+     "Drop@0(W51.10\"\\n\"W56.24\"\\n\"W62.8\"\\n\"W15.20\"\\n\"W16.0) "
+     "Report(W75.19\"\\n\"W73.13\"\\n\"W27.16\"\\n\"W71.0\"\\n\") Ctrl+Z"},
+    {"UndoOfAMoveDropAtTheStartPastAReport", "W1.8", kLogCapacity,
+     "MDrop@0(R10203.23) Report(W23.28\"\\n\"W77.14\"\\n\"W55.24\"\\n\"W8.14\"\\n\"W74.0\"\\n\") "
+     "Alt+Backspace*4"},
+    // The selection moved to a point inside it, so to the log's start: Undo takes the caret back
+    // to the point, where the drop's cursor stood.
+    {"UndoOfTheSelectionDroppedInsideItself", "W15.20", kLogCapacity,
+     "DClick@0> SelDrop@10 Ctrl+Z"},
+    {"UndoOfALineDroppedInsideItself", "R10898.33", kLogCapacity,
+     "TClick@9999 SelDrop@10000> Alt+Backspace"},
+    {"UndoOfARunDroppedInsideItself", "R10223.12", kLogCapacity,
+     "DClick@8723 SelDrop@6668> Alt+Backspace"},
+    // Undo past a report that a triple-clicked line runs on into (kExceptions).
+    {"UndoPastAReportThatATripleClickedLineRunsInto",
+     "W9.3\"\\n\"W51.5\"\\n\"W37.11\"\\n\"W54.18\"\\n\"W10721.4", kLogCapacity,
+     "T\"a\\u{1F600}a\" Report(W5.10\"\\n\"W19.22\"\\n\") TClick@4258> Ctrl+Z*2 S+Click@10156>"},
+    // The same where the step taken back brings the end of a triple-clicked line to the reports'
+    // start, a double click since.
+    {"UndoPastAReportThatATripleClickedLineEndsBefore", "R10672.30", kLogCapacity,
+     "T\"\\u{1F600} 7\" TClick@10003 DClick@8964 Del Ctrl+Z Report(W7.16) Ctrl+Z S+Click@9999"},
+    // The menu opened for Undo past a report offers Redo for the step taken back before.
+    {"TheMenuForUndoPastAReportOffersRedo",
+     "W10.21\"\\n\"W52.13\"\\n\"W2.22\"\\n\"W45.24\"\\n\"W63.15\"\\n\"W11456.7\"\\n\"W41."
+     "12\"\\n\"W51.13\"\\n\"W18.4\"\\n\"W77.5\"\\n\"W35.18",
+     kLogCapacity,
+     "DClick@6191 Pre\"Q\" Report(W44.24\"\\n\"W9.7\"\\n\"W11.14\"\\n\"W43.24\"\\n\"W34.6) "
+     "Alt+Backspace Menu:edit-undo"},
+    // It shows the selection as it stands before the press, also where it lies in the report.
+    {"TheMenuForUndoPastAReportShowsTheSelectionBeforeIt",
+     "W75.22\"\\n\"W14.14\"\\n\"W16.1\"\\n\"W33.26\"\\n\"W8.20", 173,
+     "S+Click@9> Pre\"-\\u{1F600}0)\" Report(W17.22\"\\n\"W55.13\"\\n\"W48.28\"\\n\") "
+     "Alt+Backspace Menu:edit-undo"},
+    {"TheMenuForUndoPastAReportWithTheReportSelected",
+     "W43.21\"\\n\"W71.11\"\\n\"W46.10\"\\n\"W26.11\"\\n\"W67.22\"\\n\"W11099.32\"\\n\"W2."
+     "10\"\\n\"W17.19\"\\n\"W72.9\"\\n\"W6.13\"\\n\"W19.19",
+     kLogCapacity,
+     "T\"7\\u{1F600}\" Report(W77.17\"\\n\"W41.17\"\\n\"W29.25\"\\n\") Shift+Left Menu:edit-undo"},
+    // Undo past a report that runs on the caret's line: Down goes by the column the caret stands
+    // in with the report there.
+    {"DownAfterUndoPastAReportOnTheCaretsLine", "W58.23\"\\n\"W28.17\"\\n\"W74.18", kLogCapacity,
+     "Paste(R11161.34) Report(W47.29\"\\n\"W14.12\"\\n\"W22.11\"\\n\"W73.4) Ctrl+Z*4 Down"},
+    // A Shift+click inside what a double or triple click selected selects it again with the column
+    // Up and Down keep that the click measured, whatever changed since.
+    {"ShiftUpAfterAShiftClickInTheTripleClickedLine", "W14.21", 86,
+     "TClick@3> MDrop@9(W44.3\"\\n\"W10870.2) S+Click@54 Shift+Up"},
+    {"UpAfterAShiftClickInTheTripleClickedLineAfterADrop", "W10413.24", kLogCapacity,
+     "TClick@9979 Shift+Left Del Drop@0(W31.5\"\\n\"W63.11\"\\n\"W70.4\"\\n\"W58.26\"\\n\"W46.7) "
+     "Im\"7e(\"-1 S+Click@274> Up"},
     // Typing just after a paste or a drop whose last line ends in CR or U+2029 is a step of its
     // own, as after one that ends in LF: each is a line end to the document.
     {"APasteEndingInCRThenTypingUndone", "W100.3", kLogCapacity,

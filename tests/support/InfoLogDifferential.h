@@ -110,6 +110,10 @@ inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place
     const QPoint point(place.after ? (lineEnd ? view.viewport()->width() - 2 : right - quarter)
                                    : caret.left() + quarter,
                        (top + bottom) / 2);
+    // While an input method composes, Qt's hit test counts what it composes as characters,
+    // which no text cursor can stand at: the click is then judged on its point (leftOut).
+    if (!view.textCursor().block().layout()->preeditAreaText().isEmpty())
+        return Aim{point, false};
     const QRect hit = view.cursorRect(view.cursorForPosition(point));
     return Aim{point,
                hit.top() == caret.top() &&
@@ -350,7 +354,7 @@ private:
         played_.clear();
         capacity_ = capacity;
         composition_.clear();
-        wordClicked_ = -1;
+        wordClicked_ = false;
         refusalsAllowed_ = log_->refusedChanges();
         clickedLost_ = false;
         forgetPlainHistory();
@@ -414,16 +418,16 @@ private:
             // The plain editor cannot bring again what it took back past a report.
             if (redoLost_ && isRedo(*action))
                 return endEarly(Exception::RedoPastReport);
-            // Nor keep the word or line a double or triple click selected in a report it takes
-            // off, for a Shift+click to extend: until the next double or triple click selects
-            // another, a Shift+click is left out.
+            // Nor keep the word or line a double or triple click selected, for a Shift+click to
+            // extend, where taking the reports off and appending them again moves it: until the
+            // next double or triple click selects another, a Shift+click is left out.
             if (clickedLost_ && action->kind == Action::ShiftClick) {
                 tally_.meet(Exception::WordClickInReport);
                 done << "(left out)";
                 continue;
             }
             const std::optional<qsizetype> reports = reportsOnTop();
-            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_ >= *reports)
+            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_)
                 clickedLost_ = true;
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
@@ -444,7 +448,7 @@ private:
             followComposition(*action);
             ++tally_.actions;
             if (action->kind == Action::DoubleClick || action->kind == Action::TripleClick) {
-                wordClicked_ = action->place.at;
+                wordClicked_ = true;
                 clickedLost_ = false;
             }
             if (const std::string fault = log_pieces::pieceFault(*log_); !fault.empty())
@@ -519,9 +523,8 @@ private:
     // the plain editor's Undo is offered where a step that is no report's is left.
     bool plainCanUndo(bool redo) const {
         const QTextDocument& document = *plain_->document();
-        // The reports taken off for a press of Undo are all its Redo holds then.
         if (redo)
-            return (document.isRedoAvailable() && !reportsTakenOff_) || redoLost_;
+            return document.isRedoAvailable() || redoLost_;
         int reports = 0;
         for (const ReportCommands& report : reportCommands_)
             reports += report.last - report.first;
@@ -562,19 +565,17 @@ private:
             reportCommands_.pop_back();
         }
         const int steps = document.availableUndoSteps();
-        reportsTakenOff_ = true;
         press();
-        reportsTakenOff_ = false;
         const bool undone = document.availableUndoSteps() != steps;
         const QTextCursor pressed = plain_->textCursor();
         const int anchor = pressed.anchor(), caret = pressed.position();
-        const int column = pressed.verticalMovementX();
         for (const QString& report : takenOff)
             appendToPlain(report);
+        // Set again once the reports are back, the caret measures the column Up and Down keep in
+        // its rows as they then stand, as Qt's Undo measures it where the caret goes.
         QTextCursor kept(&document);
         kept.setPosition(anchor);
         kept.setPosition(caret, QTextCursor::KeepAnchor);
-        kept.setVerticalMovementX(column);
         plain_->setTextCursor(kept);
         redoLost_ = hadRedo || undone;
     }
@@ -687,7 +688,14 @@ private:
             break;
         }
         case Action::Menu:
-            pressNotingUndo([&] { menu = chooseFromMenu(viewport, action.entry); });
+            // The menu the user chooses Undo from shows the plain editor as it stands, before the
+            // press takes the reports off its history.
+            if (editor.view == plain_ && isUndo(action) && reportsOnTop())
+                menu = chooseFromMenu(viewport, {});
+            pressNotingUndo([&] {
+                const std::string entries = chooseFromMenu(viewport, action.entry);
+                menu = menu.empty() ? entries : menu;
+            });
             break;
         case Action::Drop:
         case Action::MoveDrop:
@@ -1246,9 +1254,8 @@ private:
     // Whether the log's Redo may bring again steps that the plain editor's has lost
     // (undoPastReports); not once either makes a step.
     bool redoLost_ = false;
-    bool reportsTakenOff_ = false;   // for a press of Undo
-    qsizetype wordClicked_ = -1;     // where the last double or triple click was
-    bool clickedLost_ = false;       // the plain editor lost what that click selected
+    bool wordClicked_ = false;       // a double or triple click selected, which Qt's editor keeps
+    bool clickedLost_ = false;       // the plain editor may have moved what that click selected
     bool plainUndidNothing_ = false; // in the action under way
     qsizetype refusalsAllowed_ = 0;  // the changes the log may have taken back so far
     QString composition_;            // what the input method composes

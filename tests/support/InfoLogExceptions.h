@@ -99,10 +99,13 @@ inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
      "again after it, which leaves its Redo nothing: Redo pressed then, or its menu opened, "
      "would show that and not the log"},
     {Exception::WordClickInReport, Leniency::LeftOut,
-     "a Shift+click after an Undo past a report that a double or triple click selected in",
+     "a Shift+click after an Undo past a report since a double or triple click",
      "Qt's editor keeps the word or line a double or triple click selected for a Shift+click to "
      "extend, out of reach: the plain editor, taking the reports off its history for a press of "
-     "Undo, would move it, where the log's Undo leaves it"},
+     "Undo and appending them again, moves it wherever one of its ends meets the reports' start "
+     "on the way (an end in the reports or at their start, or one the step taken back brings "
+     "there), where the log's Undo leaves it; until the next double or triple click a Shift+click "
+     "is left out"},
     {Exception::TextTooLong, Leniency::EndsSequence, "the text grew past a few long lines",
      "Qt lays a long run out in time that grows with the square of its length: past eight "
      "pieces' worth of text (the whole text copied and pasted or dropped again and again) both "

@@ -43,13 +43,15 @@ until xprop -root >/dev/null 2>&1; do
   sleep 0.1
 done
 
-openbox >"$work/wm.log" 2>&1 &
+# The window manager announces itself on the root window early in its start, and takes no window
+# on until its start is done, which on a busy machine may be many seconds later: a window shown
+# before then stays unmapped. It runs the command given it once it takes windows.
+openbox --startup "touch $work/wm.ready" >"$work/wm.log" 2>&1 &
 wm=$!
-# The window manager is up once it has announced itself on the root window.
 i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+until [ -e "$work/wm.ready" ]; do
   kill -0 "$wm" 2>/dev/null || fail "The window manager did not start on $DISPLAY."
-  [ "$i" -lt 600 ] || fail "The window manager on $DISPLAY did not announce itself within a minute."
+  [ "$i" -lt 600 ] || fail "The window manager on $DISPLAY did not finish starting within a minute."
   i=$((i + 1))
   sleep 0.1
 done
