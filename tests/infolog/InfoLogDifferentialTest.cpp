@@ -388,6 +388,26 @@ const Sequence kSequences[] = {
      "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
      "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
      "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
+    // A Shift+click a quarter of a narrow character in, less than a pixel, at the start of a word
+    // in a line held in pieces: the word stands at other fractions of a pixel in the log's rows
+    // and the plain editor's, so both aim a whole pixel in (kExceptions), and the double-clicked
+    // word is extended to the word pointed at, in a row of a piece or of the line a paste split.
+    {"ShiftClickAtTheStartOfANarrowWordInAPiece",
+     "W35.11\"\\n\"W28.25\"\\n\"W40.2\"\\n\"W10.28\"\\n\"W44.7\"\\n\"W12136.13\"\\n\"W26."
+     "2\"\\n\"W12.29\"\\n\"W56.16\"\\n\"W23.14",
+     kLogCapacity, "Click@10154 Pre\" \\u{1F600}\" Paste(W11514.1) DClick@20145> S+Click@20156"},
+    {"ShiftClickOnAWordAfterLineSeparatorsInAPiece", "W15.25\"\\n\"W2.25\"\\n\"W5.16\"\\n\"W30.20",
+     kLogCapacity,
+     "Paste(W27.0\"\\u{2028}\"W25.20\"\\u{2028}\"W5.9\"\\u{2028}\"W69.26\"\\u{2028}\"W11614."
+     "13\"\\u{2028}\"W42.22) "
+     "DClick@2779> S+Click@10023"},
+    // Undo pressed again and again by a key held down, past a report at its second press, since a
+    // triple click: the plain editor moves the line the click selected there too, and the
+    // Shift+click after it is left out (kExceptions).
+    {"ShiftClickAfterUndoesPastAReportByAKeyHeldDown", "W19.7\"\\n\"W56.28\"\\n\"W38.29",
+     kLogCapacity,
+     "Shift+Up Paste(W10098.19) Report(W59.12\"\\n\") TClick@9986 Drop@1805>(W11479.22) Ctrl+Z*4 "
+     "S+Click@42"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -66,8 +66,10 @@ struct Aim {
 
 // Scrolls a character into view, as the user does with the scroll bar, and tells where a click
 // on it aims. Empty when the view cannot show the character, or the text no longer holds it (the
-// oldest lines dropped when an input method committed before the click).
-inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place place) {
+// oldest lines dropped when an input method committed before the click). With wholePixelIn, the
+// point stands at least a pixel in from the side, inside a character too narrow for a quarter.
+inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place place,
+                                bool wholePixelIn = false) {
     if (place.at > text.size())
         return std::nullopt;
     QPlainTextEdit& view = *editor.view;
@@ -104,7 +106,7 @@ inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place
         nextCaret.top() == caret.top() && nextCaret.left() > caret.left()
             ? nextCaret.left()
             : caret.left() + view.fontMetrics().horizontalAdvance(text.mid(at, next - at));
-    const int quarter = (right - caret.left()) / 4;
+    const int quarter = std::max((right - caret.left()) / 4, wholePixelIn ? 1 : 0);
     // The right half of a line's end is the row's right, past all its text.
     const bool lineEnd = at == text.size() || text[at] == u'\n';
     const QPoint point(place.after ? (lineEnd ? view.viewport()->width() - 2 : right - quarter)
@@ -405,6 +407,8 @@ private:
                 done << "(left out)";
                 continue;
             }
+            if (aimsWholePixelIn(*action, before.text))
+                tally_.meet(Exception::ShiftClickBesideAWordsEnd);
             if (leftOut(*action, before.text)) {
                 tally_.meet(Exception::ClickElsewhere);
                 done << "(left out)";
@@ -426,9 +430,6 @@ private:
                 done << "(left out)";
                 continue;
             }
-            const std::optional<qsizetype> reports = reportsOnTop();
-            if (isUndo(*action) && reports && plainCanUndo(false) && wordClicked_)
-                clickedLost_ = true;
             putBack(clipboard, selection);
             plainUndidNothing_ = false;
             State expected;
@@ -462,7 +463,7 @@ private:
             if (action->kind == Action::Key && movesByPages(action->key))
                 lessCompared = Exception::PageKeys;
             else if (action->kind == Action::Key && movesByRows(action->key) &&
-                     logView_->document()->blockCount() != expected.text.count(u'\n') + 1)
+                     rowsDiffer(expected.text))
                 lessCompared = Exception::RowKeysBesideBreaks;
             if (lessCompared)
                 tally_.meet(*lessCompared);
@@ -483,6 +484,22 @@ private:
         return {};
     }
 
+    // Whether the log holds a line of `text` in pieces, its rows there not the plain editor's.
+    bool rowsDiffer(const QString& text) const {
+        return logView_->document()->blockCount() != text.count(u'\n') + 1;
+    }
+
+    // A Shift+click that may extend a double-clicked word, while the log's rows differ from the
+    // plain editor's, aims a whole pixel in (kExceptions).
+    bool aimsWholePixelIn(const Action& action, const QString& text) const {
+        return action.kind == Action::ShiftClick && wordClicked_ && rowsDiffer(text);
+    }
+
+    std::optional<Aim> aim(const Editor& editor, const QString& text, Place place,
+                           const Action& action) const {
+        return aimAt(editor, text, place, aimsWholePixelIn(action, text));
+    }
+
     // A click that Qt would put elsewhere than aimed, which shows nothing of the log, is left out.
     bool leftOut(const Action& action, const QString& text) {
         if (!action.clicks())
@@ -500,8 +517,8 @@ private:
         if (action.kind == Action::SelectionDrop)
             places.push_back({std::min(log_->caret(), log_->anchor()), false});
         for (const Place& place : places) {
-            const std::optional<Aim> plainAim = aimAt(plainEditor(), text, place);
-            const std::optional<Aim> logAim = aimAt(logEditor(), text, place);
+            const std::optional<Aim> plainAim = aim(plainEditor(), text, place, action);
+            const std::optional<Aim> logAim = aim(logEditor(), text, place, action);
             if (!plainAim || !logAim ||
                 (composing ? plainAim->point.x() != logAim->point.x()
                            : !plainAim->landsThere || !logAim->landsThere))
@@ -558,6 +575,8 @@ private:
             return;
         }
         const bool hadRedo = document.isRedoAvailable() || redoLost_;
+        // Checked at each press, as the reports come on top after a press of a key held down.
+        clickedLost_ = clickedLost_ || wordClicked_;
         std::vector<QString> takenOff;
         while (reportsOnTop()) {
             document.undo();
@@ -586,8 +605,8 @@ private:
                       State& after) {
         QWidget* viewport = editor.view->viewport();
         const auto at = [&](Place place) {
-            const std::optional<Aim> aim = aimAt(editor, text, place);
-            return aim ? aim->point : QPoint(-1, -1);
+            const std::optional<Aim> aimed = aim(editor, text, place, action);
+            return aimed ? aimed->point : QPoint(-1, -1);
         };
         // A popup menu closed may leave the window inactive, where no widget takes the focus.
         if (!window_.isActiveWindow()) {
@@ -962,8 +981,8 @@ private:
                                action.kind == Action::ShiftClick || action.kind == Action::Drag;
         if (composition_.isEmpty() || !leftPress)
             return BeforePress::Nothing;
-        const std::optional<Aim> plainAim = aimAt(plainEditor(), text, action.place);
-        const std::optional<Aim> logAim = aimAt(logEditor(), text, action.place);
+        const std::optional<Aim> plainAim = aim(plainEditor(), text, action.place, action);
+        const std::optional<Aim> logAim = aim(logEditor(), text, action.place, action);
         if (!plainAim || !logAim)
             return BeforePress::Nothing; // left out as a click the view cannot aim
         if (!anywhere) {

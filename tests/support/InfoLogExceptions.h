@@ -33,6 +33,7 @@ enum class Exception {
     AccessibleOffsetOutside,
     SlotWriteTakenBack,
     SlotUndoReachesNoStep,
+    ShiftClickBesideAWordsEnd,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -47,7 +48,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -102,10 +103,10 @@ inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
      "a Shift+click after an Undo past a report since a double or triple click",
      "Qt's editor keeps the word or line a double or triple click selected for a Shift+click to "
      "extend, out of reach: the plain editor, taking the reports off its history for a press of "
-     "Undo and appending them again, moves it wherever one of its ends meets the reports' start "
-     "on the way (an end in the reports or at their start, or one the step taken back brings "
-     "there), where the log's Undo leaves it; until the next double or triple click a Shift+click "
-     "is left out"},
+     "Undo (each press of a key held down) and appending them again, moves it wherever one of its "
+     "ends meets the reports' start on the way (an end in the reports or at their start, or one "
+     "the step taken back brings there), where the log's Undo leaves it; until the next double or "
+     "triple click a Shift+click is left out"},
     {Exception::TextTooLong, Leniency::EndsSequence, "the text grew past a few long lines",
      "Qt lays a long run out in time that grows with the square of its length: past eight "
      "pieces' worth of text (the whole text copied and pasted or dropped again and again) both "
@@ -149,6 +150,16 @@ inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
      "they reach the document's own history, which holds none of the log's steps (the log makes "
      "them with that history off): called on the log's editor they change nothing, and the plain "
      "editor is given nothing. The user's Undo and Redo, by key and menu, are the log's own"},
+    {Exception::ShiftClickBesideAWordsEnd, Leniency::DrivenAround,
+     "a Shift+click after a double click aims a whole pixel in while a line is held in pieces",
+     "Qt's editor extends a double-clicked word to the word a Shift+click points at only where the "
+     "point lies within that word, to a fraction of a pixel. A quarter of a narrow character is "
+     "less than a pixel, so the point stands on the whole pixel nearest the character's side, "
+     "which may lie a fraction outside it; where the log's rows differ from the plain editor's, "
+     "the word stands at other fractions in the two (after DClick@20145> on a line of 12,000 "
+     "characters pasted into, the word at 51.08 in the log and 419.67 in the plain editor, the "
+     "points at 51 and 420), and the one keeps the double-clicked word where the other extends. "
+     "Such a Shift+click aims at least a whole pixel in from the side in both editors"},
 }};
 
 inline const ExceptionEntry& entryOf(Exception exception) {
