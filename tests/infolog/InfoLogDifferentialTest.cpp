@@ -388,15 +388,16 @@ const Sequence kSequences[] = {
      "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
      "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
      "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
-    // A Shift+click a quarter of a narrow character in, less than a pixel, at the start of a word
-    // in a line held in pieces: the word stands at other fractions of a pixel in the log's rows
-    // and the plain editor's, so both aim a whole pixel in (kExceptions), and the double-clicked
-    // word is extended to the word pointed at, in a row of a piece or of the line a paste split.
+    // A Shift+click on the side of a narrow character, at the start of a word in a line held in
+    // pieces, after a double click: the word stands at other fractions of a pixel in the log's
+    // rows than in the plain editor's, and a point on the whole pixel nearest its start fell
+    // outside it in one and inside in the other (kExceptions), in the middle of a row and at a
+    // row's start.
     {"ShiftClickAtTheStartOfANarrowWordInAPiece",
      "W35.11\"\\n\"W28.25\"\\n\"W40.2\"\\n\"W10.28\"\\n\"W44.7\"\\n\"W12136.13\"\\n\"W26."
      "2\"\\n\"W12.29\"\\n\"W56.16\"\\n\"W23.14",
      kLogCapacity, "Click@10154 Pre\" \\u{1F600}\" Paste(W11514.1) DClick@20145> S+Click@20156"},
-    {"ShiftClickOnAWordAfterLineSeparatorsInAPiece", "W15.25\"\\n\"W2.25\"\\n\"W5.16\"\\n\"W30.20",
+    {"ShiftClickOnAWordStartingAPiecesRow", "W15.25\"\\n\"W2.25\"\\n\"W5.16\"\\n\"W30.20",
      kLogCapacity,
      "Paste(W27.0\"\\u{2028}\"W25.20\"\\u{2028}\"W5.9\"\\u{2028}\"W69.26\"\\u{2028}\"W11614."
      "13\"\\u{2028}\"W42.22) "
