@@ -261,8 +261,8 @@ const Sequence kSequences[] = {
     // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
     // side of it a plain editor takes, as a click's does.
     {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
-    // Qt's Undo that changes nothing (kExceptions) met on the second of two presses of a key held
-    // down.
+    // Return on the empty line a paste leaves, taken back by a key held down: each press takes
+    // back a step, where Qt's editor would keep one that changes nothing (kExceptions).
     {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
      "Paste(\"ab\\n\") Return Ctrl+Z*2"},
     // Delete with nothing after the caret still takes the caret's column for Up and Down, as
