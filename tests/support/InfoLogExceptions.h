@@ -33,6 +33,7 @@ enum class Exception {
     AccessibleOffsetOutside,
     SlotWriteTakenBack,
     SlotUndoReachesNoStep,
+    ReturnOnEmptyLine,
     ShiftClickBesideAWordsEnd,
 };
 
@@ -48,7 +49,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -150,6 +151,12 @@ inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
      "they reach the document's own history, which holds none of the log's steps (the log makes "
      "them with that history off): called on the log's editor they change nothing, and the plain "
      "editor is given nothing. The user's Undo and Redo, by key and menu, are the log's own"},
+    {Exception::ReturnOnEmptyLine, Leniency::DrivenAround, "Return on an empty line",
+     "Qt's editor, asked to break an empty line, first sets that line's formats back to plain as "
+     "a step of its own, then breaks it: its second Undo changes nothing, and with no other step "
+     "its menu offers Undo still after the first (Slot:clear Return Menu:edit-undo). The plain "
+     "editor breaks an empty line as Qt's editor does after that reset, from a text cursor at "
+     "the caret, one step"},
     {Exception::ShiftClickBesideAWordsEnd, Leniency::DrivenAround,
      "a Shift+click after a double click aims a whole pixel in while a line is held in pieces",
      "Qt's editor extends a double-clicked word to the word a Shift+click points at only where the "
