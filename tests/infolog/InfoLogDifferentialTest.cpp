@@ -171,8 +171,8 @@ const Sequence kSequences[] = {
     // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
     {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
      kLogCapacity, "DClick@21 S+Click@14"},
-    // Typed at the end of a piece, "zz" makes a piece of its own (the piece before cannot grow),
-    // and a word across the break: a plain editor sets the word on one row.
+    // Typed where a piece ends, "zz" joins the word after the break, and the line is cut again
+    // so that the word stays on one row, where a plain editor sets it.
     {"ShiftClickOnAWordThatAPieceBreakCuts", "W10500.0", kLogCapacity,
      "Click@10000 T\"zz\" DClick@9990 S+Click@10004"},
     // Undo puts back what Delete took after the caret after a plain editor's cursors there: the
@@ -422,6 +422,10 @@ const Sequence kSequences[] = {
      kLogCapacity,
      "Shift+Up Paste(W10098.19) Report(W59.12\"\\n\") TClick@9986 Drop@1805>(W11479.22) Ctrl+Z*4 "
      "S+Click@42"},
+    // A word that a piece break cuts inside a run without blanks, set whole on one of a plain
+    // editor's rows: a Shift+click on it extends to its nearer end.
+    {"ShiftClickOnAWordThatAPieceBreakCutsInARun", "\"alpha beta\\n\"R9995.0\",defgh,\"R500.0",
+     kLogCapacity, "DClick@2 S+Click@10009"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
