@@ -388,6 +388,10 @@ const Sequence kSequences[] = {
      "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
      "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
      "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
+    // A blank after a tab that Qt gives no room at a wrapped row's end, the piece ending after it:
+    // a press aimed at its left side lands after it in a plain editor, and is left out.
+    {"DragFromTheBlankAfterATabAtAPieceEnd", "W9978.4\"\\t -\"R40.0", kLogCapacity,
+     "Drag@9979~9980 Click@9980 Click@9978> Shift+Right"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
