@@ -426,6 +426,10 @@ const Sequence kSequences[] = {
     // editor's rows: a Shift+click on it extends to its nearer end.
     {"ShiftClickOnAWordThatAPieceBreakCutsInARun", "\"alpha beta\\n\"R9995.0\",defgh,\"R500.0",
      kLogCapacity, "DClick@2 S+Click@10009"},
+    // A blank after a tab that Qt gives no room at a wrapped row's end, the piece ending after it:
+    // a press aimed at its left side lands after it in a plain editor, and is left out.
+    {"DragFromTheBlankAfterATabAtAPieceEnd", "W9978.4\"\\t -\"R40.0", kLogCapacity,
+     "Drag@9979~9980 Click@9980 Click@9978> Shift+Right"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -116,10 +116,18 @@ inline std::optional<Aim> aimAt(const Editor& editor, const QString& text, Place
     // which no text cursor can stand at: the click is then judged on its point (leftOut).
     if (!view.textCursor().block().layout()->preeditAreaText().isEmpty())
         return Aim{point, false};
-    const QRect hit = view.cursorRect(view.cursorForPosition(point));
+    const QTextCursor hitCursor = view.cursorForPosition(point);
+    const QRect hit = view.cursorRect(hitCursor);
+    // Qt may give a blank after a tab no room on the row, the two sides of the blank sharing a
+    // spot: there only the position tells which side Qt took, read where the view holds each
+    // line whole.
+    const qsizetype aimed = place.after ? (lineEnd ? at : next) : at;
+    const bool shared = aimed > 0 && text[aimed - 1] == u'\t' &&
+                        view.document()->characterCount() == text.size() + 1;
     return Aim{point,
                hit.top() == caret.top() &&
-                   std::abs(hit.left() - (place.after && !lineEnd ? right : caret.left())) <= 1};
+                   std::abs(hit.left() - (place.after && !lineEnd ? right : caret.left())) <= 1 &&
+                   (!shared || hitCursor.position() == aimed)};
 }
 
 // The text as the document holds it, a line separator (Shift+Return) kept as itself: a plain

@@ -76,7 +76,8 @@ inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
     {Exception::ClickElsewhere, Leniency::LeftOut, "a click Qt puts elsewhere than aimed",
      "a click aims a quarter of a character in from the side the caret is to go; where the view "
      "cannot show the character, where Qt's hit test in either editor puts the caret elsewhere "
-     "(after a tab at a wrapped row's end), or where an input method composes and the aim stands "
+     "(after a tab at a wrapped row's end, or on either side of a blank after a tab there, which "
+     "Qt gives no room), or where an input method composes and the aim stands "
      "otherwise in the two rows, the click shows nothing of the log"},
     {Exception::PressBesideComposition, Leniency::LeftOut,
      "a press beside a composition where the rows differ",
