@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -297,7 +298,13 @@ void InfoLogAccessible::change(int startOffset, int endOffset, const QString& te
         return qt_editor::afterInsertion(qt_editor::afterRemoval(position, from, to), from,
                                          inserted);
     };
+    // The caret follows another cursor's edit with the column Up and Down keep, measured where
+    // the user last put it.
+    const qreal column = editor().textCursor().verticalMovementX();
     log.select(follow(anchor), follow(caret));
+    QTextCursor followed = editor().textCursor();
+    followed.setVerticalMovementX(column);
+    editor().setTextCursor(followed);
 }
 
 void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text) {

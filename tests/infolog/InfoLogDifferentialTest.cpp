@@ -388,6 +388,10 @@ const Sequence kSequences[] = {
      "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
      "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
      "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
+    // An assistive tool's lines put in before the caret, which then passed the capacity: the
+    // caret follows them with the column Up and Down keep, as a plain editor's caret follows
+    // another cursor's edit, and the capacity's cut just before its line keeps it too.
+    {"UpAfterAnAssistiveInsertBeforeTheCaret", "W60.4", 117, "AxIns@46(W78.20\"\\n\"W25.0) Up"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }
