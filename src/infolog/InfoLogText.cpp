@@ -18,11 +18,17 @@ qsizetype InfoLogText::insert(qsizetype at, const StyledText& text, Insertion ho
     if (length == 0)
         return 0;
     const std::vector<OriginRun> origins{{0, nextOrigin_}};
-    nextOrigin_ += length;
-    if (how == Insertion::Text)
-        nextOrigin_ += pieces_.text(at, at + length).count(u'\n');
+    const qsizetype lineBreaks =
+        how == Insertion::Text ? pieces_.text(at, at + length).count(u'\n') : 0;
+    nextOrigin_ += length + lineBreaks;
     insertOrigins(at, length, origins);
+    // A text cursor inserts a text of lines inside an edit block, which joins no step before it.
+    const bool ownStep = lineBreaks > 0 && !grouping_;
+    if (ownStep)
+        beginGroup();
     record({Kind::Insert, at, text, length, origins});
+    if (ownStep)
+        endGroup();
     return length;
 }
 

@@ -27,8 +27,9 @@ public:
     // `from` (Delete, a selection made leftwards), and Undo puts the text back after the cursors
     // there, as a text document does.
     // how: as a copied fragment comes in (a paste, a drop), or as a text cursor inserts a text (an
-    // assistive tool's edit), after which a text document keeps a block break more for each line
-    // break: what is typed after such a text of lines never follows on from it.
+    // assistive tool's edit). A text document takes such a text of lines as a step of its own,
+    // which joins no step before it, and keeps a block break more for each line break: what is
+    // typed after it never follows on from it.
     enum class Insertion { Fragment, Text };
     qsizetype insert(qsizetype at, const StyledText& text, Insertion how = Insertion::Fragment);
     void remove(qsizetype from, qsizetype to, bool caretAtStart);

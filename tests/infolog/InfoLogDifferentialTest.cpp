@@ -261,8 +261,8 @@ const Sequence kSequences[] = {
     // A drag that ends on the blank that ends a piece's last row: the log's caret goes to the
     // side of it a plain editor takes, as a click's does.
     {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
-    // Qt's Undo that changes nothing (kExceptions) met on the second of two presses of a key held
-    // down.
+    // Return on the empty line a paste leaves, taken back by a key held down: each press takes
+    // back a step, where Qt's editor would keep one that changes nothing (kExceptions).
     {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
      "Paste(\"ab\\n\") Return Ctrl+Z*2"},
     // Delete with nothing after the caret still takes the caret's column for Up and Down, as
@@ -388,6 +388,19 @@ const Sequence kSequences[] = {
      "Click@9998 Shift+Right*3 Slot:cut Slot:insertPlainText(\"x\") Slot:appendPlainText(W3.0) "
      "Slot:appendHtml(\"<b>b</b>\") Slot:undo Ctrl+Z Slot:paste Ctrl+Z Slot:redo Ctrl+Y "
      "Slot:setPlainText(W25000.1) Ctrl+Z Slot:clear"},
+    // Return on the empty line clear() leaves is one step: once it is taken back the menu offers
+    // no Undo, where Qt's editor keeps a step that changes nothing.
+    {"TheMenuAfterReturnOnAnEmptyLineIsUndone",
+     "W61.23\"\\n\"R11649.24\"\\n\"W61.21\"\\n\"W47.12\"\\n\"W23.27\"\\n\"W24.20\"\\n\"W52.1",
+     11944, "Slot:clear Return Menu:edit-undo Menu:select-all"},
+    // An assistive tool's text of lines inserted where typing ends is a step of its own: Undo
+    // takes it back and leaves the typing.
+    {"AnAssistiveToolsLinesAfterTypingUndoneAlone",
+     "W15.3\"\\n\"W70.9\"\\n\"W61.21\"\\n\"W20288.2\"\\n\"W68.24\"\\n\"W26.27\"\\n\""
+     "W69.5\"\\n\"W32.13\"\\n\"W48.11",
+     kLogCapacity,
+     "Slot:clear T\" k0\" Backspace*2 T\"7ae\" T\"0-\" "
+     "AxRep@6~6(W19.3\"\\n\"W14.2\"\\n\"W21.23\"\\n\"W74.21) Menu:edit-undo"},
     // An assistive tool's lines put in before the caret, which then passed the capacity: the
     // caret follows them with the column Up and Down keep, as a plain editor's caret follows
     // another cursor's edit, and the capacity's cut just before its line keeps it too.

@@ -640,7 +640,10 @@ private:
         case Action::Key:
             for (int press = 0; press < action.count; ++press)
                 pressNotingUndo([&] {
-                    QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
+                    if (editor.view == plain_ && breaksEmptyLine(action.key))
+                        breakEmptyLineInPlain();
+                    else
+                        QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
                 });
             break;
         case Action::Paste:
@@ -854,6 +857,22 @@ private:
             }
         }
         return reads;
+    }
+
+    // Whether a key would break the plain editor's empty line, where Qt's editor first sets the
+    // line's formats back to plain as a step of its own (kExceptions).
+    bool breaksEmptyLine(QKeyCombination key) const {
+        return boundTo(key, {QKeySequence::InsertParagraphSeparator}) &&
+               plain_->textCursor().block().text().isEmpty();
+    }
+
+    // Breaks the plain editor's line at the caret as Qt's editor does once it has set the line's
+    // formats back, the selection replaced: one step.
+    void breakEmptyLineInPlain() {
+        tally_.meet(Exception::ReturnOnEmptyLine);
+        QTextCursor caret = plain_->textCursor();
+        caret.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        plain_->setTextCursor(caret);
     }
 
     // Calls one of Qt's editor's slots that write text, as code holding the editor as a

@@ -33,6 +33,7 @@ enum class Exception {
     AccessibleOffsetOutside,
     SlotWriteTakenBack,
     SlotUndoReachesNoStep,
+    ReturnOnEmptyLine,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -47,7 +48,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -150,6 +151,12 @@ inline constexpr std::array<ExceptionEntry, 18> kExceptions{{
      "they reach the document's own history, which holds none of the log's steps (the log makes "
      "them with that history off): called on the log's editor they change nothing, and the plain "
      "editor is given nothing. The user's Undo and Redo, by key and menu, are the log's own"},
+    {Exception::ReturnOnEmptyLine, Leniency::DrivenAround, "Return on an empty line",
+     "Qt's editor, asked to break an empty line, first sets that line's formats back to plain as "
+     "a step of its own, then breaks it: its second Undo changes nothing, and with no other step "
+     "its menu offers Undo still after the first (Slot:clear Return Menu:edit-undo). The plain "
+     "editor breaks an empty line as Qt's editor does after that reset, from a text cursor at "
+     "the caret, one step"},
 }};
 
 inline const ExceptionEntry& entryOf(Exception exception) {
