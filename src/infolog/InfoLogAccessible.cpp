@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -299,12 +298,10 @@ void InfoLogAccessible::change(int startOffset, int endOffset, const QString& te
                                          inserted);
     };
     // The caret follows another cursor's edit with the column Up and Down keep, measured where
-    // the user last put it.
-    const qreal column = editor().textCursor().verticalMovementX();
-    log.select(follow(anchor), follow(caret));
-    QTextCursor followed = editor().textCursor();
-    followed.setVerticalMovementX(column);
-    editor().setTextCursor(followed);
+    // the user last put it: where the edit moved it along already, it is left as it is, as set
+    // again it would measure the column anew.
+    if (log.anchor() != follow(anchor) || log.caret() != follow(caret))
+        log.select(follow(anchor), follow(caret));
 }
 
 void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text) {
