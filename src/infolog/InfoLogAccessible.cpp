@@ -297,7 +297,11 @@ void InfoLogAccessible::change(int startOffset, int endOffset, const QString& te
         return qt_editor::afterInsertion(qt_editor::afterRemoval(position, from, to), from,
                                          inserted);
     };
-    log.select(follow(anchor), follow(caret));
+    // The caret follows another cursor's edit with the column Up and Down keep, measured where
+    // the user last put it: where the edit moved it along already, it is left as it is, as set
+    // again it would measure the column anew.
+    if (log.anchor() != follow(anchor) || log.caret() != follow(caret))
+        log.select(follow(anchor), follow(caret));
 }
 
 void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text) {

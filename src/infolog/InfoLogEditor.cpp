@@ -674,7 +674,10 @@ QMimeData* InfoLogArea::Editor::createMimeDataFromSelection() const {
     return data;
 }
 
+// A paste made while an input method composes (Qt's paste slot, which no key goes through the
+// input method for) keeps the composition in view at the caret, where it will be committed: Qt's
+// editor would leave it in a block the caret leaves, and show it there after the commit.
 void InfoLogArea::Editor::insertFromMimeData(const QMimeData* source) {
     if (source->hasText())
-        log_.paste(source->text());
+        composition::keepThrough(*this, [&] { log_.paste(source->text()); });
 }

@@ -430,6 +430,18 @@ const Sequence kSequences[] = {
     // a press aimed at its left side lands after it in a plain editor, and is left out.
     {"DragFromTheBlankAfterATabAtAPieceEnd", "W9978.4\"\\t -\"R40.0", kLogCapacity,
      "Drag@9979~9980 Click@9980 Click@9978> Shift+Right"},
+    // An assistive tool's lines put in before the caret, which then passed the capacity: the
+    // caret follows them with the column Up and Down keep, as a plain editor's caret follows
+    // another cursor's edit, and the capacity's cut just before its line keeps it too.
+    {"UpAfterAnAssistiveInsertBeforeTheCaret", "W60.4", 117, "AxIns@46(W78.20\"\\n\"W25.0) Up"},
+    // A paste through Qt's paste slot while an input method composes keeps the composition in
+    // view at the caret: left in the piece it was composed in, or on the line the pasted break
+    // left, it stayed in view after its commit, and Qt's editor moved its caret over it as text.
+    {"ACommitAfterAPasteSlotWhileComposing", "W23.1\"\\n\"W20224.0", kLogCapacity,
+     "TClick@30> Ctrl+C Pre\"()(\" Slot:paste Drop@6(R10754.1)"},
+    {"KeysAfterAPasteSlotOfABreakWhileComposing", "W23.1\"\\n\"W20224.0", kLogCapacity,
+     "TClick@30> Shift+Return Shift+Left*2 Ctrl+C Pre\"()(\" Slot:paste Drop@6(R10754.1) "
+     "T\"( k\\u{1F600}\" Left*4"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

@@ -904,14 +904,19 @@ private:
 
     // Calls one of Qt's editor's slots that write text, as code holding the editor as a
     // QPlainTextEdit does. The log takes setPlainText and clear in as the program's own text,
-    // forgetting its history as the plain editor forgets its own, and a paste as the user's;
+    // forgetting its history as the plain editor forgets its own, and a paste as the user's,
+    // what an input method composes kept in view at the caret through it in both (kExceptions);
     // what Qt writes through the document's history it takes back, and Qt's undo and redo reach
     // none of its steps (kExceptions): the plain editor then is given nothing, or a copy for a
     // cut.
     void callSlot(const Action& action, QPlainTextEdit* view) {
         const std::string& name = action.entry;
         const bool forgets = name == "setPlainText" || name == "clear";
-        if (view != plain_ || forgets || name == "paste") {
+        if (view == plain_ && name == "paste") {
+            composeThroughProgram([&] { plain_->paste(); });
+            return;
+        }
+        if (view != plain_ || forgets) {
             if (action.recipe.empty())
                 QMetaObject::invokeMethod(view, name.c_str());
             else

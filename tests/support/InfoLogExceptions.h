@@ -69,10 +69,11 @@ inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
     {Exception::CompositionThroughProgram, Leniency::DrivenAround,
      "a composition stays in the block it was composed in",
      "Qt's editor shows what an input method composes in the layout of the block it was composed "
-     "in, also once the program's change has removed that block or moved the caret out of it, "
-     "and even after it is committed; the log keeps it in view at the caret, where it will be "
-     "committed. The judge's input method, told of the program's change, takes its composition "
-     "out of the plain editor's view before it and shows it again after it"},
+     "in, also once the program's change, or a paste through its paste slot, has removed that "
+     "block or moved the caret out of it, and even after it is committed; the log keeps it in "
+     "view at the caret, where it will be committed. The judge's input method, told of the "
+     "change, takes its composition out of the plain editor's view before it and shows it again "
+     "after it"},
     {Exception::ClickElsewhere, Leniency::LeftOut, "a click Qt puts elsewhere than aimed",
      "a click aims a quarter of a character in from the side the caret is to go; where the view "
      "cannot show the character, where Qt's hit test in either editor puts the caret elsewhere "
