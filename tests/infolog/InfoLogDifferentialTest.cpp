@@ -262,7 +262,7 @@ const Sequence kSequences[] = {
     // side of it a plain editor takes, as a click's does.
     {"ADragToTheBlankThatEndsAPiece", "W20846.1", kLogCapacity, "Drag@19900~19983"},
     // Return on the empty line a paste leaves, taken back by a key held down: each press takes
-    // back a step, where Qt's editor would keep one that changes nothing (kExceptions).
+    // back a step, where Qt's editor keeps one that changes nothing (kExceptions).
     {"AnUndoThatChangesNothingInARepeatedKey", "\"abc\"", kLogCapacity,
      "Paste(\"ab\\n\") Return Ctrl+Z*2"},
     // Delete with nothing after the caret still takes the caret's column for Up and Down, as

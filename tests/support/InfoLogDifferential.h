@@ -439,7 +439,6 @@ private:
                 continue;
             }
             putBack(clipboard, selection);
-            plainUndidNothing_ = false;
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
                 !problem.empty())
@@ -476,13 +475,8 @@ private:
             if (lessCompared)
                 tally_.meet(*lessCompared);
             const std::string differs = difference(got, expected, !lessCompared);
-            if (!differs.empty()) {
-                // Qt's document can keep a step that takes back nothing, which the log's Undo
-                // does not copy.
-                if (isUndo(*action) && plainUndidNothing_ && got.text != expected.text)
-                    return endEarly(Exception::UndoChangingNothing);
+            if (!differs.empty())
                 return failure(differs);
-            }
             if (lessCompared)
                 selectInPlain(got.anchor, got.caret);
             clipboard = expected.clipboard;
@@ -632,22 +626,13 @@ private:
         // otherwise show the composition where the caret stood, wherever the caret went since.
         if (action.reachesInputMethod() && focus)
             commitComposition(focus);
-        // A press of Undo in the plain editor goes past the reports since the step it takes back;
-        // one that uses up a step and changes no character is noted, also one of several presses
-        // of a key held down.
-        const auto pressNotingUndo = [&](const std::function<void()>& press) {
-            if (editor.view != plain_ || !isUndo(action)) {
+        // A press of Undo in the plain editor goes past the reports since the step it takes back,
+        // also each of several presses of a key held down.
+        const auto pressPastReports = [&](const std::function<void()>& press) {
+            if (editor.view != plain_ || !isUndo(action))
                 press();
-                return;
-            }
-            undoPastReports(action.kind == Action::Key, [&] {
-                const QTextDocument& document = *plain_->document();
-                const int steps = document.availableUndoSteps();
-                const QString text = rawText(document);
-                press();
-                if (document.availableUndoSteps() < steps && rawText(document) == text)
-                    plainUndidNothing_ = true;
-            });
+            else
+                undoPastReports(action.kind == Action::Key, press);
         };
         std::string menu;
         Reads reads;
@@ -666,7 +651,7 @@ private:
             break;
         case Action::Key:
             for (int press = 0; press < action.count; ++press)
-                pressNotingUndo([&] {
+                pressPastReports([&] {
                     if (editor.view == plain_ && breaksEmptyLine(action.key))
                         breakEmptyLineInPlain();
                     else
@@ -722,7 +707,7 @@ private:
             // press takes the reports off its history.
             if (editor.view == plain_ && isUndo(action) && reportsOnTop())
                 menu = chooseFromMenu(viewport, {});
-            pressNotingUndo([&] {
+            pressPastReports([&] {
                 const std::string entries = chooseFromMenu(viewport, action.entry);
                 menu = menu.empty() ? entries : menu;
             });
@@ -1305,13 +1290,12 @@ private:
     // Whether the log's Redo may bring again steps that the plain editor's has lost
     // (undoPastReports); not once either makes a step.
     bool redoLost_ = false;
-    bool wordClicked_ = false;       // a double or triple click selected, which Qt's editor keeps
-    bool clickedLost_ = false;       // the plain editor may have moved what that click selected
-    bool plainUndidNothing_ = false; // in the action under way
-    qsizetype refusalsAllowed_ = 0;  // the changes the log may have taken back so far
-    QString composition_;            // what the input method composes
-    std::string initial_;            // the last run's text
-    std::vector<Action> played_;     // and its actions
+    bool wordClicked_ = false;      // a double or triple click selected, which Qt's editor keeps
+    bool clickedLost_ = false;      // the plain editor may have moved what that click selected
+    qsizetype refusalsAllowed_ = 0; // the changes the log may have taken back so far
+    QString composition_;           // what the input method composes
+    std::string initial_;           // the last run's text
+    std::vector<Action> played_;    // and its actions
     Tally tally_;
 };
 

@@ -22,7 +22,6 @@ enum class Exception {
     PressBesideComposition,
     RowKeysBesideBreaks,
     PageKeys,
-    UndoChangingNothing,
     RedoPastReport,
     WordClickInReport,
     TextTooLong,
@@ -49,7 +48,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -94,10 +93,6 @@ inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
      "a page runs from where the view stands, and the log's view follows what is appended: Page "
      "Up and Page Down are judged on the text only, and the plain editor then takes the log's "
      "caret and selection"},
-    {Exception::UndoChangingNothing, Leniency::EndsSequence, "an Undo that changes nothing",
-     "Qt's document can keep a step that takes back nothing (after Return, Right, Backspace, "
-     "Return on \"line one\\nabc \" its second Undo does nothing); the log's Undo takes back the "
-     "edit before it, as the step holds no change"},
     {Exception::RedoPastReport, Leniency::EndsSequence, "Redo of a step taken back past a report",
      "the plain editor's reports stand in its history, taken off before its Undo and appended "
      "again after it, which leaves its Redo nothing: Redo pressed then, or its menu opened, "
