@@ -1,5 +1,6 @@
 #include "infolog/InfoLogMoves.h"
 
+#include "infolog/InfoLogCost.h"
 #include "infolog/InfoLogPieces.h"
 
 #include <QTextDocument>
@@ -31,6 +32,7 @@ qsizetype movedInLog(const InfoLogPieces& log, qsizetype position, QTextCursor::
         // A document that is never laid out: Qt's cursor then reads only its text.
         QTextDocument line;
         QTextCursor cursor(&line);
+        infolog_cost::counts.scratch += stretch.size();
         cursor.insertText(stretch);
         cursor.setPosition(static_cast<int>(position - from));
         if (!cursor.movePosition(op))

@@ -1,5 +1,6 @@
 #include "infolog/InfoLogPieces.h"
 
+#include "infolog/InfoLogCost.h"
 #include "platform/text/LongLines.h"
 
 #include <QScopedValueRollback>
@@ -97,8 +98,10 @@ void InfoLogPieces::walk(qsizetype from, qsizetype to, OnText onText, OnNewline 
         }
         const int first = std::max(start, block.position()) - block.position();
         const int last = std::min(end, block.position() + block.length() - 1) - block.position();
-        if (last > first)
+        if (last > first) {
+            infolog_cost::counts.readBack += last - first;
             onText(block, first, last);
+        }
     }
 }
 
