@@ -12,11 +12,12 @@
 #include <vector>
 
 WordClass wordClass(QChar c) {
+    if (c.isLetterOrNumber() || c == u'_')
+        return WordClass::Word;
     if (c.isSpace())
         return WordClass::Blank;
-    if (c.unicode() < 0x80 && c.isPrint() && !c.isLetterOrNumber() && c != u'_')
-        return WordClass::Separator;
-    return WordClass::Word;
+    // ASCII's printable characters past the blank, neither letters nor digits.
+    return c.unicode() > u' ' && c.unicode() < 0x7F ? WordClass::Separator : WordClass::Word;
 }
 
 namespace {

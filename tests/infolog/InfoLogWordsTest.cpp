@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct Line {
     QString pattern;
     std::vector<std::pair<qsizetype, QString>> inserts;
 };
+
+// A failure names the row, not its bytes.
+void PrintTo(const Line& line, std::ostream* out) { *out << line.name; }
 
 QString textOf(const Line& line) {
     QString text;
