@@ -37,7 +37,7 @@ using Gap = std::pair<qsizetype, qsizetype>;
 qsizetype farEnd(const InfoLogPieces& log, qsizetype at, qsizetype limit, qsizetype count,
                  std::vector<Gap>& gaps) {
     const qsizetype step = limit < at ? -1 : 1;
-    qsizetype position = at; // the next character read stands just after it going forward
+    qsizetype position = at; // how far the line is read: the next character is the one beyond
     qsizetype runStart = at;
     std::optional<WordClass> runClass;
     qsizetype given = 0;
