@@ -7,6 +7,7 @@
 #include "model/ModelView.h"
 #include "support/PeakMemory.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -392,5 +393,90 @@ void BM_PrintOneLongLineToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintLogToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintOneLongLineToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The CPU time this thread has used, in seconds: the GUI thread's work alone, whatever else the
+// machine runs.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What a word costs in one line of 16,000,000 characters, with the Info tab shown: `action` at
+// five places of a line of words of 60 letters, against the same in a run without a blank (a long
+// number, one word the whole line long), in the same run. The wall and the GUI thread's CPU time
+// per action, the mean of the five places; the benchmark's own time is the run's wall time.
+template <typename Action> void wordsAgainstRun(benchmark::State& state, Action action) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    window->activateWindow();
+    constexpr qsizetype kLength = 16'000'000;
+    constexpr int kPlaces = 5;
+    double wall[2] = {0, 0}, cpu[2] = {0, 0};
+    for (auto _ : state) {
+        for (const bool run : {false, true}) {
+            QString line = oneLineOf(kLength);
+            if (run) {
+                for (qsizetype i = 0; i < kLength; ++i)
+                    line[i] = QChar(char16_t(u'0' + i % 10));
+            }
+            fillLog(line);
+            for (int place = 1; place <= kPlaces; ++place) {
+                const qsizetype at = kLength * place / (kPlaces + 1) + 7;
+                const double cpuBefore = threadCpuSeconds();
+                QElapsedTimer clock;
+                clock.start();
+                action(at);
+                wall[run] += clock.nsecsElapsed() * 1e-9 / kPlaces;
+                cpu[run] += (threadCpuSeconds() - cpuBefore) / kPlaces;
+            }
+        }
+        state.SetIterationTime(wall[1]);
+    }
+    state.counters["words_ms"] = wall[0] * 1e3;
+    state.counters["words_cpu_ms"] = cpu[0] * 1e3;
+    state.counters["run_ms"] = wall[1] * 1e3;
+    state.counters["run_cpu_ms"] = cpu[1] * 1e3;
+    state.counters["run_per_words"] = wall[1] / wall[0];
+}
+
+// A screen reader's read of the word at an offset, as it asks at each move of the caret.
+void BM_WordReadInARunWithoutBlanks(benchmark::State& state) {
+    wordsAgainstRun(state, [](qsizetype at) {
+        auto* editor = Window1::instance()->TextArea1()->findChild<QPlainTextEdit*>();
+        int start = 0, end = 0;
+        benchmark::DoNotOptimize(
+            QAccessible::queryAccessibleInterface(editor)->textInterface()->textAtOffset(
+                int(at), QAccessible::WordBoundary, &start, &end));
+    });
+}
+BENCHMARK(BM_WordReadInARunWithoutBlanks)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Ctrl+Right from an offset, the view then following the caret and painted.
+void BM_CtrlRightInARunWithoutBlanks(benchmark::State& state) {
+    wordsAgainstRun(state, [](qsizetype at) {
+        InfoLogArea* log = Window1::instance()->TextArea1();
+        log->setFocus();
+        log->setCaret(at);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ControlModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+        paintLog();
+        settle();
+    });
+}
+BENCHMARK(BM_CtrlRightInARunWithoutBlanks)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
