@@ -384,22 +384,18 @@ qsizetype InfoLogPieces::recut(PieceStart piece, qsizetype from, qsizetype end, 
             continue;
         }
         // The first break in reach that still keeps the rules stays; else one is cut where the
-        // rules ask, or, where they leave it free, where the next break can stay after it.
+        // next break can stay after it, or as late as the rules let it.
         auto kept = breaks_.begin() + breaksBefore(lineStart ? start : start + 1);
         while (kept != breaks_.end() && *kept <= start + ends->latest &&
                !ends->allow(line, *kept - start))
             ++kept;
         const bool keeps = kept != breaks_.end() && *kept <= start + ends->latest;
-        qsizetype cut = start + ends->latest;
-        if (keeps) {
-            cut = *kept;
-        } else if (kept != breaks_.end() && ends->earliest < ends->latest) {
-            cut = std::clamp(*kept - kLongestPiece, start + ends->earliest, cut);
-            if (splitsCharacter(line, cut - start))
-                cut += cut < start + ends->latest ? 1 : -1;
-        } else if (splitsCharacter(line, cut - start)) {
+        qsizetype cut = keeps ? *kept
+                        : kept != breaks_.end()
+                            ? start + ends->firstFrom(line, *kept - kLongestPiece - start)
+                            : start + ends->latest;
+        if (splitsCharacter(line, cut - start))
             --cut;
-        }
         removeBreaks(lineStart ? start : start + 1, cut);
         if (!keeps)
             addBreak(cut);

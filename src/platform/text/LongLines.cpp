@@ -13,8 +13,8 @@ template <typename Before> PieceEnds endsFrom(qsizetype start, qsizetype least, 
     const qsizetype earliest = std::max(start + kShortestPiece, least);
     for (qsizetype cut = longest; cut >= earliest; --cut)
         if (isBlank(before(cut)))
-            return {cut - start, cut - start};
-    return {earliest - start, std::max(longest, least) - start};
+            return {earliest - start, cut - start, true};
+    return {earliest - start, std::max(longest, least) - start, false};
 }
 
 } // namespace
@@ -25,7 +25,15 @@ bool splitsCharacter(QStringView text, qsizetype at) {
 }
 
 bool PieceEnds::allow(QStringView line, qsizetype at) const {
-    return at >= earliest && at <= latest && !splitsCharacter(line, at);
+    return at >= earliest && at <= latest &&
+           (afterBlank ? isBlank(line[at - 1]) : !splitsCharacter(line, at));
+}
+
+qsizetype PieceEnds::firstFrom(QStringView line, qsizetype at) const {
+    for (at = std::max(at, earliest); at < latest; ++at)
+        if (allow(line, at))
+            return at;
+    return latest;
 }
 
 std::optional<PieceEnds> pieceEnds(QStringView line) {

@@ -16,14 +16,17 @@ constexpr qsizetype kShortestPiece = kLongestPiece / 2;
 // and U+2029 each end a block. Inline: it is asked of every character a long text brings.
 inline bool endsLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 
-// Where a piece may end: a cut falls just after the last blank that leaves a piece of at least
-// kShortestPiece, so that the piece ends where the line could wrap anyway; only where no blank
-// does, anywhere inside the run of characters without a blank from there to kLongestPiece, never
-// between the two halves of a character.
+// Where a piece may end: just after a blank that leaves a piece of at least kShortestPiece, so that
+// the piece ends where the line could wrap anyway; only where no blank does, anywhere inside the
+// run of characters without a blank from there to kLongestPiece, never between the two halves of a
+// character.
 struct PieceEnds {
-    qsizetype earliest, latest; // the same where a blank decides
+    qsizetype earliest, latest; // the latest is the one after the last blank, if any
+    bool afterBlank;
     // Whether the piece may end `at` characters from its start.
     bool allow(QStringView line, qsizetype at) const;
+    // The first end at or after `at` the piece may take, or the latest.
+    qsizetype firstFrom(QStringView line, qsizetype at) const;
 };
 // Where the piece at the start of `line` may end; `line` is the line's text from there, at least
 // kLongestPiece + 1 characters of it where it goes on that far. Nothing where the rest of the line
