@@ -257,10 +257,11 @@ qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText&
     }
     // The text goes in where the caret shows at a break, at the start of the piece after it;
     // cutting the line again then puts it with the word it joins.
-    const int position = documentPosition(from, Side::After);
-    at.setPosition(position);
+    at.setPosition(documentPosition(from, Side::After));
+    const int countBefore = document_.characterCount();
     const std::vector<qsizetype> made = insertCut(at, from, text);
-    const qsizetype inserted = qsizetype{at.position() - position} - qsizetype(made.size());
+    const qsizetype inserted =
+        qsizetype{document_.characterCount() - countBefore} - qsizetype(made.size());
     const auto firstAfter = std::upper_bound(breaks_.begin(), breaks_.end(), from);
     for (auto after = firstAfter; after != breaks_.end(); ++after)
         *after += inserted;
@@ -291,14 +292,15 @@ std::vector<qsizetype> InfoLogPieces::insertCut(QTextCursor& at, qsizetype from,
                                                 const StyledText& text) {
     // Cut as it goes in, so that no block ever holds much more than a piece.
     std::vector<qsizetype> made;
-    const int start = at.position();
+    const int countBefore = document_.characterCount();
     for (const StyledRun& run : text) {
         const int soFar = at.positionInBlock();
         const QChar last = soFar > 0 ? document_.characterAt(at.position() - 1) : QChar();
         qsizetype written = 0;
         for (const qsizetype cut : longLineCuts(run.text, soFar, last)) {
             at.insertText(run.text.sliced(written, cut - written), run.style);
-            made.push_back(from + (at.position() - start) - qsizetype(made.size()));
+            made.push_back(from + (document_.characterCount() - countBefore) -
+                           qsizetype(made.size()));
             at.insertBlock(at.blockFormat(), run.style);
             written = cut;
         }
