@@ -923,6 +923,7 @@ TEST_F(InfoLogTest, PastedTextComesBackFromTheModelFile) {
 TEST(InfoLogPieces, DroppingALinesStartLeavesPiecesThatKeepTheRules) {
     const QString run(50'000, u'w');
     const QString words = lineOfWords(50'000);
+    const QString twoLines = QString(run).replace(45'000, 1, u'\n');
     const struct {
         const char* name;
         const QString& line;
@@ -931,7 +932,7 @@ TEST(InfoLogPieces, DroppingALinesStartLeavesPiecesThatKeepTheRules) {
         {"a run, a short piece left at its start", run, 28'042},
         {"a run, a piece left whole", run, 30'000},
         {"words, a short piece left at its start", words, 29'000},
-        {"two lines, the first cut short", QString(run).replace(45'000, 1, u'\n'), 28'042},
+        {"two lines, the first cut short", twoLines, 28'042},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
