@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fstream>
+#include <functional>
 
 using namespace Module_Globals;
 
@@ -60,25 +61,40 @@ void paintLog() {
 
 // Times `road` after `prepare` (untimed), `rounds` times with each log, and reports the mean of
 // each and their ratio. The benchmark's own time is the full log's, or the second one named.
+// The CPU time the calling thread has used, in seconds: the GUI thread's own work, without what
+// other threads or other programs on a busy machine take.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Times `road` after `prepare` (untimed), `rounds` times with each log, and reports the mean of
+// each, wall and thread CPU time, and their ratio. The benchmark's own time is the full log's, or
+// the second one named.
 template <typename Prepare, typename Road>
 void emptyAgainstFull(benchmark::State& state, int rounds, Prepare prepare, Road road,
                       const std::string& first = "empty", const std::string& second = "full") {
-    double seconds[2] = {0, 0};
+    double seconds[2] = {0, 0}, cpu[2] = {0, 0};
     for (auto _ : state) {
         for (const bool full : {false, true}) {
             for (int round = 0; round < rounds; ++round) {
                 prepare(full);
+                const double cpuBefore = threadCpuSeconds();
                 QElapsedTimer clock;
                 clock.start();
                 road(full);
                 seconds[full] += clock.nsecsElapsed() * 1e-9 / rounds;
+                cpu[full] += (threadCpuSeconds() - cpuBefore) / rounds;
             }
         }
         state.SetIterationTime(seconds[1]);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters[first + "_ms"] = seconds[0] * 1e3 / runs;
+    state.counters[first + "_cpu_ms"] = cpu[0] * 1e3 / runs;
     state.counters[second + "_ms"] = seconds[1] * 1e3 / runs;
+    state.counters[second + "_cpu_ms"] = cpu[1] * 1e3 / runs;
     state.counters[second + "_per_" + first] = seconds[1] / seconds[0];
 }
 
@@ -244,8 +260,9 @@ double residentInLogs(long long empty) {
 // Opens a model eight times in a row, each time into the log the open before left, and reports the
 // resident memory above `empty` after the first open and after the eighth. Timed: the eight opens.
 template <typename Open> void openEightTimes(benchmark::State& state, long long empty, Open open) {
-    double afterOne = 0;
+    double afterOne = 0, cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = threadCpuSeconds();
         QElapsedTimer clock;
         clock.start();
         for (int count = 1; count <= 8; ++count) {
@@ -255,7 +272,9 @@ template <typename Open> void openEightTimes(benchmark::State& state, long long 
                 afterOne = residentInLogs(empty);
         }
         state.SetIterationTime(clock.nsecsElapsed() * 1e-9);
+        cpu = threadCpuSeconds() - cpuBefore;
     }
+    state.counters["cpu_ms"] = cpu * 1e3;
     state.counters["resident_1_open_per_log_text"] = afterOne;
     state.counters["resident_8_opens_per_log_text"] = residentInLogs(empty);
 }
@@ -393,6 +412,70 @@ void BM_PrintOneLongLineToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintLogToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintOneLongLineToPdf)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ten keys typed into a line of 16,000,000 characters, at its start (0) or its middle (1), then
+// taken back with one Undo and brought again with one Redo; the line is a run without blanks, or
+// words. Each of the three is timed, wall and the GUI thread's CPU time, the Info tab shown and
+// painted after each key and press. The benchmark's own time is the ten keys'.
+void keysUndoRedo(benchmark::State& state, const QString& line) {
+    const bench::OpenModel model(bench::kBig, state);
+    Window1* window = Window1::instance();
+    window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    window->activateWindow();
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &down);
+        QApplication::sendEvent(QApplication::focusWidget(), &up);
+        paintLog();
+        settle();
+    };
+    const std::function<void()> roads[] = {
+        [&] {
+            for (int i = 0; i < 10; ++i)
+                press(Qt::Key_A + i, Qt::NoModifier, QString(QChar(u'a' + i)));
+        },
+        [&] { press(Qt::Key_Z, Qt::ControlModifier, {}); },
+        [&] { press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {}); },
+    };
+    const char* names[] = {"keys", "undo", "redo"};
+    double wall[3] = {0, 0, 0}, cpu[3] = {0, 0, 0};
+    for (auto _ : state) {
+        fillLog(line);
+        window->TextArea1()->setFocus();
+        window->TextArea1()->setCaret(state.range(0) == 0 ? 0 : line.size() / 2);
+        settle();
+        for (int road = 0; road < 3; ++road) {
+            const double cpuBefore = threadCpuSeconds();
+            QElapsedTimer clock;
+            clock.start();
+            roads[road]();
+            wall[road] = clock.nsecsElapsed() * 1e-3 * 1e-3;
+            cpu[road] = (threadCpuSeconds() - cpuBefore) * 1e3;
+        }
+        state.SetIterationTime(wall[0] * 1e-3);
+    }
+    for (int road = 0; road < 3; ++road) {
+        state.counters[std::string(names[road]) + "_ms"] = wall[road];
+        state.counters[std::string(names[road]) + "_cpu_ms"] = cpu[road];
+    }
+}
+void BM_KeysUndoRedoInARun(benchmark::State& state) {
+    keysUndoRedo(state, QString(16'000'000, u'w'));
+}
+void BM_KeysUndoRedoInWords(benchmark::State& state) { keysUndoRedo(state, oneLineOf(16'000'000)); }
+BENCHMARK(BM_KeysUndoRedoInARun)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeysUndoRedoInWords)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -336,18 +336,27 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     // A document made afresh sends the user's caret and selection to its start: they go where
     // the removal moves them, with the column Up and Down keep, the view staying where it stood
     // sideways.
+    // Kept in the log's positions, on their side of a break: the first line kept is cut anew.
+    const InfoLogPieces& pieces = text_->pieces();
+    const auto inLog = [&](int position) {
+        const qsizetype at = pieces.logPosition(position);
+        return std::pair(at, pieces.documentPosition(at, InfoLogPieces::Side::Before) == position
+                                 ? InfoLogPieces::Side::Before
+                                 : InfoLogPieces::Side::After);
+    };
+    const auto afterCut = [&](std::pair<qsizetype, InfoLogPieces::Side> at) {
+        return pieces.documentPosition(std::max<qsizetype>(at.first - cut, 0), at.second);
+    };
     const QTextCursor shown = editor_->textCursor();
-    const int anchorBefore = shown.anchor();
-    const int caretBefore = shown.position();
+    const auto anchorBefore = inLog(shown.anchor());
+    const auto caretBefore = inLog(shown.position());
     const qreal columnBefore = shown.verticalMovementX();
-    const int lengthBefore = document().characterCount();
     QScrollBar* across = editor_->horizontalScrollBar();
     const int acrossBefore = across->value();
     if (text_->removeStartByProgram(cut)) {
-        const int removed = lengthBefore - document().characterCount();
         QTextCursor moved(&document());
-        moved.setPosition(std::max(anchorBefore - removed, 0));
-        moved.setPosition(std::max(caretBefore - removed, 0), QTextCursor::KeepAnchor);
+        moved.setPosition(afterCut(anchorBefore));
+        moved.setPosition(afterCut(caretBefore), QTextCursor::KeepAnchor);
         moved.setVerticalMovementX(columnBefore);
         editor_->setTextCursor(moved);
         across->setValue(acrossBefore);

@@ -228,15 +228,18 @@ bool InfoLogPieces::refuseForeignChange() {
         const OwnChange own(*this);
         QTextCursor edit(&document_);
         edit.beginEditBlock();
-        recut(std::min(stretch->first, logLength()), std::min(stretch->second, logLength()));
+        const qsizetype from = std::min(stretch->first, logLength());
+        recut(recutStart(from), from, std::min(stretch->second, logLength()), Inside::Whole);
         edit.endEditBlock();
     }
     return false;
 }
 
 qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText& text,
-                                 bool cursorsStay) {
+                                 bool cursorsStay, const Breaks* breaks) {
     const OwnChange own(*this);
+    const PieceStart start = breaks ? PieceStart{breaks->from, false} : recutStart(from);
+    const std::vector<qsizetype> old(breaks_.begin() + breaksBefore(start.at), breaks_.end());
     QTextCursor at(&document_);
     // One edit, so that Qt's layout takes in the whole change at once and lays out no piece
     // until it is seen.
@@ -256,33 +259,80 @@ qsizetype InfoLogPieces::replace(qsizetype from, qsizetype to, const StyledText&
     // cutting the line again then puts it with the word it joins.
     at.setPosition(documentPosition(from, Side::After));
     const int countBefore = document_.characterCount();
-    std::vector<qsizetype> made;
-    const auto insertedSoFar = [&] {
-        return qsizetype{document_.characterCount() - countBefore} -
-               static_cast<qsizetype>(made.size());
-    };
-    // Cut as it goes in, so that no block ever holds much more than a piece.
-    for (const StyledRun& run : text) {
-        const QString pieceSoFar = at.block().text().left(at.positionInBlock());
-        qsizetype start = 0;
-        for (const qsizetype cut : longLineCuts(run.text, pieceSoFar)) {
-            at.insertText(run.text.sliced(start, cut - start), run.style);
-            made.push_back(from + insertedSoFar());
-            at.insertBlock(at.blockFormat(), run.style);
-            start = cut;
-        }
-        at.insertText(start == 0 ? run.text : run.text.sliced(start), run.style); // not copied
-    }
-    const qsizetype inserted = insertedSoFar();
+    const std::vector<qsizetype> made = insertCut(at, from, text);
+    const qsizetype inserted =
+        qsizetype{document_.characterCount() - countBefore} - qsizetype(made.size());
     const auto firstAfter = std::upper_bound(breaks_.begin(), breaks_.end(), from);
     for (auto after = firstAfter; after != breaks_.end(); ++after)
         *after += inserted;
     breaks_.insert(firstAfter, made.begin(), made.end());
-    recut(from, from + inserted);
+    qsizetype last = 0;
+    if (breaks) {
+        putBack(*breaks);
+        last = breaks->to;
+    } else {
+        last = recut(start, from, from + inserted, Inside::Cut);
+    }
     at.endEditBlock();
+    // The stretch after the change reaches as far past what it inserted as before it past what
+    // it removed.
+    const qsizetype lastBefore = last - inserted + (to - from);
+    moved_.before = {
+        start.at, lastBefore, {old.begin(), std::upper_bound(old.begin(), old.end(), lastBefore)}};
+    moved_.after = {
+        start.at,
+        last,
+        {breaks_.begin() + breaksBefore(start.at), breaks_.begin() + breaksBefore(last + 1)}};
     if (listener_)
         listener_(from, to - from, inserted, cursorsStay);
     return inserted;
+}
+
+std::vector<qsizetype> InfoLogPieces::insertCut(QTextCursor& at, qsizetype from,
+                                                const StyledText& text) {
+    // Cut as it goes in, so that no block ever holds much more than a piece.
+    std::vector<qsizetype> made;
+    const int countBefore = document_.characterCount();
+    for (const StyledRun& run : text) {
+        const int soFar = at.positionInBlock();
+        const QChar last = soFar > 0 ? document_.characterAt(at.position() - 1) : QChar();
+        qsizetype written = 0;
+        for (const qsizetype cut : longLineCuts(run.text, soFar, last)) {
+            at.insertText(run.text.sliced(written, cut - written), run.style);
+            made.push_back(from + (document_.characterCount() - countBefore) -
+                           qsizetype(made.size()));
+            at.insertBlock(at.blockFormat(), run.style);
+            written = cut;
+        }
+        at.insertText(written == 0 ? run.text : run.text.sliced(written), run.style); // not copied
+    }
+    return made;
+}
+
+InfoLogPieces::BreakChange InfoLogPieces::followedBy(const BreakChange& first,
+                                                     const BreakChange& second) {
+    // Between the two edits the stretches meet, so that together they hold every break from the
+    // start of the one to the end of the other.
+    std::vector<qsizetype> between;
+    std::set_union(first.after.at.begin(), first.after.at.end(), second.before.at.begin(),
+                   second.before.at.end(), std::back_inserter(between));
+    const qsizetype from = std::min(first.after.from, second.before.from);
+    const qsizetype to = std::max(first.after.to, second.before.to);
+    // One side of an edit: its own breaks in its stretch, and outside it those between the edits,
+    // as they stood before its stretch and moved with the text after it.
+    const auto side = [&](const Breaks& edit, const Breaks& edited) {
+        const qsizetype moved = edited.to - edit.to;
+        Breaks breaks{from, to + moved, edited.at};
+        for (const qsizetype at : between) {
+            if (at < edit.from)
+                breaks.at.push_back(at);
+            else if (at > edit.to)
+                breaks.at.push_back(at + moved);
+        }
+        std::sort(breaks.at.begin(), breaks.at.end());
+        return breaks;
+    };
+    return {side(first.after, first.before), side(second.before, second.after)};
 }
 
 bool InfoLogPieces::brokenBefore(const QTextBlock& block) const {
@@ -290,55 +340,96 @@ bool InfoLogPieces::brokenBefore(const QTextBlock& block) const {
     return index > 0 && separatorAt(index - 1) == block.position() - 1;
 }
 
-void InfoLogPieces::recut(qsizetype from, qsizetype end) {
-    // The first piece whose cut the change may move: the one that holds `from`, or one before it
-    // in its line whose longest reach gets there.
+InfoLogPieces::PieceStart InfoLogPieces::pieceHolding(qsizetype position) const {
+    const QTextBlock block = document_.findBlock(documentPosition(position, Side::Before));
+    return {logPosition(block.position()), !brokenBefore(block)};
+}
+
+InfoLogPieces::PieceStart InfoLogPieces::recutStart(qsizetype from) const {
     QTextBlock block = document_.findBlock(documentPosition(from, Side::Before));
     while (brokenBefore(block) && logPosition(block.previous().position()) + kLongestPiece >= from)
         block = block.previous();
-    qsizetype start = logPosition(block.position());
-    bool lineStart = !brokenBefore(block);
-    QString ahead; // the log's text from start on, up to a line's end or a piece's reach
+    return {logPosition(block.position()), !brokenBefore(block)};
+}
+
+qsizetype InfoLogPieces::recut(PieceStart piece, qsizetype from, qsizetype end, Inside inside) {
+    qsizetype start = piece.at;
+    bool lineStart = piece.lineStart;
+    QString ahead; // the log's text from start on, up to a line's end or past a piece's reach
+    const auto moveTo = [&](PieceStart next) {
+        ahead.remove(0, std::min(next.at - start, ahead.size()));
+        start = next.at;
+        lineStart = next.lineStart;
+    };
+    // The lines a change brought whole were cut as they went in, each from its start: past its
+    // first line, or a break it made, the pieces stand as they are to the one that holds its end.
+    const auto skipInside = [&] {
+        const PieceStart last = pieceHolding(end);
+        if (inside == Inside::Cut && last.at > start)
+            moveTo(last);
+    };
     for (;;) {
-        if (start + ahead.size() < logLength() && ahead.size() <= kLongestPiece &&
-            !ahead.contains(u'\n'))
-            ahead = text(start, std::min(start + kLongestPiece + 1, logLength()));
+        const qsizetype reach = std::min(start + kLongestPiece + 1, logLength());
+        if (!ahead.contains(u'\n') && start + ahead.size() < reach)
+            ahead += text(start + ahead.size(), reach);
         const qsizetype newline = ahead.indexOf(u'\n');
         const QStringView line = QStringView(ahead).left(newline < 0 ? ahead.size() : newline);
-        const QList<qsizetype> cuts = longLineCuts(line);
-        if (cuts.isEmpty()) {
+        const std::optional<PieceEnds> ends = pieceEnds(line);
+        if (!ends) {
             // The line's last piece: no break inside it, nor at its end.
             const qsizetype lineEnd = start + line.size();
             removeBreaks(lineStart ? start : start + 1, lineEnd + 1);
             if (lineEnd >= end || newline < 0)
-                return; // what follows is as the change found it
-            ahead.remove(0, line.size() + 1);
-            start = lineEnd + 1;
-            lineStart = true;
+                return lineEnd; // what follows is as the change found it
+            moveTo({lineEnd + 1, true});
+            skipInside();
             continue;
         }
-        const qsizetype cut = start + cuts.front();
+        // The first break in reach that still keeps the rules stays; else one is cut where the
+        // next break can stay after it, or as late as the rules let it.
+        auto kept = breaks_.begin() + breaksBefore(lineStart ? start : start + 1);
+        while (kept != breaks_.end() && *kept <= start + ends->latest &&
+               !ends->allow(line, *kept - start))
+            ++kept;
+        const bool keeps = kept != breaks_.end() && *kept <= start + ends->latest;
+        qsizetype cut = keeps ? *kept
+                        : kept != breaks_.end()
+                            ? start + ends->firstFrom(line, *kept - kLongestPiece - start)
+                            : start + ends->latest;
+        if (splitsCharacter(line, cut - start))
+            --cut;
         removeBreaks(lineStart ? start : start + 1, cut);
-        // Past the change, a break where the piece ends again starts pieces cut as before.
-        if (breaksAt(cut) && cut >= end)
-            return;
-        if (!breaksAt(cut))
+        if (!keeps)
             addBreak(cut);
-        ahead.remove(0, cuts.front());
-        start = cut;
-        lineStart = false;
+        // Past the change, a break that stays starts pieces as the change found them.
+        if (keeps && cut >= end)
+            return cut;
+        moveTo({cut, false});
+        if (keeps && cut >= from)
+            skipInside();
     }
 }
 
 void InfoLogPieces::removeBreaks(qsizetype from, qsizetype to) {
-    const auto first = static_cast<std::ptrdiff_t>(breaksBefore(from));
-    const auto last = static_cast<std::ptrdiff_t>(breaksBefore(to));
+    for (std::size_t index = breaksBefore(to); index > breaksBefore(from); --index)
+        removeBreak(index - 1);
+}
+
+void InfoLogPieces::removeBreak(std::size_t index) {
     QTextCursor join(&document_);
-    for (std::ptrdiff_t index = last - 1; index >= first; --index) {
-        join.setPosition(separatorAt(static_cast<std::size_t>(index)));
-        join.deleteChar();
-    }
-    breaks_.erase(breaks_.begin() + first, breaks_.begin() + last);
+    join.setPosition(separatorAt(index));
+    join.deleteChar();
+    breaks_.erase(breaks_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void InfoLogPieces::putBack(const Breaks& breaks) {
+    for (std::size_t index = breaksBefore(breaks.to + 1); index > breaksBefore(breaks.from);
+         --index)
+        if (!std::binary_search(breaks.at.begin(), breaks.at.end(), breaks_[index - 1]))
+            removeBreak(index - 1);
+    for (const qsizetype at : breaks.at)
+        if (!breaksAt(at))
+            addBreak(at);
 }
 
 void InfoLogPieces::addBreak(qsizetype at) {
@@ -368,8 +459,19 @@ bool InfoLogPieces::removeStart(qsizetype to) {
         return false;
     }
     const StyledText kept = styledText(to, length);
-    const std::vector<qsizetype> keptBreaks(std::upper_bound(breaks_.begin(), breaks_.end(), to),
-                                            breaks_.end());
+    // The first line kept lost its start: it is cut anew as it goes in, from its start. Every
+    // line after it keeps its pieces.
+    qsizetype firstLineEnd = 0;
+    for (const StyledRun& run : kept) {
+        const qsizetype newline = run.text.indexOf(u'\n');
+        firstLineEnd += newline < 0 ? run.text.size() : newline;
+        if (newline >= 0)
+            break;
+    }
+    Breaks keptBreaks{firstLineEnd, length - to, {}};
+    for (auto at = std::upper_bound(breaks_.begin(), breaks_.end(), to + firstLineEnd);
+         at != breaks_.end(); ++at)
+        keptBreaks.at.push_back(*at - to);
     // The rows each block kept counts for the editor's scroll range, as a removal leaves them,
     // so that the view scrolled back over what stays shows what it showed.
     std::vector<int> rows;
@@ -379,28 +481,15 @@ bool InfoLogPieces::removeStart(qsizetype to) {
     {
         const OwnChange own(*this);
         document_.clear();
-        breaks_.clear();
         QTextCursor at(&document_);
         at.beginEditBlock();
-        qsizetype runStart = 0; // where the run stands in what is kept
-        auto next = keptBreaks.begin();
-        for (const StyledRun& run : kept) {
-            qsizetype written = 0;
-            for (; next != keptBreaks.end() && *next - to < runStart + run.text.size(); ++next) {
-                const qsizetype cut = *next - to - runStart;
-                at.insertText(run.text.sliced(written, cut - written), run.style);
-                at.insertBlock(at.blockFormat(), run.style);
-                breaks_.push_back(*next - to);
-                written = cut;
-            }
-            at.insertText(written == 0 ? run.text : run.text.sliced(written), run.style);
-            runStart += run.text.size();
-        }
-        QTextBlock block = document_.firstBlock();
-        for (const int count : rows) {
-            block.setLineCount(count);
-            block = block.next();
-        }
+        breaks_ = insertCut(at, 0, kept);
+        putBack(keptBreaks);
+        // Counted from the end: the first line's pieces may be fewer or more than before.
+        QTextBlock block = document_.lastBlock();
+        for (auto count = rows.rbegin(); count != rows.rend() && block.isValid();
+             ++count, block = block.previous())
+            block.setLineCount(*count);
         at.endEditBlock();
     }
     if (listener_)

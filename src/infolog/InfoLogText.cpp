@@ -56,6 +56,8 @@ void InfoLogText::pastingAtStart() {
 
 void InfoLogText::record(Change change) {
     steps_.resize(done_); // what Redo could bring again is gone
+    if (change.kind != Kind::CursorMove)
+        change.breaks = pieces_.lastBreakChange(); // the change was the pieces' last
     if (grouping_ && groupCursor_ >= 0 && change.at != groupCursor_) {
         record({Kind::CursorMove, std::exchange(groupCursor_, -1), {}, 0, {}});
         record(std::move(change));
@@ -79,6 +81,7 @@ void InfoLogText::record(Change change) {
                 append(last.text, run.text, run.style);
         }
         last.length += change.length;
+        last.breaks = InfoLogPieces::followedBy(last.breaks, change.breaks);
         return;
     }
     groupStarted_ = grouping_;
@@ -114,7 +117,7 @@ qsizetype InfoLogText::undo() {
     const Step& step = steps_[--done_];
     CaretAfter caret;
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
-        caret = replay(*change, change->kind == Kind::Remove, caret);
+        caret = replay(*change, change->kind == Kind::Remove, standsAsLeft(step), caret);
     // A group whose first change lies elsewhere than its cursor recorded the cursor's move first
     // (a drop moving the selection to the log's start): taking it back ends there.
     if (step.pastedAtStart && step.changes.front().kind != Kind::CursorMove) {
@@ -135,23 +138,29 @@ qsizetype InfoLogText::redo() {
     if (done_ == steps_.size())
         return -1;
     CaretAfter caret;
-    for (const Change& change : steps_[done_++].changes)
-        caret = replay(change, change.kind == Kind::Insert, caret);
+    const Step& step = steps_[done_++];
+    for (const Change& change : step.changes)
+        caret = replay(change, change.kind == Kind::Insert, standsAsLeft(step), caret);
     return caret.at + caret.length;
 }
 
-// Puts a change's text in again or takes it out, with its characters' origins.
-InfoLogText::CaretAfter InfoLogText::replay(const Change& change, bool putIn, CaretAfter caret) {
+// Puts a change's text in again or takes it out, with its characters' origins; the breaks it
+// moved stand as they stood with that text, where the text about it does too.
+InfoLogText::CaretAfter InfoLogText::replay(const Change& change, bool putIn, bool exact,
+                                            CaretAfter caret) {
     if (change.kind == Kind::CursorMove) {
         caret.removedAt(change.at);
         return caret;
     }
+    const bool undoing = putIn == (change.kind == Kind::Remove);
+    const InfoLogPieces::Breaks& breaks = undoing ? change.breaks.before : change.breaks.after;
+    const InfoLogPieces::Breaks* putBack = exact ? &breaks : nullptr;
     if (putIn) {
-        pieces_.replace(change.at, change.at, change.text, change.caretAtStart);
+        pieces_.replace(change.at, change.at, change.text, change.caretAtStart, putBack);
         insertOrigins(change.at, change.length, change.origins);
         caret.insertedAt(change.at, change.length);
     } else {
-        pieces_.replace(change.at, change.at + change.length, {});
+        pieces_.replace(change.at, change.at + change.length, {}, false, putBack);
         removeOrigins(change.at, change.at + change.length);
         caret.removedAt(change.at);
     }

@@ -91,6 +91,9 @@ private:
         qsizetype length;
         std::vector<OriginRun> origins;
         bool caretAtStart = false; // of a removal
+        // The breaks between pieces the change moved, which taking it back and bringing it again
+        // put back, so that the rows come back with the text.
+        InfoLogPieces::BreakChange breaks{};
     };
     struct Step {
         std::vector<Change> changes;
@@ -122,7 +125,11 @@ private:
 
     void forget();
     void record(Change change);
-    CaretAfter replay(const Change& change, bool putIn, CaretAfter caret);
+    // exact: the text about the change stands as the change left it (taking it back) or found it
+    // (bringing it again), so that the breaks it moved can be put back.
+    CaretAfter replay(const Change& change, bool putIn, bool exact, CaretAfter caret);
+    // Whether nothing but the user's steps changed the text since a step was made.
+    bool standsAsLeft(const Step& step) const { return programInserted_ == step.programBefore; }
     bool joins(const Step& last, const Change& change) const;
     // The origins of the log's characters: runs over the whole log, one run's characters from
     // its `at` to the next run's.

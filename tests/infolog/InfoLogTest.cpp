@@ -2,6 +2,8 @@
 #include "app/FileTypes1.h"
 #include "app/MenuBar1.h"
 #include "dialogs/deformation/DefinePureShear.h"
+#include "infolog/InfoLogCost.h"
+#include "infolog/InfoLogPieces.h"
 #include "mainwindow/Window1.h"
 #include "model/ModelView.h"
 #include "model/Module_Globals.h"
@@ -632,6 +634,96 @@ TEST_F(InfoLogTest, EditsKeepTheLinesPiecesAndUndoGivesBackTheirRows) {
     }
 }
 
+// The characters an action reads back out of the log's document.
+template <typename Action> qsizetype readBackBy(Action action) {
+    const qsizetype before = infolog_cost::counts.readBack;
+    action();
+    return infolog_cost::counts.readBack - before;
+}
+
+// Keys typed into a line of millions of characters, their Undo and their Redo, cost a few pieces'
+// work wherever they stand: each reads back a few pieces' characters, the pieces keep their
+// rules, and Undo and Redo give back the rows with the text. Inside a run without blanks each
+// piece is as long as it may be, so that an inserted character could move every later cut.
+TEST_F(InfoLogTest, KeysAndTheirUndoInALongLineReadBackAFewPieces) {
+    const auto pieces = [] {
+        std::vector<int> lengths;
+        for (QTextBlock block = editor()->document()->firstBlock(); block.isValid();
+             block = block.next())
+            lengths.push_back(block.length());
+        return lengths;
+    };
+    constexpr qsizetype kLength = 4'000'000;
+    constexpr qsizetype kFewPieces = 4 * kLongestPiece;
+    const QString run(kLength, u'w');
+    const QString words = lineOfWords(kLength);
+    const struct {
+        const char* name;
+        const QString& line;
+        qsizetype at;
+    } cases[] = {
+        {"the start of a run", run, 0},
+        {"the middle of a run", run, kLength / 2 + 17},
+        {"the start of a line of words", words, 0},
+        {"the middle of a line of words", words, kLength / 2 + 17},
+    };
+    const QString typed = QStringLiteral("abcdefghij");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area()->clear();
+        modelView().appendLog(c.line);
+        area()->setCaret(c.at);
+        const std::vector<int> before = pieces();
+        for (const QChar key : typed)
+            EXPECT_LE(readBackBy([&] { QTest::keyClicks(editor(), QString(key)); }), kFewPieces);
+        ASSERT_EQ(log_pieces::pieceFault(*area()), "");
+        ASSERT_TRUE(log() == QString(c.line).insert(c.at, typed));
+        const std::vector<int> typedIn = pieces();
+        EXPECT_LE(readBackBy([] { QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier); }),
+                  kFewPieces);
+        EXPECT_TRUE(log() == c.line);
+        EXPECT_TRUE(pieces() == before);
+        EXPECT_LE(readBackBy([] {
+                      QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                  }),
+                  kFewPieces);
+        EXPECT_TRUE(pieces() == typedIn);
+    }
+}
+
+// Text of many lines, pasted into a long line or appended as File > Open appends a stored log,
+// reads back about the first and the last line it touches: the lines it brings whole, long ones
+// among them, are cut as they go in.
+TEST_F(InfoLogTest, AnInsertionOfManyLinesReadsBackItsFirstAndLastLineOnly) {
+    const QString line = lineOfWords(30'000);
+    const QString inside = (numberedLines(0, 5'000) + lineOfWords(25'000, 3) + u'\n').repeated(4);
+    const QString text = lineOfWords(12'000, 5) + u'\n' + inside + lineOfWords(12'000, 7);
+    // The first and last lines touched, 27,000 characters each, and a piece before either.
+    constexpr qsizetype kBound = 2 * (27'000 + kLongestPiece);
+    const struct {
+        const char* name;
+        std::function<void()> insert;
+        QString expected;
+    } cases[] = {
+        {"a paste into a long line",
+         [&] {
+             area()->setCaret(15'000);
+             QApplication::clipboard()->setText(text);
+             QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+         },
+         QString(line).insert(15'000, text)},
+        {"a stored log appended", [&] { modelView().appendLog(text); }, line + text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area()->clear();
+        modelView().appendLog(line);
+        EXPECT_LE(readBackBy(c.insert), kBound);
+        EXPECT_TRUE(log() == c.expected);
+        EXPECT_EQ(log_pieces::pieceFault(*area()), "");
+    }
+}
+
 // Clicked into, the log follows what is appended while its view stands at the end, as a terminal
 // does; scrolled back, the view stays on the lines it shows, even as the oldest lines go.
 TEST_F(InfoLogTest, TheViewFollowsTheEndOnlyWhileItStandsThere) {
@@ -823,6 +915,41 @@ TEST_F(InfoLogTest, PastedTextComesBackFromTheModelFile) {
         fake->answerOpenFile(file);
         ASSERT_TRUE(App::instance()._FileOpen_Action());
         EXPECT_TRUE(log() == t.back) << log().left(40).toStdString();
+    }
+}
+
+// The program drops the start of a long line: what stays keeps the pieces' rules on its own, before
+// anything else comes in, its first piece no shorter than half the longest.
+TEST(InfoLogPieces, DroppingALinesStartLeavesPiecesThatKeepTheRules) {
+    const QString run(50'000, u'w');
+    const QString words = lineOfWords(50'000);
+    const QString twoLines = QString(run).replace(45'000, 1, u'\n');
+    const struct {
+        const char* name;
+        const QString& line;
+        qsizetype to;
+    } cases[] = {
+        {"a run, a short piece left at its start", run, 28'042},
+        {"a run, a piece left whole", run, 30'000},
+        {"words, a short piece left at its start", words, 29'000},
+        {"two lines, the first cut short", twoLines, 28'042},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        InfoLogPieces pieces(document);
+        pieces.replace(0, 0, {{c.line, {}}});
+        pieces.removeStart(c.to);
+        EXPECT_TRUE(pieces.text(0, pieces.logLength()) == c.line.mid(c.to));
+        QStringList line;
+        for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+            line.append(block.text());
+            if (!block.next().isValid() ||
+                !pieces.breaksAt(pieces.logPosition(block.next().position()))) {
+                EXPECT_EQ(log_pieces::lineFault(line), "");
+                line.clear();
+            }
+        }
     }
 }
 

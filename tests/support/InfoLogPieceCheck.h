@@ -37,15 +37,12 @@ inline std::string lineFault(const QStringList& pieces) {
             return which + "holds " + std::to_string(piece.size()) + ", short of half the longest";
         if (line[end].isLowSurrogate() && line[end - 1].isHighSurrogate())
             return which + "ends between the halves of a character";
-        // Cut just after a blank, or inside a run without one as long as half a piece.
+        // Cut just after a blank, or inside a run without one from half a piece to its reach.
         const qsizetype half = start + kLongestPiece / 2;
-        if (!isBlank(line[end - 1]) &&
-            std::any_of(line.begin() + half - 1, line.begin() + end - 1, isBlank))
-            return which + "ends inside a word, with a blank in its second half";
-        // As long as it may be, so that its cut is the line's text's alone.
         const qsizetype reach = std::min(start + kLongestPiece, line.size());
-        if (end < reach && std::any_of(line.begin() + end, line.begin() + reach, isBlank))
-            return which + "could end later, after a blank within its reach";
+        if (!isBlank(line[end - 1]) &&
+            std::any_of(line.begin() + half - 1, line.begin() + reach, isBlank))
+            return which + "ends inside a word, with a blank in reach after half a piece";
         start = end;
     }
     return {};

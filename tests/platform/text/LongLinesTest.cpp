@@ -55,7 +55,8 @@ TEST(LongLines, CutsOnlyPastTheLongestPieceAfterABlankAndNeverThroughACharacter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(longLineCuts(c.text, c.pieceSoFar), c.cuts);
+        const QChar last = c.pieceSoFar.isEmpty() ? QChar() : c.pieceSoFar.back();
+        EXPECT_EQ(longLineCuts(c.text, c.pieceSoFar.size(), last), c.cuts);
     }
 }
 
