@@ -9,7 +9,9 @@
 #include "infolog/QtEditorRules.h"
 #include "platform/text/LogTabStops.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -330,6 +332,9 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     QScrollBar* bar = editor_->verticalScrollBar();
     const int linesBefore = document().lineCount();
     const int topBefore = bar->value();
+    const QTextBlock firstKept = document().findBlock(text_->pieces().documentPosition(cut));
+    const int firstKeptRows =
+        firstKept.position() == text_->pieces().documentPosition(cut) ? firstKept.lineCount() : 0;
     const bool caretShown = editor_->viewport()->rect().intersects(editor_->cursorRect());
     const int caretTop = editor_->cursorRect().top();
     const bool caretLineCut = text_->pieces().lineStart(caret()) < cut;
@@ -362,6 +367,7 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
         across->setValue(acrossBefore);
     }
     text_->insertByProgram(0, {{kNote, QTextCharFormat()}});
+    keepRows(document().firstBlock().next(), firstKeptRows);
     // The column Up and Down keep was measured in rows that went with the start of the caret's
     // line.
     if (caretLineCut)
@@ -376,6 +382,17 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
         const int row = editor_->fontMetrics().lineSpacing();
         bar->setValue(bar->value() + (editor_->cursorRect().top() - caretTop) / row);
     }
+}
+
+// The note goes in on the block of the first line kept, whose text Qt then moves to a block of its
+// own, counted as one row until it is laid out again: it counts the rows it had, for the scroll
+// range and the view's place, as the rows of every other line kept count.
+void InfoLogArea::keepRows(QTextBlock block, int rows) {
+    if (rows <= 0 || !block.isValid() || block.lineCount() == rows)
+        return;
+    block.setLineCount(rows);
+    QAbstractTextDocumentLayout* layout = document().documentLayout();
+    emit layout->documentSizeChanged(layout->documentSize());
 }
 
 void InfoLogArea::appendReport(const QString& text, const QTextCharFormat& style) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class InfoLogText;
+class QTextBlock;
 class QTextDocument;
 
 // The Info log: the program's reports, which the user may edit as text. Its lines wrap at the
@@ -106,6 +107,9 @@ private:
     // Drops the log's first excess characters, or rather the whole lines that hold them (only a
     // single line longer than the whole log loses its start), and puts the note on top.
     void dropUnderNote(qsizetype excess);
+    // Has block, laid out anew by an edit, count the rows it was laid out in before (none: as Qt
+    // counts them).
+    void keepRows(QTextBlock block, int rows);
 
     Editor* editor_;
     std::unique_ptr<InfoLogText> text_;

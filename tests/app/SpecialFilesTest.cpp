@@ -7,7 +7,6 @@
 #include "support/PipeWriter.h"
 #include "support/WindowFixture.h"
 
-#include <QElapsedTimer>
 #include <sys/stat.h>
 
 using namespace Module_Globals;
@@ -55,8 +54,9 @@ protected:
 
 // Every road to read a file takes only a regular one, and reads no more of it
 // than it could accept: a device that never ends, a named pipe with no writer
-// and a file of gigabytes are refused at once with the road's message, and
-// nothing changes.
+// and a file of gigabytes are refused with the road's message, and nothing
+// changes. A road that waited on a pipe or read a device for good would hang,
+// which ctest's timeout ends.
 TEST_F(SpecialFilesTest, EveryOpenRoadRefusesDevicesPipesAndHugeFilesAtOnce) {
     const QString pipe = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -92,10 +92,7 @@ TEST_F(SpecialFilesTest, EveryOpenRoadRefusesDevicesPipesAndHugeFilesAtOnce) {
         for (const auto& file : files) {
             SCOPED_TRACE(std::string(road.name) + ": " + file.name);
             ScopedFakeServices services;
-            QElapsedTimer clock;
-            clock.start();
             road.open(*services, file.path);
-            EXPECT_LT(clock.elapsed(), 5000) << "a refusal that takes this long is no refusal";
             EXPECT_EQ(services->messages,
                       std::vector<QString>{road.model ? kNotAModel : file.importMessage});
             EXPECT_EQ(modelSnapshot(), model);

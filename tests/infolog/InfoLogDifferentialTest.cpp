@@ -227,6 +227,12 @@ const Sequence kSequences[] = {
      10'962,
      "T\"a\" TClick@1099 "
      "Paste(W72.16\"\\n\"W60.15\"\\n\"W26.8\"\\n\"W33.15\"\\n\"W42.7\"\\n\"R10640.20) Shift+Up"},
+    // A triple click in the piece after a break measures the column Up and Down keep on its
+    // rows, and a report then drops the whole line: Shift+Up goes by that column, which the plain
+    // editor measured on rows of its own (kExceptions).
+    {"ShiftUpByAColumnMeasuredInAPieceAfterTheLineWent", "R11992.15", 12'004,
+     "TClick@10042> Report(W69.21\"\\n\"W40.24\"\\n\"W3.29\"\\n\"W75.12\"\\n\"W72.16\"\\n\") "
+     "Shift+Up"},
     // A click far from the composition ends it without the view going back to the caret.
     {"AClickFarFromTheComposition", "R12303.18", kLogCapacity, "Pre\"k \" Click@9999>"},
     // A report moves the caret at the log's end along, and Up then goes by the column the caret

@@ -147,6 +147,26 @@ TEST_F(InfoLogInputMethodTest, QueriesAreAnsweredAsByAPlainEditor) {
     }
 }
 
+// The text an input method reads about the caret runs on across a break between pieces, as the
+// plain editor's line does: wherever the caret stands beside a break, it reaches a thousand
+// characters and more to either side, or the line's start, and is the plain editor's text there.
+TEST_F(InfoLogInputMethodTest, TheTextAboutTheCaretRunsOnAcrossABreak) {
+    for (const qsizetype caret : {kBreak - 1, kBreak, kBreak + 1}) {
+        SCOPED_TRACE(caret - kBreak);
+        Answers answers[2];
+        for (const bool log : {false, true}) {
+            select(log, caret, caret);
+            answers[log] = ask(focusOf(log));
+        }
+        const Answers& plain = answers[false];
+        const Answers& got = answers[true];
+        EXPECT_GE(got.cursor, 1000);
+        EXPECT_GE(got.surrounding.size() - got.cursor, 1000);
+        const int shift = plain.cursor - got.cursor;
+        EXPECT_TRUE(got.surrounding == plain.surrounding.mid(shift, got.surrounding.size()));
+    }
+}
+
 // An input method's events, in a short line and at a break, then Ctrl+Z and Ctrl+Shift+Z: the
 // text, the caret and the anchor after each as in the plain editor. A selection the input method
 // makes counts from where its text about the caret starts (ImCursorPosition before the event).

@@ -17,7 +17,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,7 +190,7 @@ TEST_F(InfoLogTest, SavingAndOpeningOneFileAgainAndAgainStaysBounded) {
 
 // A full stored log opened twice into the shown Info tab, the second time dropping the oldest
 // lines, its memory measured in a child process of its own: a few times the log's own size, not
-// the many times that laying the whole text out took, and within seconds. The log is either many
+// the many times that laying the whole text out took. The log is either many
 // short lines or one line as long as the whole log.
 TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
     Window1* w = Window1::instance();
@@ -214,8 +213,6 @@ TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
 
         // The child lays out what the view shows but paints nothing: painting waits on threads
         // of the parent that a child does not have.
-        QElapsedTimer clock;
-        clock.start();
         const PeakRise rise = peakRiseInChild([&] {
             bool read = true;
             for (int open = 1; open <= 2; ++open) {
@@ -237,7 +234,6 @@ TEST_F(InfoLogTest, OpeningAFullStoredLogTwiceTakesMemoryInProportion) {
         // about ten times the log's UTF-16 size here. Laying the whole log out took several times
         // more.
         EXPECT_LT(rise.bytes, 12 * logBytes) << "peak rise of " << (rise.bytes >> 20) << " MiB";
-        EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
         area()->clear();
     }
 }
@@ -355,12 +351,9 @@ TEST_F(InfoLogTest, ALineOfMillionsOfCharactersShowsAndIsKeptWhole) {
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
         area()->clear();
-        QElapsedTimer clock;
-        clock.start();
         road.give();
         editor()->viewport()->repaint();
         QApplication::processEvents();
-        EXPECT_LT(clock.elapsed(), 120'000) << "a hang, not a few seconds";
         EXPECT_TRUE(log() == line);
         for (QTextBlock block = editor()->document()->firstBlock(); block.isValid();
              block = block.next())

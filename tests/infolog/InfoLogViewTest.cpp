@@ -19,6 +19,9 @@
 
 namespace {
 
+// "Earlier entries of this log were removed." and its line break.
+constexpr qsizetype kNoteLength = 42;
+
 // The Info log's view as the user moves it through long lines, which the log holds in pieces that
 // are laid out only once seen. The main window stands on its Info tab, active, so that keys reach
 // the log as typed keys do.
@@ -259,6 +262,80 @@ TEST_F(InfoLogViewTest, TypingAtABreakOnTheTopRowShowsWhereTheCaretStood) {
         EXPECT_TRUE(whole(area()->cursorRect(typed))) << typed - at;
     }
     EXPECT_EQ(top(), topBefore);
+}
+
+// A report that drops most of the log, whose document is then made afresh from what stays: a
+// view scrolled back, the caret out of its sight, keeps showing what it showed, the same row of
+// the same line on top and the same place sideways. The lines are numbered, and either as long
+// as a report's line or long enough to take several rows where the log wraps, or to scroll
+// sideways where it does not (a window 800 pixels wide); every row has been seen, so its rows are
+// counted.
+TEST_F(InfoLogViewTest, AReportThatDropsMostOfTheLogLeavesTheViewWhereItWas) {
+    const struct {
+        const char* name;
+        int windowWidth; // 0: the window's own
+        qsizetype lineLength;
+    } cases[] = {
+        {"lines of 80 characters", 0, 80},
+        {"lines that wrap", 0, 300},
+        {"lines that scroll sideways", 800, 300},
+    };
+    constexpr int kLines = 890;
+    constexpr int kTopLine = 449; // the first line kept: as many go as nearly stay
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window1* w = Window1::instance();
+        if (c.windowWidth > 0) {
+            w->resize(c.windowWidth, w->height());
+            settle();
+        }
+        QString lines;
+        qsizetype topLineStart = 0;
+        for (int i = 0; i < kLines; ++i) {
+            if (i == kTopLine)
+                topLineStart = lines.size();
+            const QString label = QStringLiteral("L%1 ").arg(i);
+            lines += label + lineOfWords(c.lineLength - label.size(), i) + u'\n';
+        }
+        area()->clear();
+        area()->setCapacity(lines.size());
+        modelView().appendLog(lines);
+        QTextDocument* document = editor()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            document->documentLayout()->blockBoundingRect(block);
+        QScrollBar* bar = editor()->verticalScrollBar();
+        // On its second row, where it has one.
+        const QTextBlock topLine = document->findBlockByNumber(kTopLine);
+        bar->setValue(topLine.firstLineNumber() + (topLine.lineCount() > 1 ? 1 : 0));
+        QScrollBar* across = editor()->horizontalScrollBar();
+        across->setValue(across->maximum() / 3);
+        settle();
+        ASSERT_FALSE(area()->followsEnd());
+        ASSERT_FALSE(showsTheCaret());
+        // The line on top, the place in it, and how far the view is scrolled sideways.
+        const auto shown = [across] {
+            const QTextCursor at = editor()->cursorForPosition(QPoint(0, 0));
+            return at.block().text().section(u' ', 0, 0).toStdString() + " @" +
+                   std::to_string(at.positionInBlock()) + ", sideways " +
+                   std::to_string(across->value());
+        };
+        const std::string before = shown();
+        ASSERT_EQ(before.substr(0, 5), "L449 ");
+        if (c.windowWidth > 0) {
+            ASSERT_GT(across->value(), 0) << "the view does not scroll sideways";
+        }
+
+        // Just enough to drop the lines before the top one under the note.
+        const qsizetype reportLength = topLineStart - kNoteLength - 5;
+        QString report;
+        while (report.size() < reportLength)
+            report +=
+                QString(std::min<qsizetype>(79, reportLength - report.size() - 1), u'r') + u'\n';
+        modelView().appendLog(report);
+        settle();
+        ASSERT_TRUE(area()->logText(kNoteLength, kNoteLength + 5) == "L449 ");
+        EXPECT_EQ(shown(), before);
+    }
 }
 
 } // namespace

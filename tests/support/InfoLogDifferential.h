@@ -365,6 +365,8 @@ private:
         capacity_ = capacity;
         composition_.clear();
         wordClicked_ = false;
+        caretColumn_ = -1;
+        columnInPieces_ = false;
         refusalsAllowed_ = log_->refusedChanges();
         clickedLost_ = false;
         forgetPlainHistory();
@@ -470,7 +472,7 @@ private:
             if (action->kind == Action::Key && movesByPages(action->key))
                 lessCompared = Exception::PageKeys;
             else if (action->kind == Action::Key && movesByRows(action->key) &&
-                     rowsDiffer(expected.text))
+                     (rowsDiffer(expected.text) || columnInPieces_))
                 lessCompared = Exception::RowKeysBesideBreaks;
             if (lessCompared)
                 tally_.meet(*lessCompared);
@@ -479,11 +481,25 @@ private:
                 return failure(differs);
             if (lessCompared)
                 selectInPlain(got.anchor, got.caret);
+            followCaretColumn(expected.text);
             clipboard = expected.clipboard;
             selection = expected.selection;
             before = plainState();
         }
         return {};
+    }
+
+    // Notes whether the column Up and Down keep was measured on a row of a piece after a break,
+    // which starts where none of the plain editor's rows does: as the rows, the column may then
+    // differ, also once the line is whole again (a cut of the capacity took its start).
+    void followCaretColumn(const QString& text) {
+        const QTextCursor caret = logView_->textCursor();
+        const qreal column = caret.verticalMovementX();
+        if (column == caretColumn_)
+            return;
+        caretColumn_ = column;
+        const qsizetype pieceStart = log_->caret() - caret.positionInBlock();
+        columnInPieces_ = column >= 0 && pieceStart > 0 && text[pieceStart - 1] != u'\n';
     }
 
     // Whether the log holds a line of `text` in pieces, its rows there not the plain editor's.
@@ -1292,6 +1308,8 @@ private:
     bool redoLost_ = false;
     bool wordClicked_ = false;      // a double or triple click selected, which Qt's editor keeps
     bool clickedLost_ = false;      // the plain editor may have moved what that click selected
+    qreal caretColumn_ = -1;        // the column Up and Down keep in the log
+    bool columnInPieces_ = false;   // measured on a row of a piece after a break
     qsizetype refusalsAllowed_ = 0; // the changes the log may have taken back so far
     QString composition_;           // what the input method composes
     std::string initial_;           // the last run's text

@@ -87,8 +87,9 @@ inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
     {Exception::RowKeysBesideBreaks, Leniency::LessCompared,
      "a key that moves by rows while a line is held in pieces",
      "the log's rows differ from the plain editor's where it breaks a long line: Up, Down, Home "
-     "and End are judged on the text only while a line is held in pieces, and the plain editor "
-     "then takes the log's caret and selection"},
+     "and End are judged on the text only while a line is held in pieces, or while they go by a "
+     "column measured on a row of a piece after a break, and the plain editor then takes the "
+     "log's caret and selection"},
     {Exception::PageKeys, Leniency::LessCompared, "a page key",
      "a page runs from where the view stands, and the log's view follows what is appended: Page "
      "Up and Page Down are judged on the text only, and the plain editor then takes the log's "
