@@ -117,7 +117,8 @@ void InfoLogArea::Editor::keepCaretOnItsRow() {
     const InfoLogPieces& pieces = log_.text_->pieces();
     if (!cursor.atBlockEnd() || !pieces.breaksAt(caret))
         return;
-    log_.select(log_.anchor(), movedInLog(pieces, caret, QTextCursor::PreviousCharacter));
+    const qsizetype to = movedInLog(pieces, caret, QTextCursor::PreviousCharacter);
+    log_.select(cursor.hasSelection() ? log_.anchor() : to, to);
     QTextCursor kept = textCursor();
     kept.setVerticalMovementX(cursor.verticalMovementX());
     setTextCursor(kept);
