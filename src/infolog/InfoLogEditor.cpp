@@ -44,10 +44,14 @@ void InfoLogArea::Editor::resizeEvent(QResizeEvent* event) {
 }
 
 void InfoLogArea::Editor::keyPressEvent(QKeyEvent* event) {
-    if (moveKey(event) || editKey(event))
+    if (moveKey(event) || editKey(event)) {
         event->accept();
-    else
-        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const int before = textCursor().position();
+    QPlainTextEdit::keyPressEvent(event);
+    if (textCursor().position() != before)
+        keepCaretOnItsRow();
 }
 
 bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
@@ -65,6 +69,13 @@ bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
         {QKeySequence::SelectNextWord, QTextCursor::NextWord, true},
         {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord, true},
     };
+    const bool toEnd = event->matches(QKeySequence::MoveToEndOfLine);
+    if (toEnd || event->matches(QKeySequence::SelectEndOfLine)) {
+        const qsizetype end = endOfRow();
+        log_.select(toEnd ? end : log_.anchor(), end);
+        offerSelection();
+        return true;
+    }
     for (const auto& move : moves) {
         if (!event->matches(move.key))
             continue;
@@ -84,6 +95,38 @@ bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
         return true;
     }
     return false;
+}
+
+qsizetype InfoLogArea::Editor::endOfRow() const {
+    const InfoLogPieces& pieces = log_.text_->pieces();
+    QTextCursor row = textCursor();
+    row.movePosition(QTextCursor::EndOfLine);
+    const qsizetype end = pieces.logPosition(row.position());
+    // Qt ends a piece's last row as a line's last, after the blank it ends in. A plain editor
+    // holding the line whole wraps the row there, and its End stops before a blank a wrapped row
+    // ends in (QTextCursorPrivate::movePosition); after a run without blanks it goes to the break,
+    // which stands at the next piece's start, as a wrapped row's end does.
+    if (row.atBlockEnd() && pieces.breaksAt(end) && log_.logText(end - 1, end).front().isSpace())
+        return end - 1;
+    return end;
+}
+
+void InfoLogArea::Editor::keepCaretOnItsRow() {
+    const QTextCursor cursor = textCursor();
+    const qsizetype caret = log_.caret();
+    const InfoLogPieces& pieces = log_.text_->pieces();
+    if (!cursor.atBlockEnd() || !pieces.breaksAt(caret))
+        return;
+    const qsizetype to = movedInLog(pieces, caret, QTextCursor::PreviousCharacter);
+    log_.select(cursor.hasSelection() ? log_.anchor() : to, to);
+    QTextCursor kept = textCursor();
+    kept.setVerticalMovementX(cursor.verticalMovementX());
+    setTextCursor(kept);
+    offerSelection();
+}
+
+bool InfoLogArea::Editor::standsAt(qsizetype position) const {
+    return textCursor().position() == log_.text_->pieces().documentPosition(position);
 }
 
 bool InfoLogArea::Editor::editKey(const QKeyEvent* event) {
@@ -424,9 +467,10 @@ void InfoLogArea::Editor::mousePressEvent(QMouseEvent* event) {
     }
     QPlainTextEdit::mousePressEvent(event);
     // Qt's editor puts the caret where its own hit test says, which is not the log's position
-    // on the blanks that end a piece (logAt); and a Shift+click across a piece break from the
-    // anchor selects the break alone, which a press on it would drag.
-    if (log_.caret() != hit || breakSelectedAlone())
+    // on the blanks that end a piece (logAt), nor the side of a break where typing goes; and a
+    // Shift+click across a piece break from the anchor selects the break alone, which a press on
+    // it would drag.
+    if (!standsAt(hit) || breakSelectedAlone())
         log_.select(event->modifiers() == Qt::ShiftModifier ? log_.anchor() : hit, hit);
 }
 
@@ -459,12 +503,13 @@ void InfoLogArea::Editor::mouseMoveEvent(QMouseEvent* event) {
     }
     QPlainTextEdit::mouseMoveEvent(event);
     // Where Qt's editor has taken the caret to its own hit test of the point, which is not the
-    // log's position on the blanks that end a piece (logAt), the selection goes on to the log's.
+    // log's position on the blanks that end a piece (logAt), nor the side of a break where typing
+    // goes, the selection goes on to the log's.
     const QPoint at = event->position().toPoint();
     if (!(event->buttons() & Qt::LeftButton) || composing() ||
         textCursor().position() != cursorForPosition(at).position())
         return;
-    if (const qsizetype hit = logAt(at); log_.caret() != hit || breakSelectedAlone())
+    if (const qsizetype hit = logAt(at); !standsAt(hit) || breakSelectedAlone())
         log_.select(log_.anchor(), hit);
 }
 

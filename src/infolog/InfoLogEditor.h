@@ -48,6 +48,17 @@ private:
     friend class InfoLogAccessible; // its points and rows, in the log's positions
 
     bool moveKey(const QKeyEvent* event);
+    // Where End takes the caret: the end of its row as a plain editor holding the line whole ends
+    // it, a piece's last row being wrapped there.
+    qsizetype endOfRow() const;
+    // A caret stands at a break between pieces where what is typed shows, at the next piece's
+    // start: Qt's editor moving it by rows and pages may take it to the end of the piece before,
+    // where a piece's last row ends as a line's last. It goes where a plain editor's would, on the
+    // row wrapped there: before the row's last character (QTextLine::xToCursor past a wrapped
+    // row's end), the column Up and Down keep kept.
+    void keepCaretOnItsRow();
+    // Whether the caret stands at a position of the log, at the side of a break where typing goes.
+    bool standsAt(qsizetype position) const;
     bool editKey(const QKeyEvent* event);
     // Whether the selection holds any of the log's characters: Qt's editor may select a break
     // between pieces alone, which holds none, and would then copy nothing to the clipboard.

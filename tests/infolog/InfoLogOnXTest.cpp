@@ -267,4 +267,22 @@ TEST_F(InfoLogOnXTest, ADeadKeyComposesAsInAPlainEditor) {
     }
 }
 
+// End pressed on the last row of a long line's first piece, then "Z" typed, by the server's
+// keys: the caret goes before the blank the row ends in, as a plain editor's End on a row wrapped
+// there, and "Z" shows where the caret was drawn.
+TEST_F(InfoLogOnXTest, TypingAfterEndOnAPiecesLastRowShowsWhereTheCaretWasDrawn) {
+    LogBesidePlainEditor editors;
+    ASSERT_TRUE(editors.ready());
+    const QString line = lineOfWords(30'000);
+    const qsizetype cut = longLineCuts(line).constFirst();
+    editors.log().appendReport(line, QTextCharFormat());
+    editors.log().setCaret(cut - 3);
+    ASSERT_NO_FATAL_FAILURE(keysTo(editors, true, {"key", "End"}));
+    ASSERT_EQ(editors.log().caret(), cut - 1);
+    const QRect drawn = editors.logView().cursorRect();
+    ASSERT_NO_FATAL_FAILURE(keysTo(editors, true, {"type", "Z"}));
+    ASSERT_TRUE(editors.log().logText() == line.left(cut - 1) + u'Z' + line.mid(cut - 1));
+    EXPECT_EQ(editors.log().cursorRect(cut - 1).topLeft(), drawn.topLeft());
+}
+
 } // namespace

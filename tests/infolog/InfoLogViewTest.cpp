@@ -338,4 +338,46 @@ TEST_F(InfoLogViewTest, AReportThatDropsMostOfTheLogLeavesTheViewWhereItWas) {
     }
 }
 
+// On the last row of a long line's first piece, End, or Down from the end of the row above, takes
+// the caret before the blank the row ends in, where a plain editor's End stops on a row wrapped
+// there: "Z" typed then goes in there and shows where the caret was drawn, the view staying put.
+TEST_F(InfoLogViewTest, TypingAfterEndOnAPiecesLastRowShowsWhereTheCaretWasDrawn) {
+    const QString line = lineOfWords(30'000);
+    const qsizetype cut = longLineCuts(line).constFirst();
+    const struct {
+        const char* name;
+        std::function<void()> go;
+    } roads[] = {
+        {"End",
+         [cut] {
+             area()->setCaret(cut - 3);
+             key(Qt::Key_End);
+         }},
+        {"Down from the end of the row above",
+         [] {
+             key(Qt::Key_Up);
+             key(Qt::Key_End);
+             key(Qt::Key_Down);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        area()->clear();
+        modelView().appendLog(line);
+        clickIntoTheLog();
+        area()->setCaret(cut - 3);
+        settle();
+        road.go();
+        ASSERT_EQ(area()->caret(), cut - 1) << "the caret is not before the row's last blank";
+        const QRect drawn = editor()->cursorRect();
+        ASSERT_TRUE(whole(drawn));
+        const int topBefore = top();
+        type("Z");
+        ASSERT_TRUE(area()->logText() == line.left(cut - 1) + u'Z' + line.mid(cut - 1));
+        const QRect typed = area()->cursorRect(cut - 1);
+        EXPECT_EQ(typed.topLeft(), drawn.topLeft());
+        EXPECT_EQ(top(), topBefore);
+    }
+}
+
 } // namespace

@@ -651,7 +651,19 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         const std::string lines = shortLines(choose, end);
         return lines + (choose(0, 2) == 0 ? end : "");
     };
-    int roll = choose(0, 103);
+    // The keys that go to a row's ends, which on a piece's last row meet a break: often where the
+    // caret stands a row or so before one, as a click close to a break leaves it.
+    const auto rowEndKey = [&] {
+        static const QKeyCombination keys[] = {Qt::Key_End, Qt::ShiftModifier | Qt::Key_End,
+                                               Qt::Key_Home};
+        return key(keys[choose(0, int(std::size(keys)))], false);
+    };
+    const QList<qsizetype> cuts = longLineCuts(text);
+    if (std::ranges::any_of(cuts,
+                            [caret](qsizetype cut) { return cut > caret && cut - caret <= 120; }) &&
+        choose(0, 4) == 0)
+        return rowEndKey();
+    int roll = choose(0, 106);
     const auto within = [&roll](int share) { return (roll -= share) < 0; };
     if (within(14))
         return {.kind = Action::Type, .text = typedCharacters(choose)};
@@ -665,6 +677,8 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
                                                         Qt::Key_Backspace};
         return key(characterKeys[choose(0, int(std::size(characterKeys)))], true);
     }
+    if (within(3))
+        return rowEndKey();
     if (within(7)) {
         const QList<QKeySequence> undo =
             QKeySequence::keyBindings(choose(0, 2) == 0 ? QKeySequence::Undo : QKeySequence::Redo);

@@ -14,6 +14,7 @@
 #include "infolog/InfoLog.h"
 #include "platform/text/LogTabStops.h"
 #include "support/InfoLogActions.h"
+#include "support/InfoLogCaretCheck.h"
 #include "support/InfoLogExceptions.h"
 #include "support/InfoLogPieceCheck.h"
 
@@ -440,6 +441,9 @@ private:
                 done << "(left out)";
                 continue;
             }
+            const bool rowKey = action->kind == Action::Key && movesByRows(action->key);
+            const bool rowsAgree =
+                rowKey && log_caret::rowsAgreeAboutCaret(*logView_, *plain_, before.text);
             putBack(clipboard, selection);
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
@@ -465,14 +469,14 @@ private:
                 return failure("\n  the log's pieces: " + fault);
             // Rows differ where the log breaks a long line: a key that moves by rows is judged on
             // its caret only while the log holds every line whole (as many blocks as lines; a
-            // line that shrank may still be held in pieces), and a page key never. Elsewhere the
-            // plain editor takes the log's caret and selection, so that the sequence goes on
-            // alike; the text and the log's length are judged all the same.
+            // line that shrank may still be held in pieces) or the rows about the caret are the
+            // plain editor's, and a page key never. Elsewhere the plain editor takes the log's
+            // caret and selection, so that the sequence goes on alike; the text and the log's
+            // length are judged all the same.
             std::optional<Exception> lessCompared;
             if (action->kind == Action::Key && movesByPages(action->key))
                 lessCompared = Exception::PageKeys;
-            else if (action->kind == Action::Key && movesByRows(action->key) &&
-                     (rowsDiffer(expected.text) || columnInPieces_))
+            else if (rowKey && (columnInPieces_ || (!rowsAgree && rowsDiffer(expected.text))))
                 lessCompared = Exception::RowKeysBesideBreaks;
             if (lessCompared)
                 tally_.meet(*lessCompared);
@@ -482,6 +486,10 @@ private:
             if (lessCompared)
                 selectInPlain(got.anchor, got.caret);
             followCaretColumn(expected.text);
+            if (const std::string fault =
+                    log_caret::caretFault(*log_, *logView_, *plain_, got.text, tally_);
+                !fault.empty())
+                return failure(fault);
             clipboard = expected.clipboard;
             selection = expected.selection;
             before = plainState();

@@ -34,6 +34,7 @@ enum class Exception {
     SlotUndoReachesNoStep,
     ReturnOnEmptyLine,
     ShiftClickBesideAWordsEnd,
+    CaretAfterATab,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -48,7 +49,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -165,7 +166,22 @@ inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
      "characters pasted into, the word at 51.08 in the log and 419.67 in the plain editor, the "
      "points at 51 and 420), and the one keeps the double-clicked word where the other extends. "
      "Such a Shift+click aims at least a whole pixel in from the side in both editors"},
+    {Exception::CaretAfterATab, Leniency::LessCompared, "a caret after a tab on its row",
+     "where the log's row about the caret is the plain editor's, the caret is drawn at the same "
+     "spot of it in both, but not after a tab: on the last row of a line's last piece, after a "
+     "tab typed at the line's end (Tab on W12429.29), Qt measures the caret in the log before the "
+     "tab's width (354 pixels against 376), its rows and their natural widths alike in both"},
 }};
+
+// An exception's entry is looked up by its value: the table lists them in their order.
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < kExceptions.size(); ++index)
+            if (kExceptions[index].exception != static_cast<Exception>(index))
+                return false;
+        return true;
+    }(),
+    "kExceptions lists the exceptions in the order they are declared");
 
 inline const ExceptionEntry& entryOf(Exception exception) {
     return kExceptions[static_cast<std::size_t>(exception)];
