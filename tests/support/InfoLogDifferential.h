@@ -293,7 +293,7 @@ inline std::string firstDifference(const QString& log, const QString& plain) {
 }
 
 // How the log's state differs from the plain editor's; empty when it does not. With carets false,
-// the caret and the anchor are left out.
+// the caret and the anchor are left out, and so is what assistive technology is told of them.
 inline std::string difference(const State& log, const State& plain, bool carets = true) {
     std::ostringstream out;
     if (log.text != plain.text)
@@ -331,8 +331,10 @@ inline std::string difference(const State& log, const State& plain, bool carets 
             << "\n    plain:" << list(plain);
     };
     events("changes", log.told.changes, plain.told.changes);
-    events("caret", log.told.carets, plain.told.carets);
-    events("selection", log.told.selections, plain.told.selections);
+    if (carets) {
+        events("caret", log.told.carets, plain.told.carets);
+        events("selection", log.told.selections, plain.told.selections);
+    }
     for (std::size_t i = 0; i < log.reads.size() && i < plain.reads.size(); ++i) {
         if (log.reads[i] != plain.reads[i]) {
             out << "\n  accessible " << log.reads[i].first << ": "
@@ -359,8 +361,6 @@ public:
         // follows within the same action is a triple click, and no later click ever is one,
         // however long the steps take.
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-        // Qt tells assistive technology of nothing until it is active, as it is once one asks.
-        QAccessible::setActive(true);
         const QSize size(600, 400);
         log_ = new InfoLogArea(size.width(), &window_);
         log_->setGeometry(QRect(QPoint(0, 0), size));
@@ -387,7 +387,6 @@ public:
     }
 
     ~LogBesidePlainEditor() {
-        QAccessible::setActive(false);
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickInterval_);
     }
 
@@ -485,6 +484,8 @@ private:
         wordClicked_ = false;
         refusalsAllowed_ = log_->refusedChanges();
         clickedLost_ = false;
+        if (!QAccessible::isActive())
+            tally_.meet(Exception::EventsUnheard);
         forgetPlainHistory();
 
         log_->setCapacity(capacity);
@@ -889,6 +890,22 @@ private:
         after.menu = menu;
         after.reads = std::move(reads);
         after.told = std::move(told);
+        // Qt's editor tells what an input method does as a change of the caret's whole block
+        // (kExceptions), and tells its caret twice where it both moves with a change and is set
+        // after it; the judge's drop stands in for Qt's.
+        if (action.kind == Action::Commit || action.kind == Action::Preedit ||
+            action.kind == Action::Selecting) {
+            tally_.meet(Exception::InputMethodToldAsItsBlock);
+            after.told.changes.clear();
+        }
+        const auto once = [](std::vector<std::string>& told) {
+            told.erase(std::unique(told.begin(), told.end()), told.end());
+        };
+        once(after.told.carets);
+        once(after.told.selections);
+        if (action.kind == Action::Drop || action.kind == Action::MoveDrop ||
+            action.kind == Action::SelectionDrop)
+            after.told.carets.clear();
         return {};
     }
 

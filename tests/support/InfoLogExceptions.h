@@ -34,6 +34,8 @@ enum class Exception {
     SlotUndoReachesNoStep,
     ReturnOnEmptyLine,
     ShiftClickBesideAWordsEnd,
+    EventsUnheard,
+    InputMethodToldAsItsBlock,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -48,7 +50,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 21> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -164,6 +166,23 @@ inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
      "characters pasted into, the word at 51.08 in the log and 419.67 in the plain editor, the "
      "points at 51 and 420), and the one keeps the double-clicked word where the other extends. "
      "Such a Shift+click aims at least a whole pixel in from the side in both editors"},
+    {Exception::EventsUnheard, Leniency::LessCompared,
+     "what assistive technology is told, where the platform has none",
+     "Qt sends accessibility events on only while the platform's accessibility is active, which "
+     "QAccessible::setActive cannot make it in Qt 6: offscreen it never is, and neither editor "
+     "tells anything. The sequence is then judged without what assistive technology is told; "
+     "on X11 with the accessibility bus running and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it is "
+     "judged whole"},
+    {Exception::InputMethodToldAsItsBlock, Leniency::LessCompared,
+     "what an input method does, as Qt's editor tells it",
+     "Qt's editor lays the caret's block out anew for what an input method composes and tells "
+     "that as the whole block replaced by itself (Pre\"x\" in a line of 10,000 characters is "
+     "told as 10,000 blanks replaced by the line), and a commit merged with it; the log tells "
+     "only what the commit changed, and nothing for a composition. The changes told on an input "
+     "method's event are not compared. Beside it, the caret: Qt tells it twice where it moves "
+     "with a change and is then set (Undo, a commit, a middle click), the log once, so repeats "
+     "of the caret's and the selection's events count as one; and the judge's drop stands in "
+     "for Qt's (a drop into a long line), so the caret told on a drop is not compared"},
 }};
 
 inline const ExceptionEntry& entryOf(Exception exception) {
