@@ -45,7 +45,11 @@ InfoLogArea::InfoLogArea(int designWidth, QWidget* parent)
     text_ = std::make_unique<InfoLogText>(*log);
     text_->setListener([this](qsizetype at, qsizetype removed, qsizetype added, bool stay) {
         editor_->followChange(at, removed, added, stay);
+        editor_->announce().changed(at, removed, added);
     });
+    editor_->announce().start();
+    // Assistive technology knows the editor by the name of the tab that shows the log.
+    editor_->setAccessibleName(QStringLiteral("Info"));
 
     // Should Qt's editor write into the document by itself, on a road the log does not take, the
     // change is taken back as soon as the document has told its layout of it, or, where the
@@ -101,7 +105,10 @@ InfoLogArea::~InfoLogArea() = default;
 
 QTextDocument& InfoLogArea::document() const { return *editor_->document(); }
 
-void InfoLogArea::clear() { text_->clear(); }
+void InfoLogArea::clear() {
+    const InfoLogAnnounce::Holding told(editor_->announce(), InfoLogAnnounce::Merging::None);
+    text_->clear();
+}
 
 QString InfoLogArea::logText() const { return logText(0, logLength()); }
 
@@ -295,6 +302,7 @@ void InfoLogArea::redo() {
 
 void InfoLogArea::programEdit(const std::function<void()>& edit) {
     const bool following = following_;
+    const InfoLogAnnounce::Holding told(editor_->announce(), InfoLogAnnounce::Merging::None);
     programEditing_ = true;
     composition::keepThrough(*editor_, edit);
     programEditing_ = false;

@@ -40,6 +40,10 @@ QPlainTextEdit& InfoLogAccessible::editor() const {
     return *static_cast<QPlainTextEdit*>(widget());
 }
 
+InfoLogAnnounce& InfoLogAccessible::announce() const {
+    return static_cast<InfoLogArea::Editor*>(widget())->announce();
+}
+
 InfoLogArea& InfoLogAccessible::log() const {
     return static_cast<InfoLogArea::Editor*>(widget())->log_;
 }
@@ -55,6 +59,7 @@ void InfoLogAccessible::setText(QAccessible::Text t, const QString& text) {
         QAccessibleWidget::setText(t, text);
         return;
     }
+    const InfoLogAnnounce::Holding told(announce(), InfoLogAnnounce::Merging::Block);
     composition::keepThrough(editor(), [&] {
         change(0, characterCount(), text);
         log().setCaret(0); // where a plain editor given a new text puts it
@@ -305,5 +310,6 @@ void InfoLogAccessible::change(int startOffset, int endOffset, const QString& te
 }
 
 void InfoLogAccessible::edit(int startOffset, int endOffset, const QString& text) {
+    const InfoLogAnnounce::Holding told(announce(), InfoLogAnnounce::Merging::Block);
     composition::keepThrough(editor(), [&] { change(startOffset, endOffset, text); });
 }

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <utility>
 
+class InfoLogAnnounce;
 class InfoLogArea;
 class QPlainTextEdit;
 
@@ -59,6 +60,7 @@ private:
     static QAccessibleInterface* create(const QString& className, QObject* object);
 
     InfoLogArea& log() const;
+    InfoLogAnnounce& announce() const;
     QPlainTextEdit& editor() const;
     bool inText(int offset) const { return offset >= 0 && offset <= characterCount(); }
     // The stretch of text of a kind that holds an offset, as Qt's

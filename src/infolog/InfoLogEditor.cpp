@@ -23,8 +23,18 @@
 #include <utility>
 
 InfoLogArea::Editor::Editor(InfoLogArea& log, int designWidth)
-    : QPlainTextEdit(&log), log_(log), designWidth_(designWidth) {
+    : QPlainTextEdit(&log), log_(log), designWidth_(designWidth), announce_(log, *this) {
     InfoLogAccessible::claim(this);
+}
+
+bool InfoLogArea::Editor::event(QEvent* event) {
+    const InfoLogAnnounce::Holding told(announce_, InfoLogAnnounce::Merging::Block);
+    return QPlainTextEdit::event(event);
+}
+
+bool InfoLogArea::Editor::viewportEvent(QEvent* event) {
+    const InfoLogAnnounce::Holding told(announce_, InfoLogAnnounce::Merging::Block);
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 void InfoLogArea::Editor::followChange(qsizetype at, qsizetype removed, qsizetype added,
@@ -676,7 +686,10 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
             if (action->objectName() != name)
                 continue;
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, act);
+            connect(action, &QAction::triggered, this, [this, act] {
+                const InfoLogAnnounce::Holding told(announce_, InfoLogAnnounce::Merging::Block);
+                act();
+            });
         }
         if (const std::optional<bool> enabled =
                 qt_editor::entryEnabled(action->objectName(), state))

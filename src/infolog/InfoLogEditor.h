@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infolog/InfoLog.h"
+#include "infolog/InfoLogAnnounce.h"
 #include "infolog/InfoLogSpan.h"
 
 #include <QBasicTimer>
@@ -29,8 +30,13 @@ public:
 
     // What the last double and triple click selected follows each change of the log's text.
     void followChange(qsizetype at, qsizetype removed, qsizetype added, bool cursorsStay);
+    // What assistive technology is told of the log's changes, caret and selection.
+    InfoLogAnnounce& announce() { return announce_; }
 
 protected:
+    // What an event of the user's changes is told once it is through, as a plain editor tells it.
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -97,6 +103,7 @@ private:
 
     InfoLogArea& log_;
     int designWidth_;
+    InfoLogAnnounce announce_;
     // What the last double and triple click selected, kept as Qt's editor keeps them: as cursors
     // of the text, which its changes move. Empty once forgotten, or once what they held is gone.
     InfoLogSpan clickedWord_;

@@ -35,6 +35,8 @@ enum class Exception {
     ReturnOnEmptyLine,
     ShiftClickBesideAWordsEnd,
     CaretAfterATab,
+    EventsUnheard,
+    InputMethodToldAsItsBlock,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -49,7 +51,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 22> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -171,6 +173,23 @@ inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
      "spot of it in both, but not after a tab: on the last row of a line's last piece, after a "
      "tab typed at the line's end (Tab on W12429.29), Qt measures the caret in the log before the "
      "tab's width (354 pixels against 376), its rows and their natural widths alike in both"},
+    {Exception::EventsUnheard, Leniency::LessCompared,
+     "what assistive technology is told, where the platform has none",
+     "Qt sends accessibility events on only while the platform's accessibility is active, which "
+     "QAccessible::setActive cannot make it in Qt 6: offscreen it never is, and neither editor "
+     "tells anything. The sequence is then judged without what assistive technology is told; "
+     "on X11 with the accessibility bus running and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 it is "
+     "judged whole"},
+    {Exception::InputMethodToldAsItsBlock, Leniency::LessCompared,
+     "what an input method does, as Qt's editor tells it",
+     "Qt's editor lays the caret's block out anew for what an input method composes and tells "
+     "that as the whole block replaced by itself (Pre\"x\" in a line of 10,000 characters is "
+     "told as 10,000 blanks replaced by the line), and a commit merged with it; the log tells "
+     "only what the commit changed, and nothing for a composition. The changes told on an input "
+     "method's event are not compared. Beside it, the caret: Qt tells it twice where it moves "
+     "with a change and is then set (Undo, a commit, a middle click), the log once, so repeats "
+     "of the caret's and the selection's events count as one; and the judge's drop stands in "
+     "for Qt's (a drop into a long line), so the caret told on a drop is not compared"},
 }};
 
 // An exception's entry is looked up by its value: the table lists them in their order.

@@ -1,0 +1,164 @@
+#include "infolog/InfoLogAnnounce.h"
+
+#include "infolog/InfoLog.h"
+
+#include <QAccessible>
+#include <QHash>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Each editor's announcer, found by the editor an event names.
+QHash<const QObject*, InfoLogAnnounce*>& announcers() {
+    static QHash<const QObject*, InfoLogAnnounce*> all;
+    return all;
+}
+
+// The handler installed before this one, which what this one lets through goes on to.
+QAccessible::UpdateHandler previousHandler = nullptr;
+// The log is telling an event of its own, which goes on as it is.
+bool telling = false;
+
+void forward(QAccessibleEvent* event) {
+    if (previousHandler != nullptr) {
+        previousHandler(event);
+        return;
+    }
+    // None was: the platform takes the event, as if no handler were installed.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
+void tell(QAccessibleEvent&& event) {
+    telling = true;
+    QAccessible::updateAccessibility(&event);
+    telling = false;
+}
+
+} // namespace
+
+InfoLogAnnounce::InfoLogAnnounce(InfoLogArea& log, QWidget& editor) : log_(log), editor_(editor) {}
+
+void InfoLogAnnounce::start() {
+    static const bool installed = [] {
+        previousHandler = QAccessible::installUpdateHandler(&InfoLogAnnounce::onUpdate);
+        return true;
+    }();
+    (void)installed;
+    announcers().insert(&editor_, this);
+}
+
+InfoLogAnnounce::~InfoLogAnnounce() { announcers().remove(&editor_); }
+
+void InfoLogAnnounce::onUpdate(QAccessibleEvent* event) {
+    if (!telling) {
+        if (InfoLogAnnounce* announce = announcers().value(event->object());
+            announce != nullptr && announce->takeQtEvent(*event))
+            return;
+    }
+    forward(event);
+}
+
+bool InfoLogAnnounce::takeQtEvent(const QAccessibleEvent& event) {
+    switch (event.type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        return true; // the log tells its own changes
+    case QAccessible::TextCaretMoved:
+        if (holding_ > 0)
+            caretMoved_ = true;
+        else
+            tellCaret();
+        return true;
+    case QAccessible::TextSelectionChanged:
+        if (holding_ > 0)
+            selectionChanged_ = true;
+        else
+            tellSelection();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InfoLogAnnounce::changed(qsizetype at, qsizetype removed, qsizetype added) {
+    if (!QAccessible::isActive())
+        return;
+    if (holding_ == 0 || merging_ == Merging::None) {
+        tellChange({at, removed, added});
+        return;
+    }
+    // A replacement is a removal and then an insertion at its place.
+    if (!change_)
+        change_ = Change{at, removed, 0};
+    else
+        change_->add(at, -removed);
+    change_->add(at, added);
+}
+
+void InfoLogAnnounce::Change::add(qsizetype position, qsizetype count) {
+    const qsizetype inserted = std::max<qsizetype>(count, 0);
+    qsizetype removedHere = std::max<qsizetype>(-count, 0);
+    // The stretch between this change and the one held counts as changed too.
+    qsizetype between = 0;
+    if (position + removedHere < at)
+        between = at - position - removedHere;
+    else if (position > at + added)
+        between = position - (at + added);
+    // What is removed of the text the change held inserted was never there before it.
+    const qsizetype overlap = std::max<qsizetype>(
+        std::min(position + removedHere, at + added) - std::max(position, at), 0);
+    removedHere -= overlap;
+    at = std::min(at, position);
+    removed += removedHere + between;
+    added += inserted - overlap + between;
+}
+
+// As Qt's editor tells a change (QWidgetTextControlPrivate::_q_contentsChanged): the text it
+// inserted as it now stands, its line breaks as the paragraph separators a document's block
+// breaks read as, and the text it removed as as many blanks.
+void InfoLogAnnounce::tellChange(const Change& change) const {
+    QObject* editor = &editor_;
+    const auto at = int(change.at);
+    const QString removed(change.removed, u' ');
+    QString inserted =
+        log_.logText(change.at, std::min(change.at + change.added, log_.logLength()));
+    inserted.replace(u'\n', QChar::ParagraphSeparator);
+    if (change.removed == 0)
+        tell(QAccessibleTextInsertEvent(editor, at, inserted));
+    else if (change.added == 0)
+        tell(QAccessibleTextRemoveEvent(editor, at, removed));
+    else
+        tell(QAccessibleTextUpdateEvent(editor, at, removed, inserted));
+}
+
+void InfoLogAnnounce::tellCaret() const {
+    tell(QAccessibleTextCursorEvent(&editor_, int(log_.caret())));
+}
+
+void InfoLogAnnounce::tellSelection() const {
+    tell(QAccessibleTextSelectionEvent(&editor_, int(log_.anchor()), int(log_.caret())));
+}
+
+void InfoLogAnnounce::tellHeld() {
+    if (const std::optional<Change> change = std::exchange(change_, std::nullopt))
+        tellChange(*change);
+    if (std::exchange(caretMoved_, false))
+        tellCaret();
+    if (std::exchange(selectionChanged_, false))
+        tellSelection();
+}
+
+InfoLogAnnounce::Holding::Holding(InfoLogAnnounce& announce, Merging merging)
+    : announce_(announce) {
+    if (announce_.holding_++ == 0)
+        announce_.merging_ = merging;
+}
+
+InfoLogAnnounce::Holding::~Holding() {
+    if (--announce_.holding_ == 0)
+        announce_.tellHeld();
+}
