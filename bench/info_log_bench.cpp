@@ -59,8 +59,6 @@ void paintLog() {
     Window1::instance()->TextArea1()->findChild<QPlainTextEdit*>()->viewport()->repaint();
 }
 
-// Times `road` after `prepare` (untimed), `rounds` times with each log, and reports the mean of
-// each and their ratio. The benchmark's own time is the full log's, or the second one named.
 // The CPU time the calling thread has used, in seconds: the GUI thread's own work, without what
 // other threads or other programs on a busy machine take.
 double threadCpuSeconds() {
@@ -480,14 +478,6 @@ BENCHMARK(BM_KeysUndoRedoInWords)
 } // namespace
 
 namespace {
-
-// The CPU time this thread has used, in seconds: the GUI thread's work alone, whatever else the
-// machine runs.
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // What a word costs in one line of 16,000,000 characters, with the Info tab shown: `action` at
 // five places of a line of words of 60 letters, against the same in a run without a blank (a long
