@@ -167,6 +167,18 @@ const Sequence kSequences[] = {
     {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
     {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
     {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+    // An input method's commit of lines goes in as a text cursor's lines: it joins no typing
+    // before it, and typing after it is a step of its own, in a short line and at a break.
+    {"TypingAroundACommitOfLinesUndone", "W40.3\"\\n\"W40.4", kLogCapacity,
+     "Click@20 T\"ab\" Im\"x\\ny\" T\"k\" Ctrl+Z Ctrl+Z Ctrl+Shift+Z Ctrl+Shift+Z"},
+    {"TypingAroundACommitOfLinesAtABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@10000 T\"ab\" Im\"\\u{2029}x\" T\"k\" Ctrl+Z Ctrl+Z Ctrl+Shift+Z"},
+    // A commit of lines while the input method composes: what it composed is then gone from view.
+    {"ACommitOfLinesWhileComposing", "W40.3", kLogCapacity, "Pre\"(\" Im\"7\\n e-\""},
+    // An assistive tool's reads at each place about a break inside a run without blanks, of
+    // words joined by punctuation and of letters alone.
+    {"ReadsAtEachPlaceAboutABreakInARun", "P10500.0\"\\n\"R10500.0", kLogCapacity,
+     "AxEach@9992~10008 AxEach@20493~20509"},
     // Double and triple clicks, and a Shift+click after them. The point right of a word's end by
     // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
     {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",

@@ -34,6 +34,7 @@ enum class Exception {
     SlotUndoReachesNoStep,
     ReturnOnEmptyLine,
     ShiftClickBesideAWordsEnd,
+    CommitOfLinesWhileComposing,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -48,7 +49,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 20> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -164,6 +165,14 @@ inline constexpr std::array<ExceptionEntry, 19> kExceptions{{
      "characters pasted into, the word at 51.08 in the log and 419.67 in the plain editor, the "
      "points at 51 and 420), and the one keeps the double-clicked word where the other extends. "
      "Such a Shift+click aims at least a whole pixel in from the side in both editors"},
+    {Exception::CommitOfLinesWhileComposing, Leniency::DrivenAround,
+     "an input method commits lines while it composes",
+     "Qt's editor takes what an input method composes out of view where the commit comes only "
+     "in the block the commit ends in, unless the commit ends in a line feed: a commit with a "
+     "line break elsewhere (Im\"7\\n e-\" after Pre\"(\") leaves the composition shown in the "
+     "block it was composed in, where nothing is composed any more; the log shows none. The "
+     "judge's input method takes its composition out of the plain editor's view before it "
+     "commits lines"},
 }};
 
 inline const ExceptionEntry& entryOf(Exception exception) {
