@@ -266,7 +266,8 @@ void InfoLogArea::forgetCaretColumn() {
 // one step begun from the caret: the selection goes first where asked, then the text replaces the
 // stretch from `from` to `from + length` about the caret, as a text cursor selects it: a start
 // out of the text stays at the caret, an end out of it selects nothing, a negative length reaches
-// back. The caret and the anchor move with the text as a text cursor's do.
+// back. The caret and the anchor move with the text as a text cursor's do. The text goes in as a
+// text cursor inserts it: typing after a text of lines never joins its step.
 void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype length,
                               bool replacingSelection) {
     text_->beginGroup(caret());
@@ -284,7 +285,8 @@ void InfoLogArea::commitInput(const QString& text, qsizetype from, qsizetype len
     const qsizetype low = std::min(start, end);
     const qsizetype high = std::max(start, end);
     text_->remove(low, high, end < start);
-    const qsizetype inserted = text_->insert(low, {{text, text_->pieces().styleForTyping(low)}});
+    const qsizetype inserted = text_->insert(low, {{text, text_->pieces().styleForTyping(low)}},
+                                             InfoLogText::Insertion::Text);
     cursor.follow(low, high - low, inserted, false);
     select(cursor.anchor, cursor.position);
     text_->endGroup();

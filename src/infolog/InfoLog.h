@@ -87,7 +87,7 @@ private:
     void drop(const QString& text, qsizetype at, bool moving);
     // What an input method commits: it replaces the characters from `from` to `from + length`
     // about the caret, after the selection where replacingSelection, as one step that typing may
-    // join.
+    // join unless the text holds a line break.
     void commitInput(const QString& text, qsizetype from, qsizetype length,
                      bool replacingSelection);
     void undo();

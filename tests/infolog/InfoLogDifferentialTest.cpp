@@ -167,6 +167,18 @@ const Sequence kSequences[] = {
     {"ACommitInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Im\"ab\""},
     {"APreeditInALongLine", LONG_LINE, kLogCapacity, "Click@10002> Pre\"ab\""},
     {"UndoAfterAPreedit", "W41.2", kLogCapacity, "T\"Q(\" Pre\"7\" T\"aQQ7\" Ctrl+Z"},
+    // An input method's commit of lines goes in as a text cursor's lines: it joins no typing
+    // before it, and typing after it is a step of its own, in a short line and at a break.
+    {"TypingAroundACommitOfLinesUndone", "W40.3\"\\n\"W40.4", kLogCapacity,
+     "Click@20 T\"ab\" Im\"x\\ny\" T\"k\" Ctrl+Z Ctrl+Z Ctrl+Shift+Z Ctrl+Shift+Z"},
+    {"TypingAroundACommitOfLinesAtABreakUndone", LONG_LINE, kLogCapacity,
+     "Click@10000 T\"ab\" Im\"\\u{2029}x\" T\"k\" Ctrl+Z Ctrl+Z Ctrl+Shift+Z"},
+    // A commit of lines while the input method composes: what it composed is then gone from view.
+    {"ACommitOfLinesWhileComposing", "W40.3", kLogCapacity, "Pre\"(\" Im\"7\\n e-\""},
+    // An assistive tool's reads at each place about a break inside a run without blanks, of
+    // words joined by punctuation and of letters alone.
+    {"ReadsAtEachPlaceAboutABreakInARun", "P10500.0\"\\n\"R10500.0", kLogCapacity,
+     "AxEach@9992~10008 AxEach@20493~20509"},
     // Double and triple clicks, and a Shift+click after them. The point right of a word's end by
     // less than a pixel: a plain editor measures that exactly and keeps the word double-clicked.
     {"ShiftClickJustRightOfAWordKeepsTheDoubleClickedWord", "\"jvic jtvninlru faitf kj\"",
@@ -428,6 +440,12 @@ const Sequence kSequences[] = {
      kLogCapacity,
      "Shift+Up Paste(W10098.19) Report(W59.12\"\\n\") TClick@9986 Drop@1805>(W11479.22) Ctrl+Z*4 "
      "S+Click@42"},
+    // The word Shift+clicked ends where the plain editor's row wraps, and at a piece break in the
+    // log: left out, as Qt takes the word for one its rows split.
+    {"ShiftClickOnAWordThePlainEditorsRowEndsAt",
+     "W7.10\"\\n\"W20.1\"\\n\"R21629.26\"\\n\"W56.29\"\\n\"W48.13\"\\n\"W14.0\"\\n\"W19.6\"\\n\"W1."
+     "19",
+     kLogCapacity, "T\"k 0.\" Paste(P11807.30) DClick@10026> S+Click@31801"},
     // A word that a piece break cuts inside a run without blanks, set whole on one of a plain
     // editor's rows: a Shift+click on it extends to its nearer end.
     {"ShiftClickOnAWordThatAPieceBreakCutsInARun", "\"alpha beta\\n\"R9995.0\",defgh,\"R500.0",

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,11 @@ protected:
         return std::to_string(editors.plain().toPlainText().size()) + ' ' +
                std::to_string(cursor.position()) + ',' + std::to_string(cursor.anchor()) + ' ' +
                editors.plain().toPlainText().toStdString();
+    }
+
+    // The text's length, the caret and the anchor, of what state() gives.
+    static std::string lengthAndCaret(const std::string& state) {
+        return state.substr(0, state.find(' ', state.find(' ') + 1));
     }
 
     LogBesidePlainEditor editors;
@@ -225,6 +231,53 @@ TEST_F(InfoLogInputMethodTest, EventsAndTheirUndoActAsInAPlainEditor) {
             EXPECT_TRUE(states[true][i] == states[false][i])
                 << "after " << after[i] << ": log " << states[true][i].substr(0, 40) << ", plain "
                 << states[false][i].substr(0, 40);
+    }
+}
+
+// A commit that holds a line break goes in as a text cursor inserts a text of lines: typing after
+// it never joins its step, while typing just after a commit without one does; nor does the commit
+// join the typing before it. Typing, the commit, typing, then Undo and Redo twice each, in a short
+// line and at a break: the text, the caret and the anchor after each as in the plain editor.
+TEST_F(InfoLogInputMethodTest, TypingAroundACommitOfLinesUndoneAsInAPlainEditor) {
+    const QString commits[] = {QStringLiteral("x\ny"),     QStringLiteral("\nx"),
+                               QStringLiteral("x\u2029y"), QStringLiteral("x\r\ny"),
+                               QStringLiteral("xy\n"),     QStringLiteral("xy")};
+    const struct {
+        const char* name;
+        qsizetype caret;
+    } places[] = {{"in a short line", kShortLine + 3}, {"at a break", kBreak}};
+    const std::pair<Qt::KeyboardModifiers, const char*> presses[] = {
+        {Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+        {Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"}};
+    for (const auto& place : places) {
+        for (const QString& commit : commits) {
+            SCOPED_TRACE(std::string(place.name) + ", committing " +
+                         log_differential::quoted(commit));
+            std::vector<std::string> states[2];
+            for (const bool log : {false, true}) {
+                fresh();
+                select(log, place.caret, place.caret);
+                QWidget* focus = focusOf(log);
+                QTest::keyClicks(focus, QStringLiteral("ab"));
+                QInputMethodEvent event;
+                event.setCommitString(commit);
+                QApplication::sendEvent(focus, &event);
+                QTest::keyClicks(focus, QStringLiteral("k"));
+                states[log].push_back(state(log));
+                for (const auto& [modifiers, name] : presses) {
+                    QTest::keyClick(focus, Qt::Key_Z, modifiers);
+                    states[log].push_back(state(log));
+                }
+            }
+            EXPECT_EQ(editors.log().refusedChanges(), 0);
+            for (std::size_t i = 0; i < states[false].size(); ++i)
+                EXPECT_TRUE(states[true][i] == states[false][i])
+                    << "after " << (i == 0 ? "typing \"k\"" : presses[i - 1].second) << " (" << i
+                    << "): log " << lengthAndCaret(states[true][i]) << ", plain "
+                    << lengthAndCaret(states[false][i]);
+        }
     }
 }
 

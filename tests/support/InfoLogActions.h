@@ -39,6 +39,17 @@ inline QString runOfLetters(qsizetype length, int first) {
     return text;
 }
 
+// Words of letters joined by punctuation, without a blank: a run the log cuts inside, as it cuts
+// runOfLetters, in which the word keys and reads find many words. `first` is lineOfWords's.
+inline QString runOfWords(qsizetype length, int first) {
+    static const QString marks = QStringLiteral(",.-;:");
+    QString text = lineOfWords(length, first);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u' ')
+            text[i] = marks[i % marks.size()];
+    return text;
+}
+
 // A text in quotes as a label shows it: printable ASCII as it is, a newline and a tab as \n and
 // \t, every other character as \u{hex} of its code point.
 inline std::string quoted(QStringView text) {
@@ -61,9 +72,10 @@ inline std::string quoted(QStringView text) {
     return out + '"';
 }
 
-// Reads labels: quoted texts, numbers, and recipes of texts, which join parts of three kinds:
-// a quoted text, W<length>.<first> for lineOfWords(length, first) and R<length>.<first> for
-// runOfLetters(length, first). A long text is named by its recipe in a few characters.
+// Reads labels: quoted texts, numbers, and recipes of texts, which join parts of four kinds:
+// a quoted text, W<length>.<first> for lineOfWords(length, first), R<length>.<first> for
+// runOfLetters(length, first) and P<length>.<first> for runOfWords(length, first). A long text
+// is named by its recipe in a few characters.
 class LabelReader {
 public:
     explicit LabelReader(std::string_view text) : text_(text) {}
@@ -121,14 +133,15 @@ public:
                 out += *part;
                 continue;
             }
-            const bool words = take("W");
-            if (!words && !take("R"))
+            const char kind = take("W") ? 'W' : take("R") ? 'R' : take("P") ? 'P' : 0;
+            if (kind == 0)
                 return any ? std::optional(out) : std::nullopt;
             const std::optional<qsizetype> length = number();
             const std::optional<qsizetype> first = take(".") ? number() : std::nullopt;
             if (!length || !first)
                 return std::nullopt;
-            out += words ? lineOfWords(*length, int(*first)) : runOfLetters(*length, int(*first));
+            const auto make = kind == 'W' ? lineOfWords : kind == 'R' ? runOfLetters : runOfWords;
+            out += make(*length, int(*first));
         }
     }
 
@@ -172,8 +185,9 @@ struct Action {
         FocusOut,      // the focus goes to another widget; keys bring it back
         Report,        // the program appends text to the log
         // Assistive technology, through the editor's accessible interface: `entry` names a read
-        // at place.at (and of the text up to to.at), an insertion there, a deletion or a
-        // replacement of the text between the two, or a new value
+        // at place.at (and of the text up to to.at), the reads by characters, words and rows at
+        // each place from one to the other, an insertion there, a deletion or a replacement of
+        // the text between the two, or a new value
         Accessible,
         Slot, // a public slot of Qt's editor that writes text, named `entry`, called by code
     } kind = Type;
@@ -217,11 +231,13 @@ struct AccessibleEntry {
     bool placed, ranged, text;
 };
 
+// The reads come first, the edits after them.
 inline constexpr AccessibleEntry kAccessibleEntries[] = {
-    {"read", "AxRead", true, true, false},  {"insert", "AxIns", true, false, true},
-    {"delete", "AxDel", true, true, false}, {"replace", "AxRep", true, true, true},
-    {"set", "AxSet", false, false, true},
+    {"read", "AxRead", true, true, false},  {"readEach", "AxEach", true, true, false},
+    {"insert", "AxIns", true, false, true}, {"delete", "AxDel", true, true, false},
+    {"replace", "AxRep", true, true, true}, {"set", "AxSet", false, false, true},
 };
+inline constexpr int kAccessibleReads = 2;
 
 inline const AccessibleEntry& accessibleEntry(std::string_view entry) {
     return *std::find_if(std::begin(kAccessibleEntries), std::end(kAccessibleEntries),
@@ -245,8 +261,8 @@ inline constexpr TextSlot kTextSlots[] = {
 // DClick, TClick and MClick likewise, Drag@from~to, Wheel+notches, Menu:entry, Drop@place(recipe),
 // MDrop@place(recipe) for a move, SelDrop@place, Im"committed" with -replaced before the caret
 // or @from,count for any other stretch, Pre"composed", ImSel@from,count, FocusOut,
-// Report(recipe), AxRead@offset~offset, AxIns@offset(recipe), AxDel@offset~offset,
-// AxRep@offset~offset(recipe), AxSet(recipe), Slot:name and Slot:name(recipe).
+// Report(recipe), AxRead@offset~offset, AxEach@offset~offset, AxIns@offset(recipe),
+// AxDel@offset~offset, AxRep@offset~offset(recipe), AxSet(recipe), Slot:name and Slot:name(recipe).
 inline std::string label(const Action& a) {
     static const char* const clicks[] = {"Click@", "S+Click@", "DClick@", "TClick@", "MClick@"};
     switch (a.kind) {
@@ -556,13 +572,13 @@ inline std::string shortLines(const Choose& choose, std::string_view end = kNewl
     return recipe;
 }
 
-// A long line of words or a long run without a blank, alone or among short lines. Mostly two
-// pieces long, sometimes three: Qt lays a line out whole after each edit in it, a run without a
-// blank in time that grows with the square of its length.
+// A long line of words or a long run without a blank, of letters or of words, alone or among
+// short lines. Mostly two pieces long, sometimes three: Qt lays a line out whole after each edit
+// in it, a run without a blank in time that grows with the square of its length.
 inline std::string longText(const Choose& choose, std::string_view end = kNewline) {
     const int length = choose(0, 4) == 0 ? choose(2 * kLongestPiece + 1, 2 * kLongestPiece + 2000)
                                          : choose(kLongestPiece + 1, kLongestPiece + 2500);
-    std::string line(1, choose(0, 2) == 0 ? 'W' : 'R');
+    std::string line(1, "WRP"[choose(0, 3)]);
     line += std::to_string(length) + '.' + std::to_string(choose(0, 36));
     const int around = choose(0, 3);
     const std::string before = around > 0 ? shortLines(choose, end) + std::string(end) : "";
@@ -617,7 +633,9 @@ inline Action accessibleAction(const Choose& choose, const QString& text) {
     if (to < text.size() && text[to].isLowSurrogate())
         --to;
     const AccessibleEntry& entry =
-        kAccessibleEntries[choose(0, 2) == 0 ? 0 : choose(1, int(std::size(kAccessibleEntries)))];
+        kAccessibleEntries[choose(0, 2) == 0
+                               ? 0
+                               : choose(kAccessibleReads, int(std::size(kAccessibleEntries)))];
     std::string recipe;
     if (entry.text && entry.placed)
         recipe = choose(0, 2) == 0 ? quoted(typedCharacters(choose)) : shortLines(choose);
@@ -629,6 +647,38 @@ inline Action accessibleAction(const Choose& choose, const QString& text) {
             .place = {at},
             .to = {to},
             .entry = entry.entry};
+}
+
+// The reads an assistive tool makes at each place of a stretch about a piece break inside a run
+// without blanks, where words and characters run on across the break, as a screen reader goes
+// through the run by characters or words; none where no break falls in such a run. A stretch, for
+// the sequence to stay fast.
+inline std::optional<Action> readsAtEachPlace(const Choose& choose, const QString& text) {
+    QList<qsizetype> inRuns;
+    for (const qsizetype cut : longLineCuts(text))
+        if (!text[cut - 1].isSpace())
+            inRuns.append(cut);
+    if (inRuns.isEmpty())
+        return std::nullopt;
+    const qsizetype middle = inRuns[choose(0, int(inRuns.size()))] + choose(-3, 4);
+    const qsizetype reach = choose(2, 9);
+    return Action{.kind = Action::Accessible,
+                  .place = {std::max<qsizetype>(middle - reach, 0)},
+                  .to = {std::min(middle + reach, text.size())},
+                  .entry = "readEach"};
+}
+
+// Lines an input method commits, as a clipboard history or dictation commits them: a line end as
+// another program's text has it, with a few characters as typed on either side or none.
+inline QString committedLines(const Choose& choose) {
+    const QString before = choose(0, 2) == 0 ? QString() : typedCharacters(choose);
+    const QString after = choose(0, 2) == 0 ? QString() : typedCharacters(choose);
+    return before + textOf(lineEnd(choose)) + after;
+}
+
+// What an input method commits: mostly a few characters as typed, now and then lines.
+inline QString committed(const Choose& choose) {
+    return choose(0, 4) == 0 ? committedLines(choose) : typedCharacters(choose);
 }
 
 // The next action of a sequence on a text with a caret and an anchor, as the plain editor has
@@ -734,13 +784,13 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
         if (pick < 20)
             // A stretch reaching past the caret or the text's ends, or of a negative length.
             return {.kind = Action::Commit,
-                    .text = typedCharacters(choose),
+                    .text = committed(choose),
                     .count = choose(-3, 5),
                     .from = choose(-4, 3)};
         const qsizetype before = std::min<qsizetype>(std::min(caret, anchor), 3);
         const int replaced = before > 0 && choose(0, 2) == 0 ? choose(1, int(before) + 1) : 0;
         return {.kind = Action::Commit,
-                .text = typedCharacters(choose),
+                .text = committed(choose),
                 .count = replaced,
                 .from = -replaced};
     }
@@ -765,8 +815,10 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
 // The next actions of a sequence: mostly one, now and then a short run that meets a rule few
 // random actions meet together: typing joins the Undo step before it only where its characters
 // come just after that step's in the order characters came into the text (text pasted and taken
-// back between them, or deleted characters typed at another time, end the step), and a copy hands
-// out a line separator (Shift+Return) as a line break.
+// back between them, or deleted characters typed at another time, end the step; typing after an
+// input method's commit of lines, and the commit after typing, are steps of their own), and a
+// copy hands out a line separator (Shift+Return) as a line break; or an assistive tool's reads at
+// each place about a piece break.
 inline std::vector<Action> nextActions(const Choose& choose, const QString& text, qsizetype caret,
                                        qsizetype anchor) {
     const auto press = [](QKeyCombination key, int count = 1) {
@@ -793,9 +845,22 @@ inline std::vector<Action> nextActions(const Choose& choose, const QString& text
         return {press(Qt::ShiftModifier | Qt::Key_Return),
                 press(Qt::ShiftModifier | Qt::Key_Left, 2),
                 press(QKeySequence::keyBindings(QKeySequence::Copy)[0][0])};
-    default:
-        return {nextAction(choose, text, caret, anchor)};
+    case 3:
+        return {typed(),
+                {.kind = Action::Commit, .text = committedLines(choose), .count = 0},
+                typed(),
+                press(undo, 2)};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        if (const std::optional<Action> reads = readsAtEachPlace(choose, text))
+            return {*reads};
+        break;
     }
+    return {nextAction(choose, text, caret, anchor)};
 }
 
 } // namespace log_differential

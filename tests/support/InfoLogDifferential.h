@@ -539,6 +539,11 @@ private:
             }
             if (aimsWholePixelIn(*action, before.text))
                 tally_.meet(Exception::ShiftClickBesideAWordsEnd);
+            if (plainRowsSplitTheWord(*action, before.text)) {
+                tally_.meet(Exception::ShiftClickOnAWordRowsSplit);
+                done << "(left out)";
+                continue;
+            }
             if (leftOut(*action, before.text)) {
                 tally_.meet(Exception::ClickElsewhere);
                 done << "(left out)";
@@ -638,6 +643,23 @@ private:
     // plain editor's, aims a whole pixel in (kExceptions).
     bool aimsWholePixelIn(const Action& action, const QString& text) const {
         return action.kind == Action::ShiftClick && wordClicked_ && rowsDiffer(text);
+    }
+
+    // A Shift+click that may extend a double-clicked word to a word the plain editor's rows split,
+    // or end at a row's end, while the log's rows differ (kExceptions).
+    bool plainRowsSplitTheWord(const Action& action, const QString& text) const {
+        if (action.kind != Action::ShiftClick || !wordClicked_ || !rowsDiffer(text))
+            return false;
+        QTextCursor word(plain_->document());
+        word.setPosition(int(std::min(action.place.at, text.size())));
+        if (!word.movePosition(QTextCursor::StartOfWord))
+            return false;
+        const QTextLayout& layout = *word.block().layout();
+        const QTextLine start = layout.lineForTextPosition(word.positionInBlock());
+        if (!word.movePosition(QTextCursor::EndOfWord))
+            return false;
+        const QTextLine end = layout.lineForTextPosition(word.positionInBlock());
+        return start.isValid() && end.isValid() && start.lineNumber() != end.lineNumber();
     }
 
     std::optional<Aim> aim(const Editor& editor, const QString& text, Place place,
@@ -887,6 +909,14 @@ private:
             QInputMethodEvent event(QString(), attributes);
             if (action.kind == Action::Commit)
                 event.setCommitString(action.text, action.from, action.count);
+            // Qt's editor would leave what is composed in view where lines are committed
+            // (kExceptions): the input method takes it out of view first.
+            if (focus == plain_ && action.kind == Action::Commit &&
+                std::any_of(action.text.begin(), action.text.end(), endsLine) &&
+                !shownComposition(*plain_->document()).isEmpty()) {
+                tally_.meet(Exception::CommitOfLinesWhileComposing);
+                compose(plain_, QString());
+            }
             QApplication::sendEvent(focus, &event);
             break;
         }
@@ -944,7 +974,7 @@ private:
         QAccessibleEditableTextInterface& edit = *accessible.editableTextInterface();
         const bool plain = view == plain_;
         const int at = int(action.place.at), to = int(action.to.at);
-        if (action.entry == "read") {
+        if (action.entry == "read" || action.entry == "readEach") {
             const bool rows =
                 logView_->document()->blockCount() == rawText(*plain_->document()).count(u'\n') + 1;
             const bool composing = !shownComposition(*plain_->document()).isEmpty();
@@ -952,7 +982,9 @@ private:
                 tally_.meet(Exception::AccessibleRowsBesideBreaks);
             if (plain && composing)
                 tally_.meet(Exception::AccessibleReadsWhileComposing);
-            return readThrough(accessible, at, to, rows && !composing, !composing);
+            return action.entry == "read"
+                       ? readThrough(accessible, at, to, rows && !composing, !composing)
+                       : readEach(accessible, at, to, rows && !composing, !composing);
         }
         // Where the plain editor takes a change as one step that Qt's interface makes in two or
         // with its history forgotten. Undo leaves the caret where the step's edit block began:
@@ -1008,6 +1040,27 @@ private:
                     {"cursorPosition", QString::number(text.cursorPosition())},
                     {"selection",
                      QStringLiteral("%1: %2~%3").arg(text.selectionCount()).arg(start).arg(end)}};
+        readAt(text, at, rows, words, reads);
+        return reads;
+    }
+
+    // The reads by each boundary at every caret place from one offset to the other, as a screen
+    // reader going through the text makes them.
+    static Reads readEach(QAccessibleInterface& accessible, int from, int to, bool rows,
+                          bool words) {
+        const QAccessibleTextInterface& text = *accessible.textInterface();
+        Reads reads;
+        for (int at = std::min(from, to); at <= std::max(from, to); ++at)
+            if (const QString next = text.text(at, at + 1);
+                next.isEmpty() || !next.front().isLowSurrogate())
+                readAt(text, at, rows, words, reads);
+        return reads;
+    }
+
+    // The reads before, at and after an offset, by each boundary.
+    static void readAt(const QAccessibleTextInterface& text, int at, bool rows, bool words,
+                       Reads& reads) {
+        int start = -1, end = -1;
         using Read = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*,
                                                            int*) const;
         static const std::pair<const char*, Read> ways[] = {
@@ -1034,7 +1087,6 @@ private:
                      QStringLiteral("%1~%2 ").arg(start).arg(end) + got});
             }
         }
-        return reads;
     }
 
     // Whether a key would break the plain editor's empty line, where Qt's editor first sets the

@@ -37,6 +37,8 @@ enum class Exception {
     CaretAfterATab,
     EventsUnheard,
     InputMethodToldAsItsBlock,
+    CommitOfLinesWhileComposing,
+    ShiftClickOnAWordRowsSplit,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -51,7 +53,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 22> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 24> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -190,6 +192,24 @@ inline constexpr std::array<ExceptionEntry, 22> kExceptions{{
      "with a change and is then set (Undo, a commit, a middle click), the log once, so repeats "
      "of the caret's and the selection's events count as one; and the judge's drop stands in "
      "for Qt's (a drop into a long line), so the caret told on a drop is not compared"},
+    {Exception::CommitOfLinesWhileComposing, Leniency::DrivenAround,
+     "an input method commits lines while it composes",
+     "Qt's editor takes what an input method composes out of view where the commit comes only "
+     "in the block the commit ends in, unless the commit ends in a line feed: a commit with a "
+     "line break elsewhere (Im\"7\\n e-\" after Pre\"(\") leaves the composition shown in the "
+     "block it was composed in, where nothing is composed any more; the log shows none. The "
+     "judge's input method takes its composition out of the plain editor's view before it "
+     "commits lines"},
+    {Exception::ShiftClickOnAWordRowsSplit, Leniency::LeftOut,
+     "a Shift+click after a double click on a word the plain editor's rows split",
+     "Qt's editor extends a double-clicked word to the word a Shift+click points at only where "
+     "that word stands whole on one row, and a word that ends where its row wraps counts as "
+     "split (its end stands at the next row's start). Where a long line is held in pieces and "
+     "wraps anywhere (a run without blanks), the log's rows fall elsewhere than the plain "
+     "editor's: after DClick@10026> on a line of punctuated words pasted into, the word at "
+     "31792 to 31805 ends at a row's end in the plain editor and at a piece break in the log, "
+     "which extends to it as a plain editor does to a word on one row. Such a Shift+click is "
+     "left out"},
 }};
 
 // An exception's entry is looked up by its value: the table lists them in their order.
