@@ -1292,6 +1292,12 @@ private:
             return;
         }
         const QPoint point = at(action.place);
+        if (editor.view == plain_ && !moving && takesQtsDrop(point, action.text)) {
+            QMimeData data;
+            data.setText(action.text);
+            sendDrop(*plain_, point, Qt::CopyAction, data);
+            return;
+        }
         if (editor.view == plain_) {
             tally_.meet(Exception::DropIntoLongLine);
             const QString dropped =
@@ -1311,12 +1317,24 @@ private:
         data.setText(action.text);
         const Qt::DropActions actions =
             action.kind == Action::Drop ? Qt::CopyAction : Qt::DropActions(Qt::MoveAction);
-        sendDrop(point, actions, data);
+        sendDrop(*logView_, point, actions, data);
     }
 
-    // The events Qt sends a drop target as a drag comes over the log's viewport and ends there.
-    void sendDrop(QPoint point, Qt::DropActions actions, const QMimeData& data) {
-        QWidget* viewport = logView_->viewport();
+    // Whether Qt's plain editor takes text from another program dropped at a point by its own
+    // drop: where the line it falls into stays short (kExceptions). A move of the plain editor's
+    // own selection it cannot take so offscreen, where a drop names no drag as its source.
+    bool takesQtsDrop(QPoint point, const QString& text) const {
+        constexpr int kShortLine = 1000;
+        qsizetype longest = 0;
+        for (const QStringView line : QStringView(text).tokenize(u'\n'))
+            longest = std::max(longest, line.size());
+        return plain_->cursorForPosition(point).block().length() + longest < kShortLine;
+    }
+
+    // The events Qt sends a drop target as a drag comes over an editor's viewport and ends there.
+    void sendDrop(QPlainTextEdit& editor, QPoint point, Qt::DropActions actions,
+                  const QMimeData& data) {
+        QWidget* viewport = editor.viewport();
         QDragEnterEvent enter(point, actions, &data, Qt::LeftButton, {});
         QApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(point, actions, &data, Qt::LeftButton, {});
@@ -1354,7 +1372,7 @@ private:
             }
         } keep;
         drag->installEventFilter(&keep);
-        sendDrop(at(to), Qt::CopyAction | Qt::MoveAction, *drag->mimeData());
+        sendDrop(*logView_, at(to), Qt::CopyAction | Qt::MoveAction, *drag->mimeData());
         delete drag;
     }
 

@@ -58,10 +58,12 @@ inline constexpr std::array<ExceptionEntry, 24> kExceptions{{
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
      "stands, from rows not laid out again yet: dropped into a wrapped line of some ten thousand "
-     "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. The "
-     "plain editor takes a drop instead through a text cursor at the drop's place, as Qt's drop "
-     "from elsewhere makes it in its document but without asking for the caret inside the edit "
-     "block: the text inserted there as a pasted fragment, in one edit block"},
+     "characters (Drop@9990(R2000.9) on W10325.30) it crashes in QTextLine::naturalTextRect. "
+     "Where the line with the text dropped would pass 1,000 characters, and for a move of its own "
+     "selection (which offscreen Qt cannot tell from a drop from elsewhere), the plain editor "
+     "takes a drop instead through a text cursor at the drop's place, as Qt's drop makes it in "
+     "its document but without asking for the caret inside the edit block: the text inserted "
+     "there as a pasted fragment, in one edit block. Shorter lines take Qt's own drop"},
     {Exception::DropWhileComposing, Leniency::DrivenAround,
      "a drop while an input method composes lands past its point",
      "Qt's editor reads a drop's point as if what an input method composes in the row were text, "
