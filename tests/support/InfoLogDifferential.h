@@ -1420,8 +1420,8 @@ private:
         const qsizetype excess = length + appending - capacity_ + kDropNote.size();
         if (excess <= kDropNote.size())
             return Drop::Nothing;
-        const QString text = rawText(*plain_->document());
-        const bool lineKept = excess <= length && text.indexOf(u'\n', excess - 1) >= 0;
+        const bool lineKept =
+            excess <= length && firstLineFrom(rawText(*plain_->document()), excess) >= 0;
         if (!lineKept && appending > 0) {
             QTextCursor all(plain_->document());
             all.select(QTextCursor::Document);
@@ -1434,13 +1434,21 @@ private:
         return Drop::Lines;
     }
 
+    // Where the first line to start at or after a position starts, or -1 if none does.
+    static qsizetype firstLineFrom(const QString& text, qsizetype position) {
+        if (position <= 0)
+            return 0;
+        const qsizetype newline = text.indexOf(u'\n', position - 1);
+        return newline < 0 ? -1 : newline + 1;
+    }
+
     // The first line kept is the first to start at or after `excess` characters; a line longer
     // than the whole log loses its start, never half a character.
     void dropUnderNote(qsizetype excess) {
         const QString text = rawText(*plain_->document());
         qsizetype cut = std::clamp<qsizetype>(excess, 0, text.size());
-        if (const qsizetype newline = cut > 0 ? text.indexOf(u'\n', cut - 1) : 0; newline >= 0)
-            cut = cut > 0 ? newline + 1 : 0;
+        if (const qsizetype lineStart = firstLineFrom(text, cut); lineStart >= 0)
+            cut = lineStart;
         else if (cut < text.size() && text[cut].isLowSurrogate())
             ++cut;
         // The column Up and Down keep, where the start of the caret's line went, is taken again
