@@ -374,6 +374,14 @@ TEST_F(ScreenFitTest, ADialogClosedAtOnceComesBackWhereItWasToGo) {
         SCOPED_TRACE(onScreen ? "closed once on the screen" : "closed before it is on the screen");
         const auto expectAt = [rounding](QWidget* dialog, QPoint place, const char* what) {
             ASSERT_NO_FATAL_FAILURE(waitForFrame(dialog));
+            // A busy window manager may take the place asked for after the frame has stood still
+            // a while: the frame is given until the hang guard to come there.
+            const auto there = [&] {
+                const QPoint now = dialog->frameGeometry().topLeft();
+                return std::abs(now.x() - place.x()) <= rounding &&
+                       std::abs(now.y() - place.y()) <= rounding;
+            };
+            (void)QTest::qWaitFor(there, 20000); // the expectations below tell how far off
             const QPoint now = dialog->frameGeometry().topLeft();
             EXPECT_LE(std::abs(now.x() - place.x()), rounding) << what << ": x " << now.x();
             EXPECT_LE(std::abs(now.y() - place.y()), rounding) << what << ": y " << now.y();
