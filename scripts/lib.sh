@@ -4,7 +4,7 @@ RUN_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa
   libgl-dev fonts-dejavu-core fontconfig)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev clang-format
   libxml2-utils librsvg2-bin qpdf poppler-utils emf2svg desktop-file-utils shared-mime-info
-  xvfb x11-utils openbox xdotool)
+  xvfb x11-utils openbox xdotool qt6-base-private-dev)
 # scripts/bench compares with numpy and matplotlib drawing the same plot.
 BENCH_PACKAGES=(libbenchmark-dev python3-matplotlib python3-numpy)
 

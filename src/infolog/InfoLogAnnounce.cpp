@@ -4,7 +4,8 @@
 
 #include <QAccessible>
 #include <QHash>
-#include <QWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -39,7 +40,8 @@ void tell(QAccessibleEvent&& event) {
 
 } // namespace
 
-InfoLogAnnounce::InfoLogAnnounce(InfoLogArea& log, QWidget& editor) : log_(log), editor_(editor) {}
+InfoLogAnnounce::InfoLogAnnounce(InfoLogArea& log, QPlainTextEdit& editor)
+    : log_(log), editor_(editor) {}
 
 void InfoLogAnnounce::start() {
     static const bool installed = [] {
@@ -48,6 +50,19 @@ void InfoLogAnnounce::start() {
     }();
     (void)installed;
     announcers().insert(&editor_, this);
+    quietQtChanges();
+}
+
+// Qt's editor reads the text of every change of its document to tell it, some 20,000 characters
+// for each re-cut of a long line, only for the log to drop the event: the slot of its control
+// that tells them is all the control has on the document's contentsChange, and is disconnected.
+// Qt's setPlainText, called on the editor, connects it again; the first event it then tells
+// disconnects it once more.
+void InfoLogAnnounce::quietQtChanges() {
+    for (QObject* control : editor_.findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        if (control->inherits("QWidgetTextControl"))
+            QObject::disconnect(editor_.document(), &QTextDocument::contentsChange, control,
+                                nullptr);
 }
 
 InfoLogAnnounce::~InfoLogAnnounce() { announcers().remove(&editor_); }
@@ -66,6 +81,7 @@ bool InfoLogAnnounce::takeQtEvent(const QAccessibleEvent& event) {
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
+        quietQtChanges();
         return true; // the log tells its own changes
     case QAccessible::TextCaretMoved:
         if (holding_ > 0)

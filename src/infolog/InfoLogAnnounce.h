@@ -5,7 +5,7 @@
 
 class InfoLogArea;
 class QAccessibleEvent;
-class QWidget;
+class QPlainTextEdit;
 
 // What assistive technology is told of the Info log's changes, caret and selection: what a plain
 // text editor holding each line whole tells. Qt's editor tells each change of its document in the
@@ -21,7 +21,7 @@ class QWidget;
 // tool's edit) changes.
 class InfoLogAnnounce {
 public:
-    InfoLogAnnounce(InfoLogArea& log, QWidget& editor);
+    InfoLogAnnounce(InfoLogArea& log, QPlainTextEdit& editor);
     ~InfoLogAnnounce();
     InfoLogAnnounce(const InfoLogAnnounce&) = delete;
     InfoLogAnnounce& operator=(const InfoLogAnnounce&) = delete;
@@ -60,6 +60,7 @@ private:
     // Takes Qt's own event of the editor's text, caret or selection in place of assistive
     // technology: returns whether it was one.
     bool takeQtEvent(const QAccessibleEvent& event);
+    void quietQtChanges();
     void tellChange(const Change& change) const;
     void tellCaret() const;
     void tellSelection() const;
@@ -67,7 +68,7 @@ private:
     static void onUpdate(QAccessibleEvent* event);
 
     InfoLogArea& log_;
-    QWidget& editor_;
+    QPlainTextEdit& editor_;
     int holding_ = 0;
     Merging merging_ = Merging::Block;
     std::optional<Change> change_; // what the events held have changed so far, merged

@@ -735,7 +735,10 @@ QMimeData* InfoLogArea::Editor::createMimeDataFromSelection() const {
 // A paste made while an input method composes (Qt's paste slot, which no key goes through the
 // input method for) keeps the composition in view at the caret, where it will be committed: Qt's
 // editor would leave it in a block the caret leaves, and show it there after the commit.
+// Qt's paste slot, called by code, comes by no event: its change is told as one, as a plain
+// editor's edit block tells it.
 void InfoLogArea::Editor::insertFromMimeData(const QMimeData* source) {
+    const InfoLogAnnounce::Holding told(announce_, InfoLogAnnounce::Merging::Block);
     if (source->hasText())
         composition::keepThrough(*this, [&] { log_.paste(source->text()); });
 }
