@@ -682,11 +682,11 @@ void InfoLogArea::Editor::contextMenuEvent(QContextMenuEvent* event) {
             menu->removeAction(action);
             continue;
         }
-        for (const auto& [name, act] : entries) {
-            if (action->objectName() != name)
+        for (const auto& entry : entries) {
+            if (action->objectName() != entry.first)
                 continue;
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this, act] {
+            connect(action, &QAction::triggered, this, [this, act = entry.second] {
                 const InfoLogAnnounce::Holding told(announce_, InfoLogAnnounce::Merging::Block);
                 act();
             });
