@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,8 +26,18 @@ using log_differential::Told;
 const QString kText = QStringLiteral("A short line. It ends here\n") + lineOfWords(25'000) +
                       QStringLiteral("\nlast line");
 
-// Changes of the text as assistive technology is told them, one by one.
-using ToldChanges = std::vector<std::string>;
+// Changes of the text as assistive technology is told them, one by one. A failure shows each
+// shortened: a re-cut told in full would run to some 20,000 characters.
+struct ToldChanges {
+    std::vector<std::string> all;
+    bool operator==(const ToldChanges&) const = default;
+    friend void PrintTo(const ToldChanges& told, std::ostream* out) {
+        for (const std::string& one : told.all)
+            *out << ' ' << (one.size() > 120 ? one.substr(0, 120) + "..." : one);
+        if (told.all.empty())
+            *out << " nothing";
+    }
+};
 
 class InfoLogAccessibleTest : public ::testing::Test {
 protected:
@@ -109,7 +120,7 @@ protected:
                 EXPECT_FALSE(change.inserted.contains(QChar::ParagraphSeparator) ||
                              change.removed.contains(QChar::ParagraphSeparator))
                     << "a line break told in a line of the text";
-                changes.push_back(log_differential::describe(change));
+                changes.all.push_back(log_differential::describe(change));
             }
             return changes;
         };
@@ -121,11 +132,11 @@ protected:
 };
 
 ToldChanges inserted(int at, const QString& text) {
-    return {log_differential::describe({at, {}, text})};
+    return {{log_differential::describe({at, {}, text})}};
 }
 
 ToldChanges removed(int at, qsizetype count) {
-    return {log_differential::describe({at, QString(count, u' '), {}})};
+    return {{log_differential::describe({at, QString(count, u' '), {}})}};
 }
 
 TEST_F(InfoLogAccessibleTest, TheLongLineIsHeldAsPieces) {
@@ -435,7 +446,7 @@ TEST_F(InfoLogAccessibleTest, EditsInALongLineAndTheirUndoAreToldAsInAPlainEdito
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         const auto [log, plain] = toldChanges(step);
-        EXPECT_FALSE(log.empty());
+        EXPECT_FALSE(log.all.empty());
         EXPECT_EQ(log, plain);
     }
     EXPECT_TRUE(pair.log().logText() == pair.plain().toPlainText());
