@@ -105,8 +105,8 @@ protected:
     }
 
     // The changes of the text assistive technology is told while an action acts on the log's
-    // editor, and those it is told while the same action acts on the plain editor; neither ever
-    // tells a line break inside a line.
+    // editor, and those it is told while the same action acts on the plain editor. The actions
+    // given here touch no line break: a paragraph separator told is a piece break told as one.
     std::pair<ToldChanges, ToldChanges> toldChanges(const std::function<void(QWidget&)>& act) {
         const auto heard = [&act](QWidget& editor) {
             Told told;
