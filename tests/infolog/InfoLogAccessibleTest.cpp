@@ -3,9 +3,14 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // What assistive technology meets in the Info log, through Qt's accessibility interfaces as a
@@ -14,20 +19,35 @@
 // held as pieces, whose breaks must never show.
 namespace {
 
+using log_differential::Hearing;
 using log_differential::LogBesidePlainEditor;
+using log_differential::Told;
 
 const QString kText = QStringLiteral("A short line. It ends here\n") + lineOfWords(25'000) +
                       QStringLiteral("\nlast line");
+
+// Changes of the text as assistive technology is told them, one by one. A failure shows each
+// shortened: a re-cut told in full would run to some 20,000 characters.
+struct ToldChanges {
+    std::vector<std::string> all;
+    bool operator==(const ToldChanges&) const = default;
+    friend void PrintTo(const ToldChanges& told, std::ostream* out) {
+        for (const std::string& one : told.all)
+            *out << ' ' << (one.size() > 120 ? one.substr(0, 120) + "..." : one);
+        if (told.all.empty())
+            *out << " nothing";
+    }
+};
 
 class InfoLogAccessibleTest : public ::testing::Test {
 protected:
     InfoLogAccessibleTest() { start(); }
 
     // Both editors hold the text anew, with no history.
-    void start() {
+    void start(const QString& text = kText) {
         pair.log().clear();
-        pair.log().appendReport(kText, {});
-        pair.plain().setPlainText(kText);
+        pair.log().appendReport(text, {});
+        pair.plain().setPlainText(text);
     }
 
     static QAccessibleInterface* accessible(QWidget* widget) {
@@ -78,12 +98,55 @@ protected:
         return {start, wrapped && !kText[end].isSpace() ? end + 1 : end};
     }
 
+    // Both carets at an offset, nothing selected.
+    void placeCarets(int offset) {
+        log()->textInterface()->setCursorPosition(offset);
+        plain()->textInterface()->setCursorPosition(offset);
+    }
+
+    // The changes of the text assistive technology is told while an action acts on the log's
+    // editor, and those it is told while the same action acts on the plain editor. The actions
+    // given here touch no line break: a paragraph separator told is a piece break told as one.
+    std::pair<ToldChanges, ToldChanges> toldChanges(const std::function<void(QWidget&)>& act) {
+        const auto heard = [&act](QWidget& editor) {
+            Told told;
+            {
+                const Hearing hearing(&editor, told);
+                act(editor);
+                QApplication::processEvents();
+            }
+            ToldChanges changes;
+            for (const log_differential::ToldChange& change : told.changes) {
+                EXPECT_FALSE(change.inserted.contains(QChar::ParagraphSeparator) ||
+                             change.removed.contains(QChar::ParagraphSeparator))
+                    << "a line break told in a line of the text";
+                changes.all.push_back(log_differential::describe(change));
+            }
+            return changes;
+        };
+        ToldChanges log = heard(pair.logView());
+        return {std::move(log), heard(pair.plain())};
+    }
+
     LogBesidePlainEditor pair;
 };
+
+ToldChanges inserted(int at, const QString& text) {
+    return {{log_differential::describe({at, {}, text})}};
+}
+
+ToldChanges removed(int at, qsizetype count) {
+    return {{log_differential::describe({at, QString(count, u' '), {}})}};
+}
 
 TEST_F(InfoLogAccessibleTest, TheLongLineIsHeldAsPieces) {
     ASSERT_TRUE(pair.ready());
     EXPECT_GE(pieceBreaks().size(), 2u);
+}
+
+// Assistive technology knows the log's editor by the title of the tab that shows it.
+TEST_F(InfoLogAccessibleTest, TheEditorIsNamedAsItsTab) {
+    EXPECT_EQ(log()->text(QAccessible::Name).toStdString(), "Info");
 }
 
 // Reads by character, word, sentence, row, line and the whole text, at offsets about the breaks,
@@ -289,6 +352,124 @@ TEST_F(InfoLogAccessibleTest, EditsAreTheUsersOwnStepsAsInAPlainEditor) {
             EXPECT_EQ(pair.log().caret(), pair.plain().textCursor().position());
         }
     }
+}
+
+// Text typed at a break between pieces is told at its place in the log, which counts no break as
+// a character: one higher for each break before it would send a screen reader to the wrong word.
+TEST_F(InfoLogAccessibleTest, TypingAtAPieceBreakIsToldAtItsPlaceInTheLog) {
+    ASSERT_TRUE(pair.ready());
+    for (const int at : pieceBreaks()) {
+        SCOPED_TRACE(at);
+        start();
+        placeCarets(at);
+        const auto [log, plain] =
+            toldChanges([](QWidget& editor) { QTest::keyClicks(&editor, QStringLiteral("X")); });
+        EXPECT_EQ(log, inserted(at, QStringLiteral("X")));
+        EXPECT_EQ(log, plain);
+    }
+}
+
+// A keystroke after which the log cuts a long line into pieces anew is told as the one character
+// it typed or removed: the re-cut changes only the document, never the log's text, and a screen
+// reader told thousands of characters inserted would read nothing of them.
+TEST_F(InfoLogAccessibleTest, AKeystrokeThatCutsPiecesAnewIsToldAsItsCharacter) {
+    ASSERT_TRUE(pair.ready());
+    // A run without blanks is cut into pieces as long as they may be: any letter typed into one
+    // overfills it. A piece of words ends just after a blank: that blank removed, it is cut anew.
+    const QString run = QString(25'000, u'x') + QStringLiteral("\nlast line");
+    const int blankBeforeBreak = pieceBreaks().front() - 1;
+    struct Keystroke {
+        const char* name;
+        QString text;
+        int caret;
+        Qt::Key key;
+        ToldChanges told;
+    };
+    const Keystroke keystrokes[] = {
+        {"a letter typed into a full piece", run, 500, Qt::Key_X,
+         inserted(500, QStringLiteral("x"))},
+        {"Delete of the blank that ends a piece", kText, blankBeforeBreak, Qt::Key_Delete,
+         removed(blankBeforeBreak, 1)},
+        {"Backspace of the blank that ends a piece", kText, blankBeforeBreak + 1, Qt::Key_Backspace,
+         removed(blankBeforeBreak, 1)},
+    };
+    for (const Keystroke& keystroke : keystrokes) {
+        SCOPED_TRACE(keystroke.name);
+        start(keystroke.text);
+        placeCarets(keystroke.caret);
+        // How many characters of its document the log changed: more than the one of its text.
+        qsizetype documentChanged = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(pair.logView().document(), &QTextDocument::contentsChange,
+                             [&documentChanged](int, int removed, int added) {
+                                 documentChanged += removed + added;
+                             });
+        const auto [log, plain] =
+            toldChanges([&keystroke](QWidget& editor) { QTest::keyClick(&editor, keystroke.key); });
+        QObject::disconnect(counting);
+        EXPECT_GT(documentChanged, 1) << "the pieces were cut anew";
+        EXPECT_EQ(log, keystroke.told);
+        EXPECT_EQ(log, plain);
+    }
+}
+
+// A paste and the removal of a selection across a piece break are told as the characters the log
+// gained and lost, and Undo and Redo of them as the plain editor tells its own.
+TEST_F(InfoLogAccessibleTest, EditsInALongLineAndTheirUndoAreToldAsInAPlainEditor) {
+    ASSERT_TRUE(pair.ready());
+    const QString pasted = QStringLiteral("twelve chars");
+    const int pasteAt = 5'000;
+    const int selectionEnd = pieceBreaks().front() + 20;
+    const int selectionStart = selectionEnd - 54;
+    QApplication::clipboard()->setText(pasted);
+    const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [key, modifiers](QWidget& editor) { QTest::keyClick(&editor, key, modifiers); };
+    };
+    const auto ctrl = Qt::ControlModifier;
+    placeCarets(pasteAt);
+    const auto [paste, plainPaste] = toldChanges(key(Qt::Key_V, ctrl));
+    EXPECT_EQ(paste, inserted(pasteAt, pasted));
+    EXPECT_EQ(paste, plainPaste);
+
+    log()->textInterface()->setSelection(0, selectionStart, selectionEnd);
+    plain()->textInterface()->setSelection(0, selectionStart, selectionEnd);
+    const auto [removal, plainRemoval] = toldChanges(key(Qt::Key_Delete, Qt::NoModifier));
+    EXPECT_EQ(removal, removed(selectionStart, 54));
+    EXPECT_EQ(removal, plainRemoval);
+
+    const std::pair<const char*, std::function<void(QWidget&)>> steps[] = {
+        {"Undo of the removal", key(Qt::Key_Z, ctrl)},
+        {"Undo of the paste", key(Qt::Key_Z, ctrl)},
+        {"Redo of the paste", key(Qt::Key_Z, ctrl | Qt::ShiftModifier)},
+        {"Redo of the removal", key(Qt::Key_Z, ctrl | Qt::ShiftModifier)},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        const auto [log, plain] = toldChanges(step);
+        EXPECT_FALSE(log.all.empty());
+        EXPECT_EQ(log, plain);
+    }
+    EXPECT_TRUE(pair.log().logText() == pair.plain().toPlainText());
+}
+
+// A report is told where the log ends, after a long line whose breaks are no characters of it.
+TEST_F(InfoLogAccessibleTest, AReportIsToldAtTheLogsEnd) {
+    ASSERT_TRUE(pair.ready());
+    const QString report = lineOfWords(188);
+    start(lineOfWords(30'000) + u'\n');
+    ASSERT_FALSE(pieceBreaks().empty());
+    const auto [log, plain] = toldChanges([&](QWidget& editor) {
+        if (&editor == &pair.logView()) {
+            pair.log().appendReport(report, {});
+            return;
+        }
+        QTextCursor end(pair.plain().document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(report);
+    });
+    EXPECT_EQ(pair.log().logLength(), 30'189);
+    EXPECT_EQ(log, inserted(30'001, report));
+    EXPECT_EQ(log, plain);
 }
 
 } // namespace

@@ -213,7 +213,14 @@ inline constexpr std::array<ExceptionEntry, 25> kExceptions{{
      "the caret twice on Ctrl+Z, at the text's end and then its start for an assistive tool's "
      "new value (132 0), and the judge's drop, standing in for Qt's, tells the caret moved with "
      "the text before it is set (11724 10311); the log tells a caret on Delete at a re-cut, "
-     "where its document's positions move. Heard, and not compared"},
+     "where its document's positions move. Compared, they differ in every sequence of seeds "
+     "0-299 and in 83 of the 103 found rows, most often as Qt repeats an event (the selection's "
+     "last step of a triple click or a drag, the caret on Ctrl+Z, an input method's commit, a "
+     "double click, Alt+Backspace: 72 72), tells the selection on every Shift+key move even "
+     "where it stays (Shift+Right at the text's end), or tells where the caret stands inside a "
+     "paste (406 189 231) or the judge's report (0 258 300); and the log tells a caret after "
+     "Delete, Backspace, an input method's text or a slot that moved only its document's "
+     "positions. Heard, and not compared"},
     {Exception::ChangesAtTheStartUnsettled, Leniency::LessCompared,
      "the changes told at the text's start",
      "where the log drops its oldest lines under the note, or its text is replaced whole (Qt's "
