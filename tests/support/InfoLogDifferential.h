@@ -10,6 +10,14 @@
 // replays exactly. The plain editor is Qt's own, driven only by events and its public interface:
 // what it would show of Qt's faults is driven around, and every place where the two are not held
 // alike action for action is named in InfoLogExceptions.h.
+//
+// Here stand the two editors side by side and the loop that gives each action to both and judges
+// them; the rest has a header of its own: where a click aims (InfoLogAim.h), what the two must
+// agree on (InfoLogState.h), the plain editor's stand-ins for the program's reports and the log's
+// capacity (InfoLogPlainReports.h) and for Qt's own writes (InfoLogPlainWrites.h), the input method
+// (InfoLogInputMethod.h), drops and drags (InfoLogDrops.h), an assistive tool's reads and writes
+// (InfoLogAccessibleTool.h), what assistive technology is told (InfoLogEvents.h) and where the
+// caret is drawn (InfoLogCaretCheck.h).
 
 #include "infolog/InfoLog.h"
 #include "platform/text/LogTabStops.h"
@@ -23,26 +31,19 @@
 #include "support/InfoLogInputMethod.h"
 #include "support/InfoLogPieceCheck.h"
 #include "support/InfoLogPlainReports.h"
+#include "support/InfoLogPlainWrites.h"
 #include "support/InfoLogState.h"
 
-#include <QAccessible>
-#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QDrag>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -51,7 +52,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -216,8 +216,9 @@ private:
             return std::string();
         };
         putBack(clipboard, selection);
-        State before = plainState();
-        if (const std::string differs = difference(logState(), before); !differs.empty())
+        State before = plainState(*plain_, refusalsAllowed_);
+        if (const std::string differs = difference(logState(*log_, *logView_), before);
+            !differs.empty())
             return failure(differs);
         for (;;) {
             const std::optional<Action> action = next(before.text, before.caret, before.anchor);
@@ -236,8 +237,9 @@ private:
                 });
             if (press == InputMethod::BeforePress::Committed) {
                 reports_->holdToCapacity(0);
-                const State committed = plainState();
-                if (const std::string differs = difference(logState(), committed); !differs.empty())
+                const State committed = plainState(*plain_, refusalsAllowed_);
+                if (const std::string differs = difference(logState(*log_, *logView_), committed);
+                    !differs.empty())
                     return failure(" (the input method committing first)" + differs);
                 before = committed;
             }
@@ -325,7 +327,7 @@ private:
                 return failure(fault);
             clipboard = expected.clipboard;
             selection = expected.selection;
-            before = plainState();
+            before = plainState(*plain_, refusalsAllowed_);
         }
         return {};
     }
@@ -463,8 +465,8 @@ private:
         case Action::Key:
             for (int press = 0; press < action.count; ++press)
                 pressPastReports([&] {
-                    if (editor.view == plain_ && breaksEmptyLine(action.key))
-                        breakEmptyLineInPlain();
+                    if (editor.view == plain_ && breaksEmptyLine(*plain_, action.key))
+                        breakEmptyLineInPlain(*plain_, tally_);
                     else
                         QTest::keyClick(focus, action.key.key(), action.key.keyboardModifiers());
                 });
@@ -576,14 +578,15 @@ private:
                 throughAccessible(action, editor.view, *logView_, *plain_, *inputMethod_, tally_);
             break;
         case Action::Slot:
-            callSlot(action, editor.view);
+            callSlot(action, editor.view, *plain_, *reports_, *inputMethod_, tally_);
             break;
         }
         // The log holds itself to its capacity once the events of an edit are through.
         QApplication::processEvents();
         if (editor.view == plain_)
             inputMethod_->composeThroughProgram([this] { reports_->holdToCapacity(0); });
-        after = editor.view == plain_ ? plainState() : logState();
+        after = editor.view == plain_ ? plainState(*plain_, refusalsAllowed_)
+                                      : logState(*log_, *logView_);
         after.menu = menu;
         after.reads = std::move(reads);
         after.told = std::move(told);
@@ -608,57 +611,6 @@ private:
         after.told.carets.clear();
         after.told.selections.clear();
         return {};
-    }
-
-    // Whether a key would break the plain editor's empty line, where Qt's editor first sets the
-    // line's formats back to plain as a step of its own (kExceptions).
-    bool breaksEmptyLine(QKeyCombination key) const {
-        return boundTo(key, {QKeySequence::InsertParagraphSeparator}) &&
-               plain_->textCursor().block().text().isEmpty();
-    }
-
-    // Breaks the plain editor's line at the caret as Qt's editor does once it has set the line's
-    // formats back, the selection replaced: one step.
-    void breakEmptyLineInPlain() {
-        tally_.meet(Exception::ReturnOnEmptyLine);
-        QTextCursor caret = plain_->textCursor();
-        caret.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        plain_->setTextCursor(caret);
-    }
-
-    // Calls one of Qt's editor's slots that write text, as code holding the editor as a
-    // QPlainTextEdit does. The log takes setPlainText and clear in as the program's own text,
-    // forgetting its history as the plain editor forgets its own, and a paste as the user's,
-    // what an input method composes kept in view at the caret through it in both (kExceptions);
-    // what Qt writes through the document's history it takes back, and Qt's undo and redo reach
-    // none of its steps (kExceptions): the plain editor then is given nothing, or a copy for a
-    // cut.
-    void callSlot(const Action& action, QPlainTextEdit* view) {
-        const std::string& name = action.entry;
-        const bool forgets = name == "setPlainText" || name == "clear";
-        if (view == plain_ && name == "paste") {
-            inputMethod_->composeThroughProgram([&] { plain_->paste(); });
-            return;
-        }
-        if (view != plain_ || forgets) {
-            if (action.recipe.empty())
-                QMetaObject::invokeMethod(view, name.c_str());
-            else
-                QMetaObject::invokeMethod(view, name.c_str(), Q_ARG(QString, action.text));
-            if (view == plain_ && forgets)
-                reports_->forgetHistory();
-            return;
-        }
-        const bool undoes = name == "undo" || name == "redo";
-        tally_.meet(undoes ? Exception::SlotUndoReachesNoStep : Exception::SlotWriteTakenBack);
-        if (name == "cut")
-            plain_->copy();
-        // The selection that Qt's write replaced goes with it; the caret stays.
-        if (name == "cut" || name == "insertPlainText") {
-            QTextCursor caret = plain_->textCursor();
-            caret.clearSelection();
-            plain_->setTextCursor(caret);
-        }
     }
 
     // Opens the context menu as a right click does and chooses the entry named `entry`, if it is
@@ -709,35 +661,6 @@ private:
         board->setText(clipboard);
         if (board->supportsSelection())
             board->setText(selection, QClipboard::Selection);
-    }
-
-    static QString selectionText() {
-        const QClipboard* board = QApplication::clipboard();
-        return board->supportsSelection() ? board->text(QClipboard::Selection) : QString();
-    }
-
-    State logState() const {
-        return {.text = log_->logText(),
-                .caret = log_->caret(),
-                .anchor = log_->anchor(),
-                .length = log_->logLength(),
-                .clipboard = QApplication::clipboard()->text(),
-                .selection = selectionText(),
-                .refused = log_->refusedChanges(),
-                .composed = shownComposition(*logView_->document())};
-    }
-
-    State plainState() const {
-        const QString text = rawText(*plain_->document());
-        const QTextCursor caret = plain_->textCursor();
-        return {.text = text,
-                .caret = caret.position(),
-                .anchor = caret.anchor(),
-                .length = text.size(),
-                .clipboard = QApplication::clipboard()->text(),
-                .selection = selectionText(),
-                .refused = refusalsAllowed_,
-                .composed = shownComposition(*plain_->document())};
     }
 
     const int doubleClickInterval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();

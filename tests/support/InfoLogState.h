@@ -4,9 +4,13 @@
 // (InfoLogDifferential.h), read from either document, and how one state differs from the other,
 // told with the text about the first difference.
 
+#include "infolog/InfoLog.h"
 #include "support/InfoLogActions.h"
 #include "support/InfoLogEvents.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,6 +57,38 @@ struct State {
     Reads reads{};
     Told told{};
 };
+
+// X11's selection, where the platform has one.
+inline QString selectionText() {
+    const QClipboard* board = QApplication::clipboard();
+    return board->supportsSelection() ? board->text(QClipboard::Selection) : QString();
+}
+
+// The log's state, as the editor that shows it holds it.
+inline State logState(const InfoLogArea& log, const QPlainTextEdit& logView) {
+    return {.text = log.logText(),
+            .caret = log.caret(),
+            .anchor = log.anchor(),
+            .length = log.logLength(),
+            .clipboard = QApplication::clipboard()->text(),
+            .selection = selectionText(),
+            .refused = log.refusedChanges(),
+            .composed = shownComposition(*logView.document())};
+}
+
+// The plain editor's state, with how many changes the log is allowed to have taken back.
+inline State plainState(const QPlainTextEdit& plain, qsizetype refusalsAllowed) {
+    const QString text = rawText(*plain.document());
+    const QTextCursor caret = plain.textCursor();
+    return {.text = text,
+            .caret = caret.position(),
+            .anchor = caret.anchor(),
+            .length = text.size(),
+            .clipboard = QApplication::clipboard()->text(),
+            .selection = selectionText(),
+            .refused = refusalsAllowed,
+            .composed = shownComposition(*plain.document())};
+}
 
 // The text around a position, the position marked with "|".
 inline std::string around(const QString& text, qsizetype at) {
