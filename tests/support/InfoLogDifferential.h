@@ -441,8 +441,9 @@ private:
         const auto pressPastReports = [&](const std::function<void()>& press) {
             if (editor.view != plain_ || !isUndo(action))
                 press();
-            // Checked at each press, as the reports come on top after a press of a key held down.
             else if (reports_->undoPastReports(action.kind == Action::Key, press))
+                // Checked at each press, as the reports come on top after a press of a key held
+                // down.
                 clickedLost_ = clickedLost_ || wordClicked_;
         };
         std::string menu;
@@ -671,7 +672,9 @@ private:
     QPlainTextEdit* plain_ = nullptr;
     QLineEdit* elsewhere_ = nullptr; // takes the focus away
     bool ready_ = false;
-    std::optional<PlainReports> reports_; // the program's reports and the log's capacity
+    // The plain editor's stand-in for the program's reports and the log's capacity, and the input
+    // method: made once the editors are.
+    std::optional<PlainReports> reports_;
     std::optional<InputMethod> inputMethod_;
     bool wordClicked_ = false;      // a double or triple click selected, which Qt's editor keeps
     bool clickedLost_ = false;      // the plain editor may have moved what that click selected

@@ -99,10 +99,10 @@ public:
     // stood, and so in the rows the user aimed at. Whether a press is the input method's the
     // plain editor tells, at the spot where the press stands from the caret in each editor:
     // where the log's rows differ from the plain editor's (beside a piece break), the two spots
-    // may differ, and the press is left out when the plain editor answers them otherwise.
+    // may differ, and the press is left out when the plain editor answers them otherwise. The two
+    // editors' aims at the press are taken only where it may commit; the caller holds the plain
+    // editor to the log's capacity once it has committed.
     enum class BeforePress { Nothing, Committed, LeftOut };
-    // The two editors' aims at the press are taken only where it may commit; the plain editor is
-    // held to the log's capacity by the caller once it has committed.
     BeforePress commitBeforePress(const Action& action, const Editor& plain, const Editor& log,
                                   const std::function<std::optional<Aim>(const Editor&)>& aim) {
         const bool drop = action.kind == Action::Drop || action.kind == Action::MoveDrop ||

@@ -5,6 +5,7 @@
 // them as the log's Undo passes them, and the log's capacity held by dropping the oldest lines
 // under a note.
 
+#include "infolog/InfoLog.h"
 #include "support/InfoLogActions.h"
 #include "support/InfoLogEvents.h"
 #include "support/InfoLogState.h"
@@ -22,6 +23,7 @@
 
 namespace log_differential {
 
+// Whether an action presses Undo, or Redo, by its key or from the context menu.
 inline bool isUndo(const Action& a) {
     return (a.kind == Action::Key && boundTo(a.key, {QKeySequence::Undo})) ||
            (a.kind == Action::Menu && a.entry == "edit-undo");
