@@ -440,6 +440,10 @@ const Sequence kSequences[] = {
      kLogCapacity,
      "Shift+Up Paste(W10098.19) Report(W59.12\"\\n\") TClick@9986 Drop@1805>(W11479.22) Ctrl+Z*4 "
      "S+Click@42"},
+    // Shift+Up while an input method composes at a piece break, where the composition takes room
+    // at the start of a piece in the log and inside a row in the plain editor: compared less.
+    {"ShiftUpWhileComposingAtABreak", "P10558.30", kLogCapacity,
+     "S+Click@9999> Pre\" kak\" Shift+Up"},
     // The word Shift+clicked ends where the plain editor's row wraps, and at a piece break in the
     // log: left out, as Qt takes the word for one its rows split.
     {"ShiftClickOnAWordThePlainEditorsRowEndsAt",

@@ -107,9 +107,16 @@ inline AboutCaret aboutCaret(const QPlainTextEdit& view, const Breaks& breaks) {
 }
 
 // Whether a key that moves by rows meets the same rows in the log as in the plain editor, from the
-// same caret, anchor and column: the rows about the caret are the same stretches of the line.
+// same caret, anchor and column: the rows about the caret are the same stretches of the line. What
+// an input method composes takes room on the caret's row, which the stretches do not show: beside
+// a break it stands at the start of a piece in the log and inside a row in the plain editor.
 inline bool rowsAgreeAboutCaret(const QPlainTextEdit& logView, const QPlainTextEdit& plain,
                                 const QString& text) {
+    const auto composing = [](const QPlainTextEdit& view) {
+        return !view.textCursor().block().layout()->preeditAreaText().isEmpty();
+    };
+    if (composing(logView) || composing(plain))
+        return false;
     const AboutCaret log = aboutCaret(logView, Breaks(*logView.document(), text));
     return std::ranges::all_of(log.rows, [](const auto& row) { return row.has_value(); }) &&
            log == aboutCaret(plain, Breaks());
