@@ -440,6 +440,18 @@ const Sequence kSequences[] = {
      kLogCapacity,
      "Shift+Up Paste(W10098.19) Report(W59.12\"\\n\") TClick@9986 Drop@1805>(W11479.22) Ctrl+Z*4 "
      "S+Click@42"},
+    // The caret at a line's end after an assistive tool's insertion at a piece break, drawn a
+    // pixel apart on the same row of the two editors.
+    {"ACaretARowsSameStretchDrawsToAPixel", "W12295.28", kLogCapacity, "AxIns@9995(\"0Q\")"},
+    // A Shift+click on a word that two of the log's rows split and one of the plain editor's
+    // holds: left out.
+    {"ShiftClickOnAWordTheLogsRowsSplit", "R10929.18", kLogCapacity,
+     "MDrop@10000>(P11260.10) DClick@12420 Ctrl+Shift+Left Shift+Return S+Click@19652"},
+    // The caret on a short line's row after a typed emoji, which Qt measures apart in the two
+    // editors: compared less.
+    {"ACaretAfterAnEmojiOnItsRow", "W77.28\"\\n\"W52.9\"\\n\"W12185.12\"\\n\"W13.9", 12346,
+     "Pre\"\" T\"\\u{1F600}7)7\" Paste(W55.19) TClick@10019 T\" \" Ctrl+Z*4 Del Left "
+     "Paste(W77.22\"\\n\"W21.3) Click@110>"},
     // Shift+Up while an input method composes at a piece break, where the composition takes room
     // at the start of a piece in the log and inside a row in the plain editor: compared less.
     {"ShiftUpWhileComposingAtABreak", "P10558.30", kLogCapacity,

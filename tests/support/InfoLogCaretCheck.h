@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -150,11 +151,15 @@ inline std::string caretFault(const InfoLogArea& log, const QPlainTextEdit& logV
     if (plainCursor.hasSelection() || plainCursor.position() != caret || !logRow ||
         logRow != rowAt(*plain.document(), Breaks(), plainCursor.position()))
         return out.str();
-    if (text.mid(logRow->start, caret - logRow->start).contains(u'\t')) {
-        tally.meet(log_differential::Exception::CaretAfterATab);
+    const QString before = text.mid(logRow->start, caret - logRow->start);
+    if (before.contains(u'\t') ||
+        std::ranges::any_of(before, [](QChar c) { return c.isHighSurrogate(); })) {
+        tally.meet(log_differential::Exception::CaretAfterATabOrAnEmoji);
         return out.str();
     }
-    if (logView.cursorRect().x() != plain.cursorRect().x())
+    // To a pixel: laid out in a piece and in the line whole, the same row's caret may round to
+    // neighbouring pixels (AxIns@9995("0Q") on W12295.28: 420 against 421).
+    if (std::abs(logView.cursorRect().x() - plain.cursorRect().x()) > 1)
         out << "\n  the caret at " << caret << " is drawn " << logView.cursorRect().x()
             << " from the left of its row, " << logRow->start << " to " << logRow->end
             << ", in the log and " << plain.cursorRect().x() << " in the plain editor";

@@ -250,7 +250,7 @@ private:
             }
             if (aimsWholePixelIn(*action, before.text))
                 tally_.meet(Exception::ShiftClickBesideAWordsEnd);
-            if (plainRowsSplitTheWord(*action, before.text)) {
+            if (rowsSplitTheWord(*action, before.text)) {
                 tally_.meet(Exception::ShiftClickOnAWordRowsSplit);
                 done << "(left out)";
                 continue;
@@ -356,21 +356,32 @@ private:
         return action.kind == Action::ShiftClick && wordClicked_ && rowsDiffer(text);
     }
 
-    // A Shift+click that may extend a double-clicked word to a word the plain editor's rows split,
-    // or end at a row's end, while the log's rows differ (kExceptions).
-    bool plainRowsSplitTheWord(const Action& action, const QString& text) const {
+    // A Shift+click that may extend a double-clicked word to a word that either editor's rows
+    // split, or end at a row's end, while the log's rows differ from the plain editor's
+    // (kExceptions). A word that a piece break cuts the log measures itself, and is judged.
+    bool rowsSplitTheWord(const Action& action, const QString& text) const {
         if (action.kind != Action::ShiftClick || !wordClicked_ || !rowsDiffer(text))
             return false;
         QTextCursor word(plain_->document());
         word.setPosition(int(std::min(action.place.at, text.size())));
         if (!word.movePosition(QTextCursor::StartOfWord))
             return false;
-        const QTextLayout& layout = *word.block().layout();
-        const QTextLine start = layout.lineForTextPosition(word.positionInBlock());
+        const int start = word.position();
         if (!word.movePosition(QTextCursor::EndOfWord))
             return false;
-        const QTextLine end = layout.lineForTextPosition(word.positionInBlock());
-        return start.isValid() && end.isValid() && start.lineNumber() != end.lineNumber();
+        const int end = word.position();
+        const auto split = [](const QTextDocument& document, int from, int to) {
+            const QTextBlock block = document.findBlock(from);
+            if (document.findBlock(to) != block)
+                return false;
+            const QTextLine first = block.layout()->lineForTextPosition(from - block.position());
+            const QTextLine last = block.layout()->lineForTextPosition(to - block.position());
+            return first.isValid() && last.isValid() && first.lineNumber() != last.lineNumber();
+        };
+        const log_caret::Breaks breaks(*logView_->document(), text);
+        return split(*plain_->document(), start, end) ||
+               split(*logView_->document(), breaks.documentPosition(start, true),
+                     breaks.documentPosition(end, false));
     }
 
     std::optional<Aim> aim(const Editor& editor, const QString& text, Place place,

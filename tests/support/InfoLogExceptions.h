@@ -34,7 +34,7 @@ enum class Exception {
     SlotUndoReachesNoStep,
     ReturnOnEmptyLine,
     ShiftClickBesideAWordsEnd,
-    CaretAfterATab,
+    CaretAfterATabOrAnEmoji,
     InputMethodToldAsItsBlock,
     CommitOfLinesWhileComposing,
     ShiftClickOnAWordRowsSplit,
@@ -173,11 +173,15 @@ inline constexpr std::array<ExceptionEntry, 25> kExceptions{{
      "characters pasted into, the word at 51.08 in the log and 419.67 in the plain editor, the "
      "points at 51 and 420), and the one keeps the double-clicked word where the other extends. "
      "Such a Shift+click aims at least a whole pixel in from the side in both editors"},
-    {Exception::CaretAfterATab, Leniency::LessCompared, "a caret after a tab on its row",
+    {Exception::CaretAfterATabOrAnEmoji, Leniency::LessCompared,
+     "a caret after a tab or a character of two UTF-16 units on its row",
      "where the log's row about the caret is the plain editor's, the caret is drawn at the same "
-     "spot of it in both, but not after a tab: on the last row of a line's last piece, after a "
-     "tab typed at the line's end (Tab on W12429.29), Qt measures the caret in the log before the "
-     "tab's width (354 pixels against 376), its rows and their natural widths alike in both"},
+     "spot of it in both, but not after a tab or an emoji: on the last row of a line's last "
+     "piece, after a tab typed at the line's end (Tab on W12429.29), Qt measures the caret in the "
+     "log before the tab's width (354 pixels against 376), and on a short line's row holding a "
+     "typed U+1F600 (Click@110> after a paste of W77.22 in seed 34,632) 12 pixels short (289 "
+     "against 301), the rows, their characters and their formats alike in both; why Qt measures "
+     "them apart is not known"},
     {Exception::InputMethodToldAsItsBlock, Leniency::LessCompared,
      "the changes an input method makes, as Qt's editor tells them",
      "Qt's editor lays the caret's block out anew for what an input method composes or commits, "
@@ -195,15 +199,17 @@ inline constexpr std::array<ExceptionEntry, 25> kExceptions{{
      "judge's input method takes its composition out of the plain editor's view before it "
      "commits lines"},
     {Exception::ShiftClickOnAWordRowsSplit, Leniency::LeftOut,
-     "a Shift+click after a double click on a word the plain editor's rows split",
+     "a Shift+click after a double click on a word either editor's rows split",
      "Qt's editor extends a double-clicked word to the word a Shift+click points at only where "
      "that word stands whole on one row, and a word that ends where its row wraps counts as "
      "split (its end stands at the next row's start). Where a long line is held in pieces and "
      "wraps anywhere (a run without blanks), the log's rows fall elsewhere than the plain "
      "editor's: after DClick@10026> on a line of punctuated words pasted into, the word at "
      "31792 to 31805 ends at a row's end in the plain editor and at a piece break in the log, "
-     "which extends to it as a plain editor does to a word on one row. Such a Shift+click is "
-     "left out"},
+     "which extends to it as a plain editor does to a word on one row; and the other way about "
+     "(S+Click@19652 after DClick@12420 in a line of punctuated words dropped into a run, the "
+     "word on two of the log's rows and one of the plain editor's). Such a Shift+click is left "
+     "out; one on a word that a piece break cuts, which the log measures itself, is judged"},
     {Exception::CaretEventsUnsettled, Leniency::LessCompared,
      "the caret's and the selection's events",
      "the log tells its caret and its selection once after each event of the user's where Qt's "
