@@ -353,11 +353,13 @@ void InfoLogArea::dropUnderNote(qsizetype excess) {
     // sideways.
     // Kept in the log's positions, on their side of a break: the first line kept is cut anew.
     const InfoLogPieces& pieces = text_->pieces();
+    // Kept at the end of the piece before a break only where it stood there: elsewhere, where the
+    // first line's new cut may put a break, the caret stands where typing shows.
     const auto inLog = [&](int position) {
         const qsizetype at = pieces.logPosition(position);
-        return std::pair(at, pieces.documentPosition(at, InfoLogPieces::Side::Before) == position
-                                 ? InfoLogPieces::Side::Before
-                                 : InfoLogPieces::Side::After);
+        const bool before = pieces.breaksAt(at) &&
+                            pieces.documentPosition(at, InfoLogPieces::Side::Before) == position;
+        return std::pair(at, before ? InfoLogPieces::Side::Before : InfoLogPieces::Side::After);
     };
     const auto afterCut = [&](std::pair<qsizetype, InfoLogPieces::Side> at) {
         return pieces.documentPosition(std::max<qsizetype>(at.first - cut, 0), at.second);

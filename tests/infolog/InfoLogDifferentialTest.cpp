@@ -452,6 +452,17 @@ const Sequence kSequences[] = {
     {"ACaretAfterAnEmojiOnItsRow", "W77.28\"\\n\"W52.9\"\\n\"W12185.12\"\\n\"W13.9", 12346,
      "Pre\"\" T\"\\u{1F600}7)7\" Paste(W55.19) TClick@10019 T\" \" Ctrl+Z*4 Del Left "
      "Paste(W77.22\"\\n\"W21.3) Click@110>"},
+    // A drag that ends what an input method composes: Qt tells the composition's end as its
+    // block changed, and the changes told are not compared.
+    {"ADragThatEndsAComposition", "W1.4\"\\n\"P11877.18\"\\n\"W46.8", kLogCapacity,
+     "TClick@2704> Pre\" , (\" T\"7\" Im\" \"-3 Pre\"(-Q\" Drag@4~1"},
+    // A paste past a small capacity, whose oldest lines then go and whose first line kept is cut
+    // afresh, a break coming where the caret stands: the caret stays where typing shows.
+    {"ACaretWhereTheFirstLineKeptIsCutAfresh",
+     "W56.18\"\\n\"W17.23\"\\n\"W7.11\"\\n\"W20.12\"\\n\"W69.21\"\\n\"W11825.32\"\\n\"W68.19",
+     12091,
+     "Menu:select-all T\")  \" MDrop@3(P21407.35) Drag@10043~10044> AxIns@6014(\")Q\") Home "
+     "Paste(W68.5\"\\n\"W58.3\"\\n\"W59.28\"\\n\"W68.20\"\\n\"P21313.3)"},
     // Shift+Up while an input method composes at a piece break, where the composition takes room
     // at the start of a piece in the log and inside a row in the plain editor: compared less.
     {"ShiftUpWhileComposingAtABreak", "P10558.30", kLogCapacity,

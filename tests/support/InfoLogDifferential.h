@@ -427,6 +427,7 @@ private:
     std::string apply(const Action& action, const Editor& editor, const QString& text,
                       State& after) {
         QWidget* viewport = editor.view->viewport();
+        const bool composedBefore = !shownComposition(*editor.view->document()).isEmpty();
         const auto at = [&](Place place) {
             const std::optional<Aim> aimed = aim(editor, text, place, action);
             return aimed ? aimed->point : QPoint(-1, -1);
@@ -603,9 +604,12 @@ private:
         after.reads = std::move(reads);
         after.told = std::move(told);
         // Qt's editor tells what an input method does as a change of the caret's whole block
-        // (kExceptions): the changes told of an input method's event are not compared.
+        // (kExceptions): the changes told of an input method's event, or of an action that ends
+        // what it composes, are not compared.
+        const bool compositionEnded =
+            composedBefore && shownComposition(*editor.view->document()).isEmpty();
         if (action.kind == Action::Commit || action.kind == Action::Preedit ||
-            action.kind == Action::Selecting) {
+            action.kind == Action::Selecting || compositionEnded) {
             tally_.meet(Exception::InputMethodToldAsItsBlock);
             after.told.changes.clear();
         }

@@ -188,8 +188,10 @@ inline constexpr std::array<ExceptionEntry, 25> kExceptions{{
      "and tells that as a change of the whole block merged with what a commit changed, in counts "
      "that need not match the text (Pre\"x\" in a line of 10,000 characters is told as 10,000 "
      "blanks replaced by the line; Im\"ae-\"@2,2 as an insertion of the next line and more); the "
-     "log tells only what the commit changed. The changes told of an input method's event are "
-     "not compared; its caret and selection are"},
+     "log tells only what the commit changed. The changes told of an input method's event, and "
+     "of an action that ends what it composes (Drag@4~1 while Pre\"(-Q\" composes: update@2 "
+     "\"    \" to \" , \" told by the plain editor alone), are not compared; its caret and "
+     "selection are"},
     {Exception::CommitOfLinesWhileComposing, Leniency::DrivenAround,
      "an input method commits lines while it composes",
      "Qt's editor takes what an input method composes out of view where the commit comes only "
