@@ -46,21 +46,25 @@ QString textOf(const Line& line) {
 }
 
 // A run without a blank is cut into pieces at kLongestPiece, but never between the halves of a
-// surrogate pair: the pairs at kLongestPiece - 1 and 5 × kLongestPiece move the cut.
-const Line kLines[] = {
+// surrogate pair: the pairs at kLongestPiece - 1 and 5 × kLongestPiece move the cut. Two tables,
+// each a test of its own, as a line of a million characters takes a while in a plain editor: a
+// line that is one word, and one of many words or none.
+const Line kOneWord[] = {
     {"ALongNumber", QStringLiteral("3141592653589793238462643383279"), {}},
     {"ALongRunOfLetters",
      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
      {}},
-    {"Base64Like",
-     QStringLiteral("TWFueSBoYW5kcyBtYWtlIGxpZ2h0IHdvcmsu+aGVsbG8/d29ybGQ=QUJD"),
-     {{kLineLength - 2, QStringLiteral("==")}}},
     {"LettersAndANonAsciiLetter",
      QStringLiteral("qwertyuiop"),
      {{kLongestPiece - 1, QStringLiteral("é")}, {kLineLength / 2, QStringLiteral("ß")}}},
     {"LettersAndSurrogatePairs",
      QStringLiteral("asdfghjkl"),
      {{kLongestPiece - 1, kPair}, {5 * kLongestPiece, kPair}, {kLineLength / 2, kPair}}},
+};
+const Line kManyWords[] = {
+    {"Base64Like",
+     QStringLiteral("TWFueSBoYW5kcyBtYWtlIGxpZ2h0IHdvcmsu+aGVsbG8/d29ybGQ=QUJD"),
+     {{kLineLength - 2, QStringLiteral("==")}}},
     {"SurrogatePairsAndLetters", kPair + QStringLiteral("z"), {}},
     {"ARunOfSeparators", QStringLiteral("-=+/"), {{kLineLength / 2, QStringLiteral("x")}}},
     {"BlanksBetweenTwoWords",
@@ -175,7 +179,8 @@ TEST_P(InfoLogWordsTest, WordReadsAndMovesAreAPlainEditorsAtAFewPiecesCost) {
 
 std::string lineName(const ::testing::TestParamInfo<Line>& row) { return row.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(RunsWithoutBlanks, InfoLogWordsTest, ::testing::ValuesIn(kLines),
+INSTANTIATE_TEST_SUITE_P(RunsOfOneWord, InfoLogWordsTest, ::testing::ValuesIn(kOneWord), lineName);
+INSTANTIATE_TEST_SUITE_P(RunsOfManyWords, InfoLogWordsTest, ::testing::ValuesIn(kManyWords),
                          lineName);
 
 // The word class the log reads runs by is Qt's own for every UTF-16 unit a line can hold (not a
