@@ -386,16 +386,23 @@ qsizetype InfoLogPieces::recut(PieceStart piece, qsizetype from, qsizetype end, 
             continue;
         }
         // The first break in reach that still keeps the rules stays; else one is cut where the
-        // next break can stay after it, or as late as the rules let it.
+        // next break can stay after it, or as late as the rules let it. A cut before the change
+        // would have the rows above it wrap anew under the user's eyes, and move the view that
+        // shows them: the piece that holds the change rather ends as late as it may, and the one
+        // after it is cut anew.
         auto kept = breaks_.begin() + breaksBefore(lineStart ? start : start + 1);
         while (kept != breaks_.end() && *kept <= start + ends->latest &&
                !ends->allow(line, *kept - start))
             ++kept;
         const bool keeps = kept != breaks_.end() && *kept <= start + ends->latest;
-        qsizetype cut = keeps ? *kept
-                        : kept != breaks_.end()
-                            ? start + ends->firstFrom(line, *kept - kLongestPiece - start)
-                            : start + ends->latest;
+        qsizetype cut = start + ends->latest;
+        if (keeps) {
+            cut = *kept;
+        } else if (kept != breaks_.end()) {
+            const qsizetype next = start + ends->firstFrom(line, *kept - kLongestPiece - start);
+            if (next >= from)
+                cut = next;
+        }
         if (splitsCharacter(line, cut - start))
             --cut;
         removeBreaks(lineStart ? start : start + 1, cut);

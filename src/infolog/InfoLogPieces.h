@@ -33,7 +33,9 @@ void append(StyledText& text, QStringView more, const QTextCharFormat& style);
 // of the breaks. A line's pieces always keep the rules of LongLines.h, whatever edits made it.
 // Inside a run without blanks the rules leave a cut free, and one inserted character would move
 // every later cut of the run were each piece as long as it may be: an edit keeps every break that
-// still keeps the rules, and cuts anew only the pieces about it. Its pieces so depend on the edits
+// still keeps the rules, and cuts anew only the pieces about it. A new cut falls at or after the
+// edit wherever the rules allow one there, so that the rows above the edit, and the view that shows
+// them, stay as a plain editor leaves them. Its pieces so depend on the edits
 // that made a line, so an edit tells which breaks it moved, for Undo and Redo to put them back:
 // taking an edit back gives back the rows it had.
 class InfoLogPieces {
