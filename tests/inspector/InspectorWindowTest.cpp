@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QImage>
 #include <QPointer>
 #include <QRadioButton>
 #include <QtTest/qtestspontaneevent.h>
@@ -94,6 +95,26 @@ std::string modelValues() {
     return out.str();
 }
 
+// The widget as drawn on a screen of the given scale factor.
+QImage drawnAt(QWidget* widget, qreal scale) {
+    QImage image((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+// The smallest rectangle of pixels, in the images' own pixels, that holds every pixel in which
+// two images of one size differ.
+QRect differing(const QImage& a, const QImage& b) {
+    QRect found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
 } // namespace
 
 TEST_F(InspectorTest, FirstShowingIsOnTheObjectsTabWithTheModelsValues) {
@@ -139,6 +160,41 @@ TEST_F(InspectorTest, ADashValueOutsideTheMenuSelectsNoRow) {
     inspector->Event_Activate();
     EXPECT_EQ(inspector->PopupMenu3()->currentIndex(), -1);
     EXPECT_EQ(lengStyle.lineDash, 7);
+}
+
+// Each row of every pop-up shows whole in the closed box, at scale factors 1 to 2: the box draws
+// the row's text as the same box widened to spare draws it, and stays inside its group's margins.
+TEST_F(InspectorTest, EveryPopUpRowShowsWholeInItsClosedBox) {
+    const QList<QComboBox*> menus = inspector->findChildren<QComboBox*>();
+    ASSERT_EQ(menus.size(), 4);
+    for (QComboBox* menu : menus) {
+        showTabOf(menu);
+        EXPECT_TRUE(menu->parentWidget()->contentsRect().contains(menu->geometry()))
+            << menu->objectName().toStdString();
+        const QSize placed = menu->size();
+        const int chosen = menu->currentIndex();
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0})
+            for (int row = 0; row < menu->count(); ++row) {
+                SCOPED_TRACE(menu->objectName().toStdString() + " \"" +
+                             menu->itemText(row).toStdString() + "\" at scale " +
+                             std::to_string(scale));
+                const auto drawn = [&](int width, int shown) {
+                    menu->resize(width, placed.height());
+                    menu->setCurrentIndex(shown);
+                    return drawnAt(menu, scale);
+                };
+                const QImage own = drawn(placed.width(), row);
+                const QRect ownText = differing(own, drawn(placed.width(), -1));
+                const QImage roomy = drawn(placed.width() + 200, row);
+                const QRect text = differing(roomy, drawn(placed.width() + 200, -1));
+                ASSERT_FALSE(text.isEmpty());
+                EXPECT_EQ(ownText.x() + ownText.width(), text.x() + text.width())
+                    << "the row is cut off on the right";
+                EXPECT_TRUE(own.copy(text) == roomy.copy(text)) << "the row is cut or covered";
+            }
+        menu->resize(placed);
+        menu->setCurrentIndex(chosen);
+    }
 }
 
 TEST_F(InspectorTest, CancelledPickerWritesTheSwatchsOwnColourAndStillRepaints) {

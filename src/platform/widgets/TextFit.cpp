@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,19 +23,30 @@ QString shownText(const QWidget& control) {
     return {};
 }
 
-// A pop-up menu at rect, widened where its closed box is too narrow for its longest row. Its size
-// hint would be wider than that, with room for icons it does not have.
+// A pop-up menu at rect, widened where its closed box is too narrow for its longest row, and moved
+// left where the widening would take it past the right edge of its parent's contents (inside a
+// group box's frame and margin). Its size hint would be wider than that, with room for icons it
+// does not have.
 QRect fitRows(const QComboBox& menu, const QRect& rect) {
-    int longest = 0;
+    // The style draws the row a pixel inside each side of the box's text field and cuts it off
+    // there; the advance is fractional, and the last glyph's fraction still needs a whole pixel.
+    constexpr int kRowInset = 1;
+    const QFontMetricsF metrics(menu.font());
+    qreal longest = 0;
     for (int row = 0; row < menu.count(); ++row)
-        longest = std::max(longest, menu.fontMetrics().horizontalAdvance(menu.itemText(row)));
+        longest = std::max(longest, metrics.horizontalAdvance(menu.itemText(row)));
     QStyleOptionComboBox option;
     option.initFrom(&menu);
     option.rect = QRect(QPoint(0, 0), rect.size());
     const QRect field = menu.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                      QStyle::SC_ComboBoxEditField, &menu);
+    const int room = static_cast<int>(std::ceil(longest)) + 2 * kRowInset;
     QRect fitted = rect;
-    fitted.setWidth(std::max(rect.width(), rect.width() - field.width() + longest));
+    fitted.setWidth(std::max(rect.width(), rect.width() - field.width() + room));
+    if (const QWidget* parent = menu.parentWidget())
+        if (const int edge = std::max(parent->contentsRect().right(), rect.right());
+            fitted.right() > edge)
+            fitted.moveRight(edge);
     return fitted;
 }
 

@@ -13,7 +13,8 @@ QFont layoutFont(QFont font, int points);
 // Where a label, check box, radio button, push button or pop-up menu placed at rect shows its
 // whole text (a pop-up menu: each of its rows):
 // rect itself when the text fits, otherwise rect grown right (one line of text) or down (a label
-// that wraps its text) from its top-left corner. Any other control keeps rect.
+// that wraps its text) from its top-left corner; a pop-up menu grown past the right edge of its
+// parent's contents is moved left to end there. Any other control keeps rect.
 QRect fitText(const QWidget& control, const QRect& rect);
 
 // Places every label, check box, radio button, push button and pop-up menu inside window where
