@@ -1,5 +1,6 @@
 #include "infolog/InfoLogLayout.h"
 
+#include "infolog/InfoLogCost.h"
 #include "mainwindow/StepLogText.h"
 #include "platform/text/LogTabStops.h"
 #include "platform/text/LongLines.h"
@@ -8,14 +9,16 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
 // The option block is laid out with, from the document's own.
 QTextOption optionFor(const QTextBlock& block, QTextOption option) {
-    if (const qsizetype first = startOfRunListEntry(block.text()); first >= 0) {
+    const QString text = infolog_cost::textOf(block);
+    if (const qsizetype first = startOfRunListEntry(text); first >= 0) {
         const QFontMetricsF metrics(block.document()->defaultFont());
-        option.setTabs(listTabStops(metrics.horizontalAdvance(block.text().left(first)), 1));
+        option.setTabs(listTabStops(metrics.horizontalAdvance(text.left(first)), 1));
     }
     if (option.wrapMode() == QTextOption::WrapAnywhere && block.length() - 1 <= kLongestPiece)
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -29,15 +32,25 @@ QRectF InfoLogLayout::blockBoundingRect(const QTextBlock& block) const {
         return QPlainTextDocumentLayout::blockBoundingRect(block);
     QRectF laidOut;
     withOptionOf(block, [&] { laidOut = QPlainTextDocumentLayout::blockBoundingRect(block); });
+    infolog_cost::counts.laidOut += block.length();
     return laidOut;
 }
 
 void InfoLogLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
     if (own_)
         return; // only a block's option standing in for the document's
-    withOptionOf(document()->findBlock(from), [&] {
+    const QTextBlock changed = document()->findBlock(from);
+    withOptionOf(changed, [&] {
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     });
+    // Qt lays the block out again there and then where the change stays inside it and leaves the
+    // number of blocks; else it clears the layouts the change touched, for blockBoundingRect to
+    // lay out when they are next seen.
+    const int blocks = document()->blockCount();
+    const int changeEnd = std::max(0, from + charsRemoved + charsAdded - 1);
+    if (blocks == blockCount_ && changed.isValid() && changed == document()->findBlock(changeEnd))
+        infolog_cost::counts.laidOut += changed.length();
+    blockCount_ = blocks;
 }
 
 void InfoLogLayout::withOptionOf(const QTextBlock& block,

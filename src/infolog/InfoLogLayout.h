@@ -31,4 +31,7 @@ private:
 
     // The document's own option while a block's stands in for it.
     mutable std::optional<QTextOption> own_;
+    // The document's blocks when Qt's layout last saw a change, which tells it whether a change
+    // stayed inside one block.
+    int blockCount_ = 1;
 };

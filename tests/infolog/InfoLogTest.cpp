@@ -33,6 +33,43 @@
 
 using namespace Module_Globals;
 
+// The bytes the GUI thread has asked the heap for, counted by standing in for the C library's
+// allocator: a copy of the log's text, such as Qt hands out for the whole document, shows in it
+// whoever asks for it. Not under the sanitizers, whose own allocator must see every block.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVALIN_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVALIN_SANITIZED_HEAP 1
+#endif
+#endif
+#ifdef QUORVALIN_SANITIZED_HEAP
+constexpr bool kCountsHeap = false;
+static qsizetype heapAsked() { return 0; }
+#else
+constexpr bool kCountsHeap = true;
+// In the thread's static data, which the allocator may reach at any time, on any thread.
+static thread_local qsizetype heapAskedHere __attribute__((tls_model("initial-exec"))) = 0;
+static qsizetype heapAsked() { return heapAskedHere; }
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_realloc(void* block, size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* malloc(size_t size) noexcept {
+    heapAskedHere += qsizetype(size);
+    return __libc_malloc(size);
+}
+void* realloc(void* block, size_t size) noexcept {
+    heapAskedHere += qsizetype(size);
+    return __libc_realloc(block, size);
+}
+void* calloc(size_t count, size_t size) noexcept {
+    heapAskedHere += qsizetype(count * size);
+    return __libc_calloc(count, size);
+}
+}
+#endif
+
 namespace {
 
 const QString kNote = QStringLiteral("Earlier entries of this log were removed.");
@@ -627,18 +664,30 @@ TEST_F(InfoLogTest, EditsKeepTheLinesPiecesAndUndoGivesBackTheirRows) {
     }
 }
 
-// The characters an action reads back out of the log's document.
-template <typename Action> qsizetype readBackBy(Action action) {
-    const qsizetype before = infolog_cost::counts.readBack;
+// What an action costs, the view painted after it: the characters it reads back out of the log's
+// document and those Qt lays out for it, and the bytes the GUI thread asks the heap for meanwhile.
+struct Cost {
+    qsizetype readBack, laidOut, heap;
+};
+template <typename Action> Cost costOf(Action action) {
+    const infolog_cost::Counts before = infolog_cost::counts;
+    const qsizetype heapBefore = heapAsked();
     action();
-    return infolog_cost::counts.readBack - before;
+    QApplication::processEvents(); // the view painted, laying out what it shows
+    return {infolog_cost::counts.readBack - before.readBack,
+            infolog_cost::counts.laidOut - before.laidOut, heapAsked() - heapBefore};
 }
 
 // Keys typed into a line of millions of characters, their Undo and their Redo, cost a few pieces'
-// work wherever they stand: each reads back a few pieces' characters, the pieces keep their
-// rules, and Undo and Redo give back the rows with the text. Inside a run without blanks each
-// piece is as long as it may be, so that an inserted character could move every later cut.
+// work wherever they stand: each, with the view it leaves painted, reads back and has Qt lay out a
+// few pieces' characters, and copies nothing like the line (the heap is asked for less than the
+// line's own 8 MB); the pieces keep their rules, and Undo and Redo give back the rows with the
+// text. Inside a run without blanks each piece is as long as it may be, so that an inserted
+// character could move every later cut.
 TEST_F(InfoLogTest, KeysAndTheirUndoInALongLineReadBackAFewPieces) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const auto pieces = [] {
         std::vector<int> lengths;
         for (QTextBlock block = editor()->document()->firstBlock(); block.isValid();
@@ -661,33 +710,47 @@ TEST_F(InfoLogTest, KeysAndTheirUndoInALongLineReadBackAFewPieces) {
         {"the middle of a line of words", words, kLength / 2 + 17},
     };
     const QString typed = QStringLiteral("abcdefghij");
+    const auto expectAFewPieces = [&](const char* action, const Cost& cost) {
+        SCOPED_TRACE(action);
+        EXPECT_LE(cost.readBack, kFewPieces);
+        EXPECT_GT(cost.laidOut, 0) << "the piece changed is laid out again";
+        EXPECT_LE(cost.laidOut, kFewPieces);
+        // Qt's layout of a piece alone asks for about 250 bytes a character.
+        if (kCountsHeap) {
+            EXPECT_LT(cost.heap, kLength * qsizetype(sizeof(QChar))) << "a copy of the line";
+        }
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         area()->clear();
         modelView().appendLog(c.line);
         area()->setCaret(c.at);
+        QApplication::processEvents();
         const std::vector<int> before = pieces();
         for (const QChar key : typed)
-            EXPECT_LE(readBackBy([&] { QTest::keyClicks(editor(), QString(key)); }), kFewPieces);
+            expectAFewPieces("a key", costOf([&] { QTest::keyClicks(editor(), QString(key)); }));
         ASSERT_EQ(log_pieces::pieceFault(*area()), "");
         ASSERT_TRUE(log() == QString(c.line).insert(c.at, typed));
         const std::vector<int> typedIn = pieces();
-        EXPECT_LE(readBackBy([] { QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier); }),
-                  kFewPieces);
+        expectAFewPieces("Undo",
+                         costOf([] { QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier); }));
         EXPECT_TRUE(log() == c.line);
         EXPECT_TRUE(pieces() == before);
-        EXPECT_LE(readBackBy([] {
-                      QTest::keyClick(editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                  }),
-                  kFewPieces);
+        expectAFewPieces("Redo", costOf([] {
+                             QTest::keyClick(editor(), Qt::Key_Z,
+                                             Qt::ControlModifier | Qt::ShiftModifier);
+                         }));
         EXPECT_TRUE(pieces() == typedIn);
     }
 }
 
 // Text of many lines, pasted into a long line or appended as File > Open appends a stored log,
-// reads back about the first and the last line it touches: the lines it brings whole, long ones
-// among them, are cut as they go in.
+// reads back about the first and the last line it touches, and has Qt lay out no more: the lines
+// it brings whole, long ones among them, are cut as they go in.
 TEST_F(InfoLogTest, AnInsertionOfManyLinesReadsBackItsFirstAndLastLineOnly) {
+    Window1* w = Window1::instance();
+    w->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const QString line = lineOfWords(30'000);
     const QString inside = (numberedLines(0, 5'000) + lineOfWords(25'000, 3) + u'\n').repeated(4);
     const QString text = lineOfWords(12'000, 5) + u'\n' + inside + lineOfWords(12'000, 7);
@@ -711,7 +774,9 @@ TEST_F(InfoLogTest, AnInsertionOfManyLinesReadsBackItsFirstAndLastLineOnly) {
         SCOPED_TRACE(c.name);
         area()->clear();
         modelView().appendLog(line);
-        EXPECT_LE(readBackBy(c.insert), kBound);
+        const Cost cost = costOf(c.insert);
+        EXPECT_LE(cost.readBack, kBound + cost.laidOut); // the layout reads what it lays out
+        EXPECT_LE(cost.laidOut, kBound);
         EXPECT_TRUE(log() == c.expected);
         EXPECT_EQ(log_pieces::pieceFault(*area()), "");
     }

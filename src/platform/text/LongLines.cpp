@@ -1,6 +1,7 @@
 #include "platform/text/LongLines.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -16,6 +17,36 @@ template <typename Before> PieceEnds endsFrom(qsizetype start, qsizetype least, 
             return {earliest - start, cut - start, true};
     return {earliest - start, std::max(longest, least) - start, false};
 }
+
+// Where the lines of a text end, found by Qt's own searches for each character that ends a line
+// rather than by testing every character, since a stored log brings millions of them: forward,
+// vectorised, to tell whether one comes within a piece's reach, then back from the reach to the
+// last. Each character's next place is kept until the search passes it, so that one that never
+// comes is looked for once.
+class LineEnds {
+public:
+    explicit LineEnds(QStringView text) : text_(text) {}
+
+    // The last line end from `from` to `to`, both included, or -1.
+    qsizetype lastIn(qsizetype from, qsizetype to) {
+        qsizetype last = -1;
+        for (std::size_t i = 0; i < kEnds.size(); ++i) {
+            if (next_[i] < from) {
+                next_[i] = text_.indexOf(kEnds[i], from);
+                if (next_[i] < 0)
+                    next_[i] = text_.size();
+            }
+            if (next_[i] <= to)
+                last = std::max(last, text_.lastIndexOf(kEnds[i], to));
+        }
+        return last;
+    }
+
+private:
+    static constexpr std::array<QChar, 3> kEnds{u'\n', u'\r', QChar::ParagraphSeparator};
+    QStringView text_;
+    std::array<qsizetype, 3> next_{-1, -1, -1}; // each end's next place, where it was looked for
+};
 
 } // namespace
 
@@ -48,19 +79,23 @@ QList<qsizetype> longLineCuts(QStringView text, qsizetype pieceSoFar, QChar last
         return cuts;
     // No cut falls before the text's start, so of the piece so far only its last character counts.
     const auto before = [&](qsizetype at) { return at > 0 ? text[at - 1] : lastSoFar; };
-    qsizetype pieceStart = -pieceSoFar; // where the current piece starts
-    while (pieceStart < text.size()) {
-        const auto start = text.begin() + std::max<qsizetype>(pieceStart, 0);
-        const qsizetype lineEnd =
-            std::find_if(start, text.end(), [](QChar c) { return endsLine(c); }) - text.begin();
-        while (lineEnd - pieceStart > kLongestPiece) {
-            qsizetype cut = pieceStart + endsFrom(pieceStart, 0, before).latest;
-            if (splitsCharacter(text, cut))
-                --cut;
-            cuts.append(cut);
-            pieceStart = cut;
+    LineEnds lineEnds(text);
+    // Where the current piece starts: only one with more than a piece's length after it may need a
+    // cut, so a short text, such as a line of a stored log, is not searched at all.
+    qsizetype pieceStart = -pieceSoFar;
+    while (text.size() - pieceStart > kLongestPiece) {
+        // The lines that end within the piece's reach fit a piece each: go on after the last.
+        const qsizetype reach = pieceStart + kLongestPiece;
+        if (const qsizetype end = lineEnds.lastIn(std::max<qsizetype>(pieceStart, 0), reach);
+            end >= 0) {
+            pieceStart = end + 1;
+            continue;
         }
-        pieceStart = lineEnd + 1;
+        qsizetype cut = pieceStart + endsFrom(pieceStart, 0, before).latest;
+        if (splitsCharacter(text, cut))
+            --cut;
+        cuts.append(cut);
+        pieceStart = cut;
     }
     return cuts;
 }

@@ -13,7 +13,7 @@ constexpr qsizetype kLongestPiece = 10'000;
 constexpr qsizetype kShortestPiece = kLongestPiece / 2;
 
 // Whether a character ends a line where a text document takes it in: LF, CR (CR LF is one end)
-// and U+2029 each end a block. Inline: it is asked of every character a long text brings.
+// and U+2029 each end a block.
 inline bool endsLine(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
 
 // Where a piece may end: just after a blank that leaves a piece of at least kShortestPiece, so that
