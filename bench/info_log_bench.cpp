@@ -414,12 +414,22 @@ BENCHMARK(BM_PrintOneLongLineToPdf)->UseManualTime()->Iterations(1)->Unit(benchm
 // Ten keys typed into a line of 16,000,000 characters, at its start (0) or its middle (1), then
 // taken back with one Undo and brought again with one Redo; the line is a run without blanks, or
 // words. Each of the three is timed, wall and the GUI thread's CPU time, the Info tab shown and
-// painted after each key and press. The benchmark's own time is the ten keys'.
-void keysUndoRedo(benchmark::State& state, const QString& line) {
+// painted after each key and press. The benchmark's own time is the ten keys'. unwrapped: the
+// window is made so small that the log no longer wraps, and each piece of the line is a row.
+void keysUndoRedo(benchmark::State& state, const QString& line, bool unwrapped = false) {
     const bench::OpenModel model(bench::kBig, state);
     Window1* window = Window1::instance();
     window->TabPanel1()->setCurrentIndex(Window1::kInfoTab);
     window->activateWindow();
+    if (unwrapped) {
+        window->resize(window->minimumSize());
+        settle();
+        const auto* editor = window->TextArea1()->findChild<QPlainTextEdit*>();
+        if (editor->lineWrapMode() != QPlainTextEdit::NoWrap) {
+            state.SkipWithError("the log still wraps");
+            return;
+        }
+    }
     const auto press = [](int key, Qt::KeyboardModifiers modifiers, const QString& text) {
         QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
         QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
@@ -469,6 +479,15 @@ BENCHMARK(BM_KeysUndoRedoInARun)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeysUndoRedoInWords)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+void BM_KeysUndoRedoInWordsUnwrapped(benchmark::State& state) {
+    keysUndoRedo(state, oneLineOf(16'000'000), true);
+}
+BENCHMARK(BM_KeysUndoRedoInWordsUnwrapped)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -27,10 +28,64 @@ QTextOption optionFor(const QTextBlock& block, QTextOption option) {
 
 } // namespace
 
+// Marks a block whose layout keeps its glyphs. Qt deletes a block's user data with the block, and
+// so its layout: the log then forgets it.
+class InfoLogLayout::KeptGlyphs final : public QTextBlockUserData {
+public:
+    KeptGlyphs(const InfoLogLayout* owner, QTextLayout* layout) : owner(owner), layout(layout) {}
+    ~KeptGlyphs() override {
+        if (owner && characters > 0)
+            owner->forget(this);
+    }
+
+    const InfoLogLayout* owner;
+    QTextLayout* layout;
+    qsizetype characters = 0; // while it keeps its glyphs
+};
+
+InfoLogLayout::~InfoLogLayout() {
+    // The document deletes its blocks after its layout.
+    for (KeptGlyphs* kept : kept_)
+        kept->owner = nullptr;
+}
+
+void InfoLogLayout::keepGlyphsOf(const QTextBlock& block) const {
+    QTextLayout* layout = block.layout();
+    const QTextOption& option = own_ ? *own_ : document()->defaultTextOption();
+    // A short block's row costs little to shape again.
+    const bool keep = option.wrapMode() == QTextOption::NoWrap && block.length() > kShortRow;
+    layout->setCacheEnabled(keep);
+    auto* kept = static_cast<KeptGlyphs*>(block.userData());
+    if (!keep || (kept && kept->characters > 0))
+        return;
+    if (!kept) {
+        kept = new KeptGlyphs(this, layout);
+        const_cast<QTextBlock&>(block).setUserData(kept);
+    }
+    kept->characters = block.length();
+    kept_.push_back(kept);
+    keptCharacters_ += kept->characters;
+    // The blocks laid out longest ago let their glyphs go: laid out again with no lines, which Qt
+    // lays out anew when it next shows them.
+    while (keptCharacters_ > kKeptGlyphs && kept_.front() != kept) {
+        KeptGlyphs* oldest = kept_.front();
+        forget(oldest);
+        oldest->layout->setCacheEnabled(false);
+        oldest->layout->beginLayout();
+        oldest->layout->endLayout();
+    }
+}
+
+void InfoLogLayout::forget(KeptGlyphs* kept) const {
+    kept_.erase(std::find(kept_.begin(), kept_.end(), kept));
+    keptCharacters_ -= std::exchange(kept->characters, 0);
+}
+
 QRectF InfoLogLayout::blockBoundingRect(const QTextBlock& block) const {
     if (!block.isValid() || block.layout()->lineCount() > 0)
         return QPlainTextDocumentLayout::blockBoundingRect(block);
     QRectF laidOut;
+    keepGlyphsOf(block);
     withOptionOf(block, [&] { laidOut = QPlainTextDocumentLayout::blockBoundingRect(block); });
     infolog_cost::counts.laidOut += block.length();
     return laidOut;
@@ -40,6 +95,8 @@ void InfoLogLayout::documentChanged(int from, int charsRemoved, int charsAdded) 
     if (own_)
         return; // only a block's option standing in for the document's
     const QTextBlock changed = document()->findBlock(from);
+    if (changed.isValid())
+        keepGlyphsOf(changed);
     withOptionOf(changed, [&] {
         QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     });

@@ -2,6 +2,7 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QTextOption>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -15,9 +16,17 @@
 // Qt lays a block out with the document's option and counts its rows for the editor's scroll
 // range as it does: while it lays out a block, the block's own option stands in for the
 // document's, so each block is laid out once and the rows counted are the rows it shows.
+//
+// Where the log does not wrap, each piece of a long line is one row thousands of characters wide,
+// which Qt shapes whole to paint any part of it, and shapes again at every paint: it keeps no
+// glyphs once a block is laid out. A repaint of the whole view, as a break put in or taken out by
+// an edit, Undo or Redo moves every row below it, would then shape every piece in view. There the
+// blocks laid out last keep their glyphs, up to kKeptGlyphs characters, so that a repaint shapes
+// only the blocks that changed.
 class InfoLogLayout final : public QPlainTextDocumentLayout {
 public:
     using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    ~InfoLogLayout() override;
 
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
@@ -26,12 +35,22 @@ protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    class KeptGlyphs;
+    static constexpr qsizetype kKeptGlyphs = 60 * 10'000;
+    static constexpr qsizetype kShortRow = 1'000;
+
     // Does layOut, which may have Qt lay block out, with block's option as the document's.
     void withOptionOf(const QTextBlock& block, const std::function<void()>& layOut) const;
+    // Before Qt lays block out: whether it keeps its glyphs.
+    void keepGlyphsOf(const QTextBlock& block) const;
+    void forget(KeptGlyphs* kept) const;
 
     // The document's own option while a block's stands in for it.
     mutable std::optional<QTextOption> own_;
     // The document's blocks when Qt's layout last saw a change, which tells it whether a change
     // stayed inside one block.
     int blockCount_ = 1;
+    // The blocks that keep their glyphs, the one laid out first first, and their characters.
+    mutable std::deque<KeptGlyphs*> kept_;
+    mutable qsizetype keptCharacters_ = 0;
 };
