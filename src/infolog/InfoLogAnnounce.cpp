@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -84,12 +85,19 @@ bool InfoLogAnnounce::takeQtEvent(const QAccessibleEvent& event) {
         quietQtChanges();
         return true; // the log tells its own changes
     case QAccessible::TextCaretMoved:
+        // Where Qt's editor wrote into the document by itself (code calling its insertPlainText),
+        // the log takes the write back once the document has told of it: the caret the write
+        // left is no place of the log's, and the one the log then puts back is told.
+        if (editor_.document()->isUndoAvailable())
+            return true;
         if (holding_ > 0)
             caretMoved_ = true;
         else
             tellCaret();
         return true;
     case QAccessible::TextSelectionChanged:
+        if (editor_.document()->isUndoAvailable())
+            return true;
         if (holding_ > 0)
             selectionChanged_ = true;
         else
@@ -104,6 +112,9 @@ void InfoLogAnnounce::changed(qsizetype at, qsizetype removed, qsizetype added) 
     if (!QAccessible::isActive())
         return;
     if (holding_ == 0 || merging_ == Merging::None) {
+        // What was held so far came first.
+        if (const std::optional<Change> held = std::exchange(change_, std::nullopt))
+            tellChange(*held);
         tellChange({at, removed, added});
         return;
     }
@@ -151,8 +162,15 @@ void InfoLogAnnounce::tellChange(const Change& change) const {
         tell(QAccessibleTextUpdateEvent(editor, at, removed, inserted));
 }
 
-void InfoLogAnnounce::tellCaret() const {
-    tell(QAccessibleTextCursorEvent(&editor_, int(log_.caret())));
+// Qt's editor tells its caret moved wherever its document's positions moved, as they do when a
+// line is cut into pieces anew about a Delete; a plain editor tells only where its caret went
+// elsewhere.
+void InfoLogAnnounce::tellCaret() {
+    const qsizetype caret = log_.caret();
+    if (caret == toldCaret_)
+        return;
+    toldCaret_ = caret;
+    tell(QAccessibleTextCursorEvent(&editor_, int(caret)));
 }
 
 void InfoLogAnnounce::tellSelection() const {
@@ -169,12 +187,14 @@ void InfoLogAnnounce::tellHeld() {
 }
 
 InfoLogAnnounce::Holding::Holding(InfoLogAnnounce& announce, Merging merging)
-    : announce_(announce) {
-    if (announce_.holding_++ == 0)
-        announce_.merging_ = merging;
+    : announce_(announce), mergingBefore_(std::exchange(announce.merging_, merging)) {
+    // What assistive technology heard last may be out of date once it has heard nothing.
+    if (announce_.holding_++ == 0 && !QAccessible::isActive())
+        announce_.toldCaret_.reset();
 }
 
 InfoLogAnnounce::Holding::~Holding() {
+    announce_.merging_ = mergingBefore_;
     if (--announce_.holding_ == 0)
         announce_.tellHeld();
 }

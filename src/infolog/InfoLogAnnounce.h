@@ -37,7 +37,9 @@ public:
     // ends, as a plain editor tells it after the event it acted on: the changes of a user's event
     // merged into one, as an edit block merges them (Merging::Block), or each told as it was made,
     // as the program makes its reports (Merging::None), the caret and the selection told once
-    // after them. They nest; the outermost tells.
+    // after them, the caret only where it went elsewhere. They nest: the innermost says how its
+    // changes are told (reports made while an event of the user's is handled, as a drag's loop
+    // lets them, are told at once, each on its own), and the outermost tells the rest.
     enum class Merging { Block, None };
     class Holding {
     public:
@@ -48,6 +50,7 @@ public:
 
     private:
         InfoLogAnnounce& announce_;
+        Merging mergingBefore_;
     };
 
 private:
@@ -62,7 +65,7 @@ private:
     bool takeQtEvent(const QAccessibleEvent& event);
     void quietQtChanges();
     void tellChange(const Change& change) const;
-    void tellCaret() const;
+    void tellCaret();
     void tellSelection() const;
     void tellHeld();
     static void onUpdate(QAccessibleEvent* event);
@@ -71,7 +74,8 @@ private:
     QPlainTextEdit& editor_;
     int holding_ = 0;
     Merging merging_ = Merging::Block;
-    std::optional<Change> change_; // what the events held have changed so far, merged
-    bool caretMoved_ = false;      // Qt's editor told its caret moved while held
+    std::optional<qsizetype> toldCaret_; // the caret assistive technology was told last
+    std::optional<Change> change_;       // what the events held have changed so far, merged
+    bool caretMoved_ = false;            // Qt's editor told its caret moved while held
     bool selectionChanged_ = false;
 };

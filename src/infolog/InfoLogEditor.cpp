@@ -86,6 +86,15 @@ bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
         offerSelection();
         return true;
     }
+    // Where the log does not wrap, a plain editor's row is the whole line, which the log shows as
+    // a row for each of its pieces: Home goes to the line's start, not the piece's.
+    const bool toStart = event->matches(QKeySequence::MoveToStartOfLine);
+    if (lineWrapMode() == NoWrap && (toStart || event->matches(QKeySequence::SelectStartOfLine))) {
+        const qsizetype start = log_.text_->pieces().lineStart(log_.caret());
+        log_.select(toStart ? start : log_.anchor(), start);
+        offerSelection();
+        return true;
+    }
     for (const auto& move : moves) {
         if (!event->matches(move.key))
             continue;
@@ -109,6 +118,9 @@ bool InfoLogArea::Editor::moveKey(const QKeyEvent* event) {
 
 qsizetype InfoLogArea::Editor::endOfRow() const {
     const InfoLogPieces& pieces = log_.text_->pieces();
+    // Unwrapped, a plain editor's row is the whole line.
+    if (lineWrapMode() == NoWrap)
+        return pieces.lineEnd(log_.caret());
     QTextCursor row = textCursor();
     row.movePosition(QTextCursor::EndOfLine);
     const qsizetype end = pieces.logPosition(row.position());
@@ -382,7 +394,8 @@ qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
     // there only where the next word would not fit on it, and then puts the caret before the
     // row's last character, as on any wrapped row; elsewhere, and where the piece ends inside a
     // run without blanks, which it wraps anywhere, the blanks are characters like any other, the
-    // caret going to the nearer side of the one under the point.
+    // caret going to the nearer side of the one under the point. Past the last of them, where the
+    // log wraps, the row ends as End ends it, wrapped there: before its last blank, on the row.
     const QTextBlock block = hit.block();
     const QTextLayout* layout = block.layout();
     const int blockEnd = block.length() - 1;
@@ -413,11 +426,16 @@ qsizetype InfoLogArea::Editor::logAt(QPoint point) const {
         ++wordEnd;
     const QFontMetricsF metrics(document()->defaultFont());
     const qreal x = point.x() - origin.x();
-    const bool betweenWords = (blockEnd > 0 && text[blockEnd - 1].isSpace()) || wordStart > 0;
-    if (betweenWords && wordEnd > wordStart &&
+    const bool endsInABlank = blockEnd > 0 && text[blockEnd - 1].isSpace();
+    const bool betweenWords = endsInABlank || wordStart > 0;
+    const qreal widthWithTheNextWord =
         row.naturalTextWidth() +
-                metrics.horizontalAdvance(text.sliced(textEnd) + next.left(wordEnd)) >
-            row.width())
+        metrics.horizontalAdvance(text.sliced(textEnd) + next.left(wordEnd));
+    const bool wrapsHere =
+        betweenWords && wordEnd > wordStart && widthWithTheNextWord > row.width();
+    const bool pastTheBlanks =
+        lineWrapMode() != NoWrap && endsInABlank && x > row.cursorToX(blockEnd);
+    if (wrapsHere || pastTheBlanks)
         return movedInLog(pieces, pieceEnd, QTextCursor::PreviousCharacter);
     // The nearer side, the left one where both are as near, as Qt takes it.
     int nearest = blockEnd;

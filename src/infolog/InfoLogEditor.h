@@ -55,7 +55,7 @@ private:
 
     bool moveKey(const QKeyEvent* event);
     // Where End takes the caret: the end of its row as a plain editor holding the line whole ends
-    // it, a piece's last row being wrapped there.
+    // it, a piece's last row being wrapped there; where the log does not wrap, the line's end.
     qsizetype endOfRow() const;
     // A caret stands at a break between pieces where what is typed shows, at the next piece's
     // start: Qt's editor moving it by rows and pages may take it to the end of the piece before,

@@ -5,6 +5,8 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -104,17 +106,24 @@ protected:
         plain()->textInterface()->setCursorPosition(offset);
     }
 
-    // The changes of the text assistive technology is told while an action acts on the log's
-    // editor, and those it is told while the same action acts on the plain editor. The actions
-    // given here touch no line break: a paragraph separator told is a piece break told as one.
-    std::pair<ToldChanges, ToldChanges> toldChanges(const std::function<void(QWidget&)>& act) {
-        const auto heard = [&act](QWidget& editor) {
+    // What assistive technology is told while an action acts on the log's editor, and while the
+    // same action acts on the plain editor; the action sees what is told so far.
+    std::pair<Told, Told> heard(const std::function<void(QWidget&, const Told&)>& act) {
+        const auto hear = [&act](QWidget& editor) {
             Told told;
-            {
-                const Hearing hearing(&editor, told);
-                act(editor);
-                QApplication::processEvents();
-            }
+            const Hearing hearing(&editor, told);
+            act(editor, told);
+            QApplication::processEvents();
+            return told;
+        };
+        Told log = hear(pair.logView());
+        return {std::move(log), hear(pair.plain())};
+    }
+
+    // The changes of the text told so. The actions given here touch no line break: a paragraph
+    // separator told is a piece break told as one.
+    std::pair<ToldChanges, ToldChanges> toldChanges(const std::function<void(QWidget&)>& act) {
+        const auto described = [](const Told& told) {
             ToldChanges changes;
             for (const log_differential::ToldChange& change : told.changes) {
                 EXPECT_FALSE(change.inserted.contains(QChar::ParagraphSeparator) ||
@@ -124,8 +133,8 @@ protected:
             }
             return changes;
         };
-        ToldChanges log = heard(pair.logView());
-        return {std::move(log), heard(pair.plain())};
+        const auto [log, plain] = heard([&act](QWidget& editor, const Told&) { act(editor); });
+        return {described(log), described(plain)};
     }
 
     LogBesidePlainEditor pair;
@@ -450,6 +459,116 @@ TEST_F(InfoLogAccessibleTest, EditsInALongLineAndTheirUndoAreToldAsInAPlainEdito
         EXPECT_EQ(log, plain);
     }
     EXPECT_TRUE(pair.log().logText() == pair.plain().toPlainText());
+}
+
+// The caret is told where the plain editor tells its own, once after each event, in the log's
+// positions: the document's count every piece break before it as a character. Where only the
+// document's positions moved, as a re-cut about a Delete moves them, or where a write of Qt's
+// that the log takes back left it, nothing is told.
+TEST_F(InfoLogAccessibleTest, TheCaretIsToldOnceWhereItStandsInTheLog) {
+    ASSERT_TRUE(pair.ready());
+    ASSERT_GE(pieceBreaks().size(), 2u);
+    const int secondBreak = pieceBreaks()[1];
+    const int afterBreaks = secondBreak + 6;
+    const int blankBeforeBreak = pieceBreaks().front() - 1;
+    const auto key = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return [key, modifiers](QWidget& editor) { QTest::keyClick(&editor, key, modifiers); };
+    };
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    struct CaretAction {
+        const char* name;
+        int caret;
+        std::function<void(QWidget&)> act;
+        QString typedFirst{};
+    };
+    const CaretAction actions[] = {
+        {"Right onto a piece break", secondBreak - 1, key(Qt::Key_Right)},
+        {"Ctrl+Right", afterBreaks, key(Qt::Key_Right, Qt::ControlModifier)},
+        {"a letter typed", afterBreaks, key(Qt::Key_X)},
+        {"Backspace", afterBreaks, key(Qt::Key_Backspace)},
+        {"Delete", afterBreaks, key(Qt::Key_Delete)},
+        {"Delete of the blank that ends a piece", blankBeforeBreak, key(Qt::Key_Delete)},
+        {"Ctrl+V", afterBreaks, key(Qt::Key_V, Qt::ControlModifier)},
+        {"Ctrl+Z of typing", afterBreaks, key(Qt::Key_Z, Qt::ControlModifier), "ab"},
+        {"an assistive tool's caret", 0,
+         [afterBreaks](QWidget& editor) {
+             accessible(&editor)->textInterface()->setCursorPosition(afterBreaks);
+         }},
+        {"Qt's insertPlainText called on the log's editor, which the log takes back", afterBreaks,
+         [this](QWidget& editor) {
+             if (&editor == &pair.logView())
+                 pair.logView().insertPlainText(QStringLiteral("x"));
+         }},
+    };
+    for (const CaretAction& action : actions) {
+        SCOPED_TRACE(action.name);
+        start();
+        placeCarets(action.caret);
+        QTest::keyClicks(&pair.logView(), action.typedFirst);
+        QTest::keyClicks(&pair.plain(), action.typedFirst);
+        const auto [log, plain] = heard([&](QWidget& editor, const Told&) { action.act(editor); });
+        const qsizetype caret = pair.log().caret();
+        EXPECT_EQ(caret, pair.plain().textCursor().position());
+        EXPECT_EQ(log.carets, plain.carets.empty() ? std::vector<std::string>{}
+                                                   : std::vector{std::to_string(caret)});
+    }
+}
+
+// Reports the program makes while an event of the user's is handled (a drag's loop lets timers
+// run) are told at once, each as it was made, after what the user changed before them, as a
+// plain editor tells them.
+TEST_F(InfoLogAccessibleTest, ReportsMadeWhileAnEventIsHandledAreToldAtOnceEachOnItsOwn) {
+    ASSERT_TRUE(pair.ready());
+    start(QStringLiteral("short line\n"));
+    placeCarets(0);
+    const QString reports[] = {QStringLiteral("first report\n"), QStringLiteral("second\n")};
+    std::vector<std::size_t> toldAtOnce;
+    const auto [log, plain] = heard([&](QWidget& editor, const Told& told) {
+        auto* text = static_cast<QPlainTextEdit*>(&editor);
+        QObject::connect(
+            text, &QPlainTextEdit::cursorPositionChanged, text,
+            [&, text] {
+                QTest::keyClick(text, Qt::Key_X);
+                for (const QString& report : reports) {
+                    if (text == &pair.logView()) {
+                        pair.log().appendReport(report, {});
+                        continue;
+                    }
+                    QTextCursor end(text->document());
+                    end.movePosition(QTextCursor::End);
+                    end.insertText(report);
+                }
+                toldAtOnce.push_back(told.changes.size());
+            },
+            Qt::SingleShotConnection);
+        QTest::keyClick(&editor, Qt::Key_Right);
+    });
+    EXPECT_EQ(log.changes.size(), 3u);
+    EXPECT_TRUE(log.changes == plain.changes);
+    EXPECT_EQ(toldAtOnce, (std::vector<std::size_t>{3, 3}));
+}
+
+// Qt's editor would tell each change of its document itself, in the document's positions and
+// reading the text of every re-cut: the log keeps its control from sending any of them, which a
+// Qt that renamed the control's class would undo.
+TEST_F(InfoLogAccessibleTest, AChangeOfTheLogsTextSendsNoneOfQtsOwnTextEvents) {
+    ASSERT_TRUE(pair.ready());
+    static QAccessible::UpdateHandler next = nullptr;
+    static std::vector<QAccessible::Event> sent; // the log's editor's text events, as sent
+    static const QObject* editor = nullptr;
+    editor = &pair.logView();
+    next = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        const QAccessible::Event type = event->type();
+        if (event->object() == editor &&
+            (type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+             type == QAccessible::TextUpdated))
+            sent.push_back(type);
+        next(event);
+    });
+    placeCarets(pieceBreaks().front());
+    QTest::keyClick(&pair.logView(), Qt::Key_X);
+    QAccessible::installUpdateHandler(next);
+    EXPECT_EQ(sent, std::vector{QAccessible::TextInserted}) << "the log's own alone";
 }
 
 // A report is told where the log ends, after a long line whose breaks are no characters of it.

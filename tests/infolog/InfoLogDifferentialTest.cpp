@@ -452,6 +452,10 @@ const Sequence kSequences[] = {
     {"ACaretAfterAnEmojiOnItsRow", "W77.28\"\\n\"W52.9\"\\n\"W12185.12\"\\n\"W13.9", 12346,
      "Pre\"\" T\"\\u{1F600}7)7\" Paste(W55.19) TClick@10019 T\" \" Ctrl+Z*4 Del Left "
      "Paste(W77.22\"\\n\"W21.3) Click@110>"},
+    // The caret after an emoji typed on a short line's row, which both editors draw whole: drawn
+    // at the same spot.
+    {"ACaretAfterAnEmojiTypedOnItsRow", "W77.28\"\\n\"W52.9", kLogCapacity,
+     "Click@40 T\"\\u{1F600}7\" Left Left"},
     // A drag that ends what an input method composes: Qt tells the composition's end as its
     // block changed, and the changes told are not compared.
     {"ADragThatEndsAComposition", "W1.4\"\\n\"P11877.18\"\\n\"W46.8", kLogCapacity,
@@ -493,6 +497,41 @@ const Sequence kSequences[] = {
     {"KeysAfterAPasteSlotOfABreakWhileComposing", "W23.1\"\\n\"W20224.0", kLogCapacity,
      "TClick@30> Shift+Return Shift+Left*2 Ctrl+C Pre\"()(\" Slot:paste Drop@6(R10754.1) "
      "T\"( k\\u{1F600}\" Left*4"},
+    // End on a piece's last row inside a run without blanks, of letters and of punctuated words,
+    // goes to the break, the end of the log's row, as a plain editor's End goes to a wrapped row's
+    // end after a run.
+    {"EndOnAPiecesLastRowInARun", "R10500.0\"\\n\"P10500.0", kLogCapacity,
+     "Click@9999 End T\"Q\" Click@20499 Shift+End"},
+    // The first edit into a full piece of a long line of words, which cuts the piece anew: the
+    // view holds still as the plain editor's does, with its top row three quarters into the first
+    // piece and the caret three rows below it, with the top row in the first piece's first half
+    // and the caret in the middle, at the first piece's last row, and with the top row in the
+    // second piece and the caret at the bottom; and so do Undo and Redo.
+    {"AKeyIntoAFullPieceKeepsTheView", "N30000.0", kLogCapacity,
+     "Ctrl+Home Down*134 Up*24 T\"Q\" Ctrl+Z Ctrl+Shift+Z"},
+    {"APasteIntoAFullPieceKeepsTheView", "N30000.0", kLogCapacity,
+     "Ctrl+Home Down*67 Up*14 Paste(\"hello world \") Ctrl+Z Ctrl+Shift+Z"},
+    {"EndAndTypingOnAFullPiecesLastRowKeepTheView", "N30000.0", kLogCapacity,
+     "Ctrl+Home Down*142 End T\"XYZ\" Ctrl+Z"},
+    {"ADeadKeyIntoAFullPieceKeepsTheView", "N30000.0", kLogCapacity,
+     "Ctrl+Home Down*250 Pre\"\\u{B4}\" Im\"\\u{E9}\" Ctrl+Z Ctrl+Shift+Z"},
+    // A drag from what an input method composes at a piece break in a run of words joined by
+    // punctuation: its move ends the composition, and the rows laid out again are the log's own,
+    // not the plain editor's (left out).
+    {"ADragThatEndsACompositionAtABreakInARun",
+     "W8.24\"\\n\"W18.16\"\\n\"W34.26\"\\n\"W49.7\"\\n\"P11056.30\"\\n\"W69.23\"\\n\"W61."
+     "2\"\\n\"W68.1\"\\n\"W27.24",
+     kLogCapacity, "DClick@10113> Pre\"\\u{1F600}. \" Drag@10114~10116"},
+    // A Shift+click after a double click in a run of words joined by punctuation held in pieces,
+    // a selection moved before: it selects from the word double-clicked to the word clicked.
+    {"AShiftClickAfterADoubleClickInARunAfterAMove",
+     "W75.4\"\\n\"W38.13\"\\n\"W27.21\"\\n\"W22.4\"\\n\"P21977.35\"\\n\"W74.29", 22230,
+     "Paste(W4.16\"\\u{2028}\"W71.4) Paste(W26.13\"\\n\"W21.23\"\\n\"W33.14\"\\n\"W12.22) "
+     "Shift+Ins Drop@144(W23.24\"\\u{D}\"W3.1\"\\u{D}\"W33.18) "
+     "Report(W48.26\"\\n\"W36.9\"\\n\"W46.10\"\\n\"W79.9\"\\n\"W66.14\"\\n\") Drag@51~690 "
+     "Paste(W75.16\"\\u{D}\"W58.13\"\\u{D}\"W51.22\"\\u{D}\"P20585.5\"\\u{D}\"W16.11\"\\u{D}\"W21."
+     "19\"\\u{D}\"W60.9\"\\u{D}\"W52.23\"\\u{D}\"W57.4) "
+     "DClick@10243> SelDrop@6127> DClick@13728> S+Click@20241>"},
 };
 
 std::string sequenceName(const ::testing::TestParamInfo<Sequence>& row) { return row.param.name; }

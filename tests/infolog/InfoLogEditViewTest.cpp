@@ -1,6 +1,6 @@
 #include "infolog/InfoLog.h"
-#include "platform/text/LogTabStops.h"
 #include "platform/text/LongLines.h"
+#include "support/InfoLogDifferential.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,27 +40,12 @@ protected:
 
     // The two editors afresh, side by side, holding the line.
     void makeEditors() {
-        delete log_;
-        delete plain_;
-        const QSize size(600, 400);
-        log_ = new InfoLogArea(size.width(), &window_);
-        log_->setGeometry(QRect(QPoint(0, 0), size));
-        logView_ = log_->findChild<QPlainTextEdit*>();
-        plain_ = new QPlainTextEdit(&window_);
-        plain_->setGeometry(QRect(QPoint(size.width(), 0), size));
-        plain_->setFont(logView_->font());
-        plain_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        QTextOption option = plain_->document()->defaultTextOption();
-        applyLogTabStops(option, 1);
-        plain_->document()->setDefaultTextOption(option);
-        window_.resize(2 * size.width(), size.height());
-        log_->show();
-        plain_->show();
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-        ASSERT_EQ(logView_->viewport()->width(), plain_->viewport()->width());
+        side_.reset();
+        side_.emplace();
+        ASSERT_TRUE(side_->ready());
+        log_ = &side_->log();
+        logView_ = &side_->logView();
+        plain_ = &side_->plain();
         log_->appendReport(wordsLine(), {});
         plain_->setPlainText(wordsLine());
         ASSERT_EQ(longLineCuts(wordsLine()).constFirst(), kLongestPiece) << "the piece is not full";
@@ -116,7 +102,7 @@ protected:
         return seen;
     }
 
-    QWidget window_;
+    std::optional<log_differential::LogBesidePlainEditor> side_;
     InfoLogArea* log_ = nullptr;
     QPlainTextEdit* logView_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;

@@ -380,4 +380,68 @@ TEST_F(InfoLogViewTest, TypingAfterEndOnAPiecesLastRowShowsWhereTheCaretWasDrawn
     }
 }
 
+// Where a click past a piece's last row, End and Home take the caret, as a plain editor's take it.
+// Where the log wraps, the row is wrapped there: a click right of it, as End, stops before its
+// trailing blank, drawn on the row clicked. Where it does not wrap (a window made small), each
+// piece is a row of its own, but a plain editor's row is the whole line: End and Home go to the
+// line's ends, from any piece.
+TEST_F(InfoLogViewTest, APiecesRowEndsWhereAPlainEditorsRowEnds) {
+    const QString first = QStringLiteral("a first line\n");
+    const QString text = first + lineOfWords(30'000) + QStringLiteral("\nlast line");
+    const qsizetype lineStart = first.size();
+    const qsizetype lineEnd = lineStart + 30'000;
+    const qsizetype cut = longLineCuts(text).constFirst();
+    // A click right of the caret's row; Shift held, it selects from the caret.
+    const auto clickPastTheRow = [](Qt::KeyboardModifiers modifiers) {
+        return [modifiers] {
+            const QPoint point(editor()->viewport()->width() - 2,
+                               editor()->cursorRect().center().y());
+            QTest::mouseClick(editor()->viewport(), Qt::LeftButton, modifiers, point);
+            settle();
+        };
+    };
+    const struct {
+        const char* name;
+        bool wraps;
+        qsizetype from;
+        std::function<void()> go;
+        qsizetype anchor, caret;
+    } cases[] = {
+        {"a click right of a piece's last row", true, cut - 3, clickPastTheRow({}), cut - 1,
+         cut - 1},
+        {"a Shift+click there", true, cut - 3, clickPastTheRow(Qt::ShiftModifier), cut - 3,
+         cut - 1},
+        {"End in the first piece, unwrapped", false, lineStart + 100, [] { key(Qt::Key_End); },
+         lineEnd, lineEnd},
+        {"Shift+End in the second piece, unwrapped", false, cut + 50,
+         [] { key(Qt::Key_End, Qt::ShiftModifier); }, cut + 50, lineEnd},
+        {"Home in the last piece, unwrapped", false, lineEnd - 5, [] { key(Qt::Key_Home); },
+         lineStart, lineStart},
+        {"Shift+Home in the second piece, unwrapped", false, cut + 50,
+         [] { key(Qt::Key_Home, Qt::ShiftModifier); }, cut + 50, lineStart},
+    };
+    Window1* w = Window1::instance();
+    const int wideEnough = w->width();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->resize(c.wraps ? wideEnough : 800, w->height());
+        settle();
+        ASSERT_EQ(editor()->lineWrapMode(),
+                  c.wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        area()->clear();
+        modelView().appendLog(text);
+        clickIntoTheLog();
+        area()->setCaret(c.from);
+        settle();
+        const int rowTop = editor()->cursorRect().top();
+        c.go();
+        EXPECT_EQ(area()->anchor(), c.anchor);
+        EXPECT_EQ(area()->caret(), c.caret);
+        EXPECT_TRUE(showsTheCaret());
+        if (c.wraps) {
+            EXPECT_EQ(editor()->cursorRect().top(), rowTop) << "the caret left the row clicked";
+        }
+    }
+}
+
 } // namespace

@@ -21,9 +21,34 @@
 
 namespace log_differential {
 
+// Qt's interface for a plain editor reads the stretch before one that starts at the text's start
+// by setting a text cursor to position -1 (QAccessibleTextWidget::textBeforeOffset), which Qt
+// refuses with a warning, the cursor staying, so that it answers with that stretch itself: the
+// whole text before any offset, the first line, sentence or word before one inside it. While
+// such reads are made, that warning, Qt's own, is not printed; any other still is.
+class QuietBeforeTheStart {
+public:
+    QuietBeforeTheStart() { outer() = qInstallMessageHandler(filter); }
+    ~QuietBeforeTheStart() { qInstallMessageHandler(outer()); }
+    QuietBeforeTheStart(const QuietBeforeTheStart&) = delete;
+    QuietBeforeTheStart& operator=(const QuietBeforeTheStart&) = delete;
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type != QtWarningMsg ||
+            message != QLatin1String("QTextCursor::setPosition: Position '-1' out of range"))
+            outer()(type, context, message);
+    }
+    static QtMessageHandler& outer() {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+};
+
 // The reads before, at and after an offset, by each boundary.
 inline void readAt(const QAccessibleTextInterface& text, int at, bool rows, bool words,
                    Reads& reads) {
+    const QuietBeforeTheStart quiet;
     int start = -1, end = -1;
     using Read =
         QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;

@@ -50,6 +50,18 @@ inline QString runOfWords(qsizetype length, int first) {
     return text;
 }
 
+// Numbered words of nine characters, each with a blank after it ("w0042abcd "), from word `first`
+// on, `length` characters in all: every piece the log cuts such a line into is as long as a piece
+// may be, so the first character into one makes it too long.
+inline QString numberedWords(qsizetype length, int first) {
+    QString text;
+    text.reserve(length + 10);
+    for (int i = first; text.size() < length; ++i)
+        text += QStringLiteral("w%1abcd ").arg(i % 10'000, 4, 10, QChar(u'0'));
+    text.truncate(length);
+    return text;
+}
+
 // A text in quotes as a label shows it: printable ASCII as it is, a newline and a tab as \n and
 // \t, every other character as \u{hex} of its code point.
 inline std::string quoted(QStringView text) {
@@ -74,7 +86,8 @@ inline std::string quoted(QStringView text) {
 
 // Reads labels: quoted texts, numbers, and recipes of texts, which join parts of four kinds:
 // a quoted text, W<length>.<first> for lineOfWords(length, first), R<length>.<first> for
-// runOfLetters(length, first) and P<length>.<first> for runOfWords(length, first). A long text
+// runOfLetters(length, first), P<length>.<first> for runOfWords(length, first) and
+// N<length>.<first> for numberedWords(length, first). A long text
 // is named by its recipe in a few characters.
 class LabelReader {
 public:
@@ -133,14 +146,21 @@ public:
                 out += *part;
                 continue;
             }
-            const char kind = take("W") ? 'W' : take("R") ? 'R' : take("P") ? 'P' : 0;
+            const char kind = take("W")   ? 'W'
+                              : take("R") ? 'R'
+                              : take("P") ? 'P'
+                              : take("N") ? 'N'
+                                          : 0;
             if (kind == 0)
                 return any ? std::optional(out) : std::nullopt;
             const std::optional<qsizetype> length = number();
             const std::optional<qsizetype> first = take(".") ? number() : std::nullopt;
             if (!length || !first)
                 return std::nullopt;
-            const auto make = kind == 'W' ? lineOfWords : kind == 'R' ? runOfLetters : runOfWords;
+            const auto make = kind == 'W'   ? lineOfWords
+                              : kind == 'R' ? runOfLetters
+                              : kind == 'P' ? runOfWords
+                                            : numberedWords;
             out += make(*length, int(*first));
         }
     }
@@ -812,13 +832,68 @@ inline Action nextAction(const Choose& choose, const QString& text, qsizetype ca
     return textFrom(someText(), Action::Paste);
 }
 
+// About how many rows of the judge's editors a piece of numbered words fills, and how many rows
+// their views show.
+inline constexpr int kRowsOfAPiece = 143;
+inline constexpr int kRowsInView = 28;
+
+// A long line of numbered words pasted over the text, each of its pieces as long as it may be, so
+// that the first character into one makes it too long; the view scrolled down it by rows, its top
+// row in either half of one of the first two pieces, the caret on any row of the view; then the
+// first edit there: a few characters typed, words pasted, a dead key's character, or End and typing
+// on the row, now and then taken back and brought again. Where the plain editor's view holds still,
+// the log's must (log_caret::viewFault).
+inline std::vector<Action> firstEditIntoAFullPiece(const Choose& choose) {
+    const auto press = [](QKeyCombination key, int count = 1) {
+        return Action{.kind = Action::Key, .key = key, .count = count};
+    };
+    const auto bound = [](QKeySequence::StandardKey key) {
+        return QKeySequence::keyBindings(key)[0][0];
+    };
+    const std::string line = 'N' +
+                             std::to_string(choose(2 * kLongestPiece + 1, 3 * kLongestPiece)) +
+                             '.' + std::to_string(choose(0, 1000));
+    std::vector<Action> run = {
+        press(bound(QKeySequence::SelectAll)),
+        {.kind = Action::Paste, .text = textOf(line), .recipe = line},
+        press(bound(QKeySequence::MoveToStartOfDocument)),
+        press(Qt::Key_Down, choose(kRowsInView, 2 * kRowsOfAPiece + kRowsInView))};
+    if (choose(0, 4) != 0)
+        run.push_back(press(Qt::Key_Up, choose(1, kRowsInView)));
+    switch (choose(0, 4)) {
+    case 0:
+        run.push_back({.kind = Action::Type, .text = typedCharacters(choose)});
+        break;
+    case 1: {
+        const std::string words =
+            'W' + std::to_string(choose(2, 20)) + '.' + std::to_string(choose(0, 30)) + "\" \"";
+        run.push_back({.kind = Action::Paste, .text = textOf(words), .recipe = words});
+        break;
+    }
+    case 2:
+        run.push_back({.kind = Action::Preedit, .text = QStringLiteral("\u00B4")});
+        run.push_back({.kind = Action::Commit, .text = QStringLiteral("\u00E9"), .count = 0});
+        break;
+    default:
+        run.push_back(press(Qt::Key_End));
+        run.push_back({.kind = Action::Type, .text = QStringLiteral("XYZ")});
+        break;
+    }
+    if (choose(0, 2) == 0) {
+        run.push_back(press(bound(QKeySequence::Undo)));
+        run.push_back(press(bound(QKeySequence::Redo)));
+    }
+    return run;
+}
+
 // The next actions of a sequence: mostly one, now and then a short run that meets a rule few
 // random actions meet together: typing joins the Undo step before it only where its characters
 // come just after that step's in the order characters came into the text (text pasted and taken
 // back between them, or deleted characters typed at another time, end the step; typing after an
 // input method's commit of lines, and the commit after typing, are steps of their own), and a
 // copy hands out a line separator (Shift+Return) as a line break; or an assistive tool's reads at
-// each place about a piece break.
+// each place about a piece break; or the first edit into a full piece with the view scrolled into
+// its line.
 inline std::vector<Action> nextActions(const Choose& choose, const QString& text, qsizetype caret,
                                        qsizetype anchor) {
     const auto press = [](QKeyCombination key, int count = 1) {
@@ -859,6 +934,9 @@ inline std::vector<Action> nextActions(const Choose& choose, const QString& text
         if (const std::optional<Action> reads = readsAtEachPlace(choose, text))
             return {*reads};
         break;
+    case 10:
+    case 11:
+        return firstEditIntoAFullPiece(choose);
     }
     return {nextAction(choose, text, caret, anchor)};
 }

@@ -9,9 +9,13 @@
 
 #include "infolog/InfoLog.h"
 #include "platform/text/LongLines.h"
+#include "support/InfoLogActions.h"
 #include "support/InfoLogExceptions.h"
 
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
@@ -41,6 +45,11 @@ public:
     Breaks() = default; // the plain editor's document: none
 
     bool at(qsizetype position) const { return std::ranges::binary_search(cuts_, position); }
+    // Whether the line is broken after `from`, up to `to`.
+    bool between(qsizetype from, qsizetype to) const {
+        const auto first = std::ranges::upper_bound(cuts_, from);
+        return first != cuts_.end() && *first <= to;
+    }
     // The log's position of a document's position: the breaks before it are no characters.
     qsizetype logPosition(int documentPosition) const {
         qsizetype separators = 0;
@@ -123,6 +132,40 @@ inline bool rowsAgreeAboutCaret(const QPlainTextEdit& logView, const QPlainTextE
            log == aboutCaret(plain, Breaks());
 }
 
+// Where End and Shift+End take the log's caret from where it stands, nothing composed: to the end
+// of the log's own row the caret stands on, but before a blank that ends a row the line goes on
+// after (a wrapped row, or a piece's last row), as Qt's End stops on a wrapped row
+// (QTextCursor::EndOfLine); after a run without blanks, at its end. Nothing where the caret's
+// block is not laid out.
+inline std::optional<qsizetype> endOfRow(const QPlainTextEdit& logView, const QString& text) {
+    const Breaks breaks(*logView.document(), text);
+    const std::optional<Row> row =
+        rowAt(*logView.document(), breaks, logView.textCursor().position());
+    if (!row)
+        return std::nullopt;
+    const bool lineGoesOn = row->end < text.size() && text[row->end] != u'\n';
+    return lineGoesOn && row->end > row->start && text[row->end - 1].isSpace() ? row->end - 1
+                                                                               : row->end;
+}
+
+// Whether the plain editor draws a character of two UTF-16 units on the caret's row, before the
+// caret, as two replacement glyphs: its layout holds a format range that starts or ends between
+// the two halves (an input method's empty composition leaves one at the caret, where an emoji
+// typed next then falls), and Qt shapes each half alone.
+inline bool plainSplitsAPair(const QPlainTextEdit& plain, const Row& row) {
+    const QTextBlock block = plain.textCursor().block();
+    const QString text = block.text();
+    const auto splits = [&](int at) {
+        const qsizetype position = block.position() + at;
+        return at > 0 && at < text.size() && position > row.start &&
+               position < plain.textCursor().position() && text[at - 1].isHighSurrogate() &&
+               text[at].isLowSurrogate();
+    };
+    return std::ranges::any_of(block.layout()->formats(), [&](const QTextLayout::FormatRange& f) {
+        return splits(f.start) || splits(f.start + f.length);
+    });
+}
+
 // What is wrong with where the log draws its caret, nothing selected and nothing composed; empty
 // when nothing is. `text` is the log's; the tally counts the carets not compared.
 inline std::string caretFault(const InfoLogArea& log, const QPlainTextEdit& logView,
@@ -145,15 +188,14 @@ inline std::string caretFault(const InfoLogArea& log, const QPlainTextEdit& logV
                 << shows.x() << ", " << shows.y() << ")";
     }
     // Where the caret stands alike on the same row of both editors, it is drawn at the same spot,
-    // but after a tab on its row (kExceptions).
+    // but after a tab on its row or a pair the plain editor splits (kExceptions).
     const QTextCursor plainCursor = plain.textCursor();
     const std::optional<Row> logRow = rowAt(*logView.document(), breaks, cursor.position());
     if (plainCursor.hasSelection() || plainCursor.position() != caret || !logRow ||
         logRow != rowAt(*plain.document(), Breaks(), plainCursor.position()))
         return out.str();
     const QString before = text.mid(logRow->start, caret - logRow->start);
-    if (before.contains(u'\t') ||
-        std::ranges::any_of(before, [](QChar c) { return c.isHighSurrogate(); })) {
+    if (before.contains(u'\t') || plainSplitsAPair(plain, *logRow)) {
         tally.meet(log_differential::Exception::CaretAfterATabOrAnEmoji);
         return out.str();
     }
@@ -163,6 +205,129 @@ inline std::string caretFault(const InfoLogArea& log, const QPlainTextEdit& logV
         out << "\n  the caret at " << caret << " is drawn " << logView.cursorRect().x()
             << " from the left of its row, " << logRow->start << " to " << logRow->end
             << ", in the log and " << plain.cursorRect().x() << " in the plain editor";
+    return out.str();
+}
+
+// Where an editor's view stands: the row at its top, as the stretch of the log's positions it
+// shows, and where the caret is drawn in the viewport.
+struct View {
+    Row top;
+    QRect caret;
+    int height = 0;     // the viewport's
+    int row = 0;        // a row's height
+    bool atEnd = false; // scrolled as far down as it goes, where it scrolls
+    // The line is broken into pieces below the top row and above the caret, or on its row.
+    bool breakAboveCaret = false;
+
+    bool caretShown() const { return caret.top() >= 0 && caret.bottom() < height; }
+};
+
+// `text` is the editor's, whose lines the document holds whole or, the log's, in pieces.
+inline View viewOf(const QPlainTextEdit& view, const QString& text) {
+    const Breaks breaks(*view.document(), text);
+    const int row = view.fontMetrics().lineSpacing();
+    const QTextCursor top = view.cursorForPosition(QPoint(0, row / 2));
+    const Row topRow = rowAt(*view.document(), breaks, top.position()).value_or(Row{-1, -1});
+    return {.top = topRow,
+            .caret = view.cursorRect(),
+            .height = view.viewport()->height(),
+            .row = row,
+            .atEnd = view.verticalScrollBar()->maximum() > 0 &&
+                     view.verticalScrollBar()->value() == view.verticalScrollBar()->maximum(),
+            .breakAboveCaret =
+                topRow.start >= 0 &&
+                breaks.between(topRow.start, breaks.logPosition(view.textCursor().position()))};
+}
+
+// The stretch of the text before an edit that the edit changed: between what the two texts share
+// at their start and at their end.
+struct Stretch {
+    qsizetype start, end;
+};
+inline Stretch changedBetween(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return {start, before.size() - end};
+}
+
+// Where a position of the text before an edit stands in the text after it. A position inside what
+// went has none; one where text came in and went none, two: before and after what came.
+inline std::array<qsizetype, 2> movedBy(const QString& before, const QString& after,
+                                        qsizetype position) {
+    const Stretch changed = changedBetween(before, after);
+    return {position <= changed.start ? position : -1,
+            position >= changed.end ? position + after.size() - before.size() : -1};
+}
+
+// What is wrong with how the log's view moved over an action, beside the plain editor's; empty
+// when nothing is. Where the plain editor's view holds still (the row at its top starts where it
+// did, the edit counted) with its caret in view before and after, and the log showed its caret
+// before: the log's caret's row moves on the screen as far as the plain editor's caret row does,
+// within a row (the log's rows differ from the plain editor's where it breaks a line), and the
+// log's top row still holds the character that began it, unless the log scrolled toward its caret
+// just far enough to show it on the view's first or last row. A log whose view stood at its end and
+// stands there still followed the end (kExceptions), and is not judged.
+inline std::string viewFault(const View& logBefore, const View& logAfter, const View& plainBefore,
+                             const View& plainAfter, const QString& textBefore,
+                             const QString& textAfter, log_differential::Tally& tally) {
+    if (!plainBefore.caretShown() || !plainAfter.caretShown() || !logBefore.caretShown() ||
+        plainBefore.top.start < 0 || logBefore.top.start < 0 ||
+        !std::ranges::any_of(movedBy(textBefore, textAfter, plainBefore.top.start),
+                             [&](qsizetype at) { return at == plainAfter.top.start; }))
+        return {};
+    if (logBefore.atEnd && logAfter.atEnd) {
+        tally.meet(log_differential::Exception::ViewFollowsTheEnd);
+        return {};
+    }
+    // An edit on the log's top row wraps that row anew, as it would the plain editor's
+    // (kExceptions).
+    if (const Stretch changed = changedBetween(textBefore, textAfter);
+        changed.start <= logBefore.top.end && changed.end >= logBefore.top.start &&
+        textBefore != textAfter) {
+        tally.meet(log_differential::Exception::EditOnTheTopRow);
+        return {};
+    }
+    // Below a break the log's rows are the piece's own, not the plain editor's, and an edit there
+    // moves them otherwise (kExceptions).
+    if (logBefore.breakAboveCaret) {
+        tally.meet(log_differential::Exception::ViewAcrossABreak);
+        return {};
+    }
+    // The log's rows are not the plain editor's where it holds a line in pieces (a piece's last
+    // row may end short), so the caret's new place may be out of the log's view alone: the log
+    // then scrolls toward it, as far as shows it on the first or the last row (kExceptions).
+    const auto topMoved = movedBy(textBefore, textAfter, logBefore.top.start);
+    const qsizetype topWas = topMoved[0] >= 0 ? topMoved[0] : topMoved[1];
+    if (topWas >= 0 && ((logAfter.caret.top() < logAfter.row && logAfter.top.start < topWas) ||
+                        (logAfter.caret.bottom() >= logAfter.height - logAfter.row &&
+                         logAfter.top.start > topWas))) {
+        tally.meet(log_differential::Exception::LogScrolledToItsCaret);
+        return {};
+    }
+    std::ostringstream out;
+    const int logMoved = logAfter.caret.top() - logBefore.caret.top();
+    const int plainMoved = plainAfter.caret.top() - plainBefore.caret.top();
+    if (std::abs(logMoved - plainMoved) > logAfter.row)
+        out << "\n  the plain editor's view holds still and its caret's row moves "
+            << double(plainMoved) / plainAfter.row << " rows, the log's caret's row "
+            << double(logMoved) / logAfter.row << " rows (" << logBefore.caret.top() << " to "
+            << logAfter.caret.top() << ")";
+    const bool holds =
+        std::ranges::any_of(movedBy(textBefore, textAfter, logBefore.top.start), [&](qsizetype at) {
+            return at >= 0 && logAfter.top.start <= at &&
+                   (at < logAfter.top.end || at == logAfter.top.start);
+        });
+    if (!holds)
+        out << "\n  the plain editor's view holds still, and the log's top row, "
+            << logBefore.top.start << " to " << logBefore.top.end << ", is " << logAfter.top.start
+            << " to " << logAfter.top.end
+            << " after it: " << log_differential::quoted(textAfter.mid(logAfter.top.start, 40));
     return out.str();
 }
 

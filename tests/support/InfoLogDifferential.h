@@ -277,8 +277,19 @@ private:
                 continue;
             }
             const bool rowKey = action->kind == Action::Key && movesByRows(action->key);
-            const bool rowsAgree =
-                rowKey && log_caret::rowsAgreeAboutCaret(*logView_, *plain_, before.text);
+            // A key held down meets other rows at each press, where a break may stand.
+            const bool rowsAgree = rowKey && action->count == 1 &&
+                                   log_caret::rowsAgreeAboutCaret(*logView_, *plain_, before.text);
+            // Where the two views stand, and where End is to take the log's caret on its own
+            // rows, which the plain editor's need not share.
+            const log_caret::View logViewBefore = log_caret::viewOf(*logView_, before.text);
+            const log_caret::View plainViewBefore = log_caret::viewOf(*plain_, before.text);
+            const qsizetype rowEnd =
+                action->kind == Action::Key && action->count == 1 && before.composed.isEmpty() &&
+                        boundTo(action->key,
+                                {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine})
+                    ? log_caret::endOfRow(*logView_, before.text).value_or(-1)
+                    : -1;
             putBack(clipboard, selection);
             State expected;
             if (const std::string problem = apply(*action, plainEditor(), before.text, expected);
@@ -318,6 +329,34 @@ private:
             const std::string differs = difference(got, expected, !lessCompared);
             if (!differs.empty())
                 return failure(differs);
+            if (rowEnd >= 0 && got.caret != rowEnd)
+                return failure("\n  End took the log's caret to " + std::to_string(got.caret) +
+                               ", and its row ends at " + std::to_string(rowEnd) +
+                               "\n    log caret: " + around(got.text, got.caret));
+            // The log's view follows the program's reports from its end, code's writes are no
+            // edit of the user's, and a page runs from where each view stands (kExceptions).
+            if (action->kind == Action::Report || action->kind == Action::Slot)
+                tally_.meet(Exception::ViewFollowsTheEnd);
+            else if (lessCompared == Exception::PageKeys)
+                tally_.meet(Exception::PageKeys);
+            else if (droppedOldest_)
+                tally_.meet(Exception::ViewWhereOldestLinesDrop);
+            else if ((action->kind == Action::Key &&
+                      boundTo(action->key, {QKeySequence::SelectAll})) ||
+                     (before.anchor != before.caret &&
+                      (action->kind == Action::Type || action->kind == Action::Paste)) ||
+                     (before.text.startsWith(kDropNote) &&
+                      (logViewBefore.top.start == 0 ||
+                       log_caret::viewOf(*logView_, got.text).top.start == 0)))
+                tally_.meet(Exception::ViewUnsettled);
+            else if (got.caret == got.text.size() && got.anchor == got.caret &&
+                     before.caret != got.caret)
+                tally_.meet(Exception::ViewFollowsTheEnd); // the caret sent to the end takes it
+            else if (const std::string moved = log_caret::viewFault(
+                         logViewBefore, log_caret::viewOf(*logView_, got.text), plainViewBefore,
+                         log_caret::viewOf(*plain_, expected.text), before.text, got.text, tally_);
+                     !moved.empty())
+                return failure(moved);
             if (lessCompared)
                 selectInPlain(got.anchor, got.caret);
             followCaretColumn(expected.text);
@@ -413,7 +452,20 @@ private:
                            : !plainAim->landsThere || !logAim->landsThere))
                 return true;
         }
-        return false;
+        // Where the log holds the caret's line in pieces, the caret's row and the next are not the
+        // plain editor's once a drag's move has ended the composition and they are laid out again.
+        const bool endsComposing =
+            composing && action.kind == Action::Drag &&
+            (action.place.at != action.to.at || action.place.after != action.to.after);
+        return endsComposing && caretsLineInPieces(text);
+    }
+
+    bool caretsLineInPieces(const QString& text) const {
+        const qsizetype caret = log_->caret();
+        const qsizetype start = caret == 0 ? 0 : text.lastIndexOf(u'\n', caret - 1) + 1;
+        const qsizetype newline = text.indexOf(u'\n', caret);
+        const qsizetype end = newline < 0 ? text.size() : newline;
+        return logView_->textCursor().block().length() - 1 != end - start;
     }
 
     // Whether an assistive tool's offsets stand in the text.
@@ -597,7 +649,9 @@ private:
         // The log holds itself to its capacity once the events of an edit are through.
         QApplication::processEvents();
         if (editor.view == plain_)
-            inputMethod_->composeThroughProgram([this] { reports_->holdToCapacity(0); });
+            inputMethod_->composeThroughProgram([this] {
+                droppedOldest_ = reports_->holdToCapacity(0) != PlainReports::Drop::Nothing;
+            });
         after = editor.view == plain_ ? plainState(*plain_, refusalsAllowed_)
                                       : logState(*log_, *logView_);
         after.menu = menu;
@@ -620,8 +674,13 @@ private:
             tally_.meet(Exception::ChangesAtTheStartUnsettled);
             after.told.changes.clear();
         }
-        // Which of Qt's caret and selection events the log is to tell is not settled yet
-        // (kExceptions): they are heard, and left out of the comparison.
+        // The last caret the log tells is where its caret stands, in its positions.
+        if (editor.view == logView_ && !after.told.carets.empty() &&
+            after.told.carets.back() != std::to_string(after.caret))
+            return "told assistive technology of the caret at " + after.told.carets.back() +
+                   ", which stands at " + std::to_string(after.caret);
+        // Which of Qt's caret and selection events the log is to tell before that is not settled
+        // yet (kExceptions): they are heard, and left out of the comparison.
         if (!after.told.carets.empty() || !after.told.selections.empty())
             tally_.meet(Exception::CaretEventsUnsettled);
         after.told.carets.clear();
@@ -693,6 +752,7 @@ private:
     std::optional<InputMethod> inputMethod_;
     bool wordClicked_ = false;      // a double or triple click selected, which Qt's editor keeps
     bool clickedLost_ = false;      // the plain editor may have moved what that click selected
+    bool droppedOldest_ = false;    // the last action had the plain editor drop its oldest lines
     qreal caretColumn_ = -1;        // the column Up and Down keep in the log
     bool columnInPieces_ = false;   // measured on a row of a piece after a break
     qsizetype refusalsAllowed_ = 0; // the changes the log may have taken back so far
