@@ -143,9 +143,12 @@ inline std::optional<qsizetype> endOfRow(const QPlainTextEdit& logView, const QS
         rowAt(*logView.document(), breaks, logView.textCursor().position());
     if (!row)
         return std::nullopt;
+    // A row that a line separator ends, ends before it, as every row does before a blank that
+    // ends it where the line goes on.
     const bool lineGoesOn = row->end < text.size() && text[row->end] != u'\n';
-    return lineGoesOn && row->end > row->start && text[row->end - 1].isSpace() ? row->end - 1
-                                                                               : row->end;
+    const bool endsBefore = row->end > row->start && (text[row->end - 1] == QChar::LineSeparator ||
+                                                      (lineGoesOn && text[row->end - 1].isSpace()));
+    return endsBefore ? row->end - 1 : row->end;
 }
 
 // Whether the plain editor draws a character of two UTF-16 units on the caret's row, before the

@@ -341,8 +341,11 @@ private:
                 tally_.meet(Exception::PageKeys);
             else if (droppedOldest_)
                 tally_.meet(Exception::ViewWhereOldestLinesDrop);
+            else if (action->kind == Action::Wheel)
+                tally_.meet(Exception::WheelScrollsEachView);
             else if ((action->kind == Action::Key &&
                       boundTo(action->key, {QKeySequence::SelectAll})) ||
+                     (action->kind == Action::Menu && action->entry == "select-all") ||
                      (before.anchor != before.caret &&
                       (action->kind == Action::Type || action->kind == Action::Paste)) ||
                      (before.text.startsWith(kDropNote) &&

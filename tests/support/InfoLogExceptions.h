@@ -46,6 +46,7 @@ enum class Exception {
     ViewAcrossABreak,
     EditOnTheTopRow,
     ViewUnsettled,
+    WheelScrollsEachView,
 };
 
 // What an exception does to the comparison: how the plain editor is driven around a fault of
@@ -60,7 +61,7 @@ struct ExceptionEntry {
     const char* reason;
 };
 
-inline constexpr std::array<ExceptionEntry, 31> kExceptions{{
+inline constexpr std::array<ExceptionEntry, 32> kExceptions{{
     {Exception::DropIntoLongLine, Leniency::DrivenAround,
      "a drop into a long wrapped line crashes Qt's plain editor",
      "Qt's editor inserts what is dropped inside an edit block and then asks where the caret "
@@ -286,7 +287,7 @@ inline constexpr std::array<ExceptionEntry, 31> kExceptions{{
      "characters on where the plain editor's holds still (T\"-Q,\" inside w1241abcd, which "
      "starts the log's top row, leaves \"w12-\" on the row above), and the view is not judged"},
     {Exception::ViewUnsettled, Leniency::LessCompared,
-     "Ctrl+A, typing or a paste over a selection, or an action with the note on the top row",
+     "Select All, typing or a paste over a selection, or an action with the note on the top row",
      "in three cases of seeds 0 to 299 the log's view moves where the plain editor's holds still, "
      "and the cause is not yet found: Ctrl+A after T\"7\" scrolls the log a row toward its end "
      "(Paste(N23836.605) Ctrl+Home Down*182 T\"7\" Ctrl+A on W18.1\"\\n\"W23.14...); typing "
@@ -294,6 +295,11 @@ inline constexpr std::array<ExceptionEntry, 31> kExceptions{{
      "its top row (Click@10148> Shift+Return Drag@19764~20197> T\"e ka\" on ...P21272.31...); "
      "and a paste of four lines with the note on the log's top row scrolls it a row, its Undo back "
      "(seed 208). These actions are not judged on the view until then"},
+    {Exception::WheelScrollsEachView, Leniency::LessCompared, "a turn of the wheel",
+     "the wheel scrolls each view by rows from where it stands, and the log, which may hold more "
+     "rows than the plain editor for the same text, may still scroll where the plain editor's view "
+     "stands at its start or its end and holds (DClick@1319 Wheel+1 on W11046.29): a turn of the "
+     "wheel is not judged on the view"},
 }};
 
 // An exception's entry is looked up by its value: the table lists them in their order.
